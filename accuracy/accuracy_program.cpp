@@ -1,0 +1,63 @@
+#include "accuracy/accuracy_program.h"
+
+namespace accuracy {
+
+using workbench::InfoLineKind;
+using workbench::ScreenLayout;
+using workbench::StudyProgramDescription;
+
+namespace {
+
+StudyProgramDescription describe() {
+  StudyProgramDescription p;
+  p.programName = "MSR-BIA";
+  p.resumeFlag = 3;
+  p.libraryName = "GAC-LIB";
+  p.filePrefix = "GAC-";
+  p.optionMenuTitle = "ACCURACY                                  OPTION MENU";
+  p.rightColumnHeading = "Routines for Accuracy Files";
+  p.optionMenuRow8 = "<F2> Use Long Method Data";
+  p.usesLongMethodData = true;
+  workbench::addCommonScreens(p, 15, 15);
+  for (int n : {1, 2, 3, 6}) p.screens[n].fieldKeyHelp = true;
+
+  ScreenLayout& master = p.screens[3];
+  master.drawn = true;
+  master.title = "MASTER MEASUREMENTS - Based on Long Method Data";
+  master.infoLine = InfoLineKind::MasterOrPart;
+  master.legends = {{19, 2, "<F5> Save            "}};
+
+  ScreenLayout& longData = p.screens[5];
+  longData.drawn = true;
+  longData.dividerRow = 15;
+  longData.title = "GAGE LONG METHOD DATA";
+
+  ScreenLayout& raw = p.screens[6];
+  raw.drawn = true;
+  raw.title = "ACCURACY DATA ENTRY - Based on Raw Data";
+  raw.infoLine = InfoLineKind::MasterOrPart;
+  raw.legends = {{19, 2, "<F5> Save             "}};
+
+  for (int n : {7, 8}) {
+    ScreenLayout& report = p.screens[n];
+    report.drawn = true;
+    report.titleDepth = 3;
+    report.dividerRow = 22;
+    report.infoBand = false;
+    report.title = "VARIABLE MEASUREMENT SYSTEM STUDY";
+    report.legends = {{23, 20, "<P> Print        <T> Transfer Results"}};
+  }
+  p.screens[7].secondTitle = "ACCURACY REPORT - Based on Long Method Data";
+  p.screens[8].secondTitle = "ACCURACY REPORT - Based on Raw Data";
+  p.screens[8].infoLine = InfoLineKind::Operator;
+  return p;
+}
+
+}  // namespace
+
+const StudyProgramDescription& accuracyProgram() {
+  static const StudyProgramDescription program = describe();
+  return program;
+}
+
+}  // namespace accuracy

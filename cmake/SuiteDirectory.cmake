@@ -1,0 +1,63 @@
+# Lays out a ready suite directory on install (programs, CAL.CNF, CAL.PTH, DATA).
+#
+#   cmake --install build --prefix DIR    then    cd DIR && ./MSR-HUB
+#
+# The programs start one another as ./NAME from the directory they run in, so
+# they all go directly into the prefix under their own names. The two
+# configuration files and the data directory belong to the lab once they
+# exist: a later install updates the programs and leaves those alone.
+
+# Without --prefix the suite goes into the build tree, never into /usr/local.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set(CMAKE_INSTALL_PREFIX "${CMAKE_BINARY_DIR}/suite" CACHE PATH "Suite directory" FORCE)
+endif()
+
+# Every program of the suite, those of this system and the stand-ins for the
+# programs outside it. Only the ones built so far are installed.
+set(MSR_SUITE_PROGRAMS
+    MSR-HUB MSR-AVR MSR-RNG MSR-BIA MSR-SLP RELOCATR
+    CERTLOG OUTERSEL LEDGPOST)
+
+set(MSR_SUITE_TARGETS "")
+foreach(program IN LISTS MSR_SUITE_PROGRAMS)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION .)
+    list(APPEND MSR_SUITE_TARGETS ${program})
+  endif()
+endforeach()
+
+# Bracket argument: the code is written to cmake_install.cmake as it stands
+# and only there are its variables and escapes (\r\n) evaluated.
+install(CODE [[
+  set(msr_suite "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  # Report heading, hand-off line (empty), display mode C.
+  if(NOT EXISTS "${msr_suite}/CAL.CNF" AND NOT IS_SYMLINK "${msr_suite}/CAL.CNF")
+    message(STATUS "Installing: ${msr_suite}/CAL.CNF")
+    file(WRITE "${msr_suite}/CAL.CNF"
+         "\"QUALITY ASSURANCE - GAGE LABORATORY\"\r\n\r\nC\r\n")
+  endif()
+  # The data path, relative to the suite directory the programs run in.
+  if(NOT EXISTS "${msr_suite}/CAL.PTH" AND NOT IS_SYMLINK "${msr_suite}/CAL.PTH")
+    message(STATUS "Installing: ${msr_suite}/CAL.PTH")
+    file(WRITE "${msr_suite}/CAL.PTH" "\"DATA\"\r\n")
+  endif()
+  if(NOT EXISTS "${msr_suite}/DATA" AND NOT IS_SYMLINK "${msr_suite}/DATA")
+    message(STATUS "Installing: ${msr_suite}/DATA")
+    file(MAKE_DIRECTORY "${msr_suite}/DATA")
+  endif()
+]])
+
+# cmake --build build --target run: build, lay out build/suite and start the
+# main menu there in this terminal.
+set(MSR_RUN_SUITE "${CMAKE_BINARY_DIR}/suite")
+# The directory has to exist before the run target changes into it.
+add_custom_target(msr_run_suite_directory
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${MSR_RUN_SUITE}" VERBATIM)
+add_custom_target(run
+  COMMAND ${CMAKE_COMMAND} --install "${CMAKE_BINARY_DIR}" --prefix "${MSR_RUN_SUITE}"
+  COMMAND ./MSR-HUB
+  WORKING_DIRECTORY "${MSR_RUN_SUITE}"
+  USES_TERMINAL
+  VERBATIM
+  COMMENT "Starting MSR-HUB in ${MSR_RUN_SUITE}")
+add_dependencies(run msr_run_suite_directory ${MSR_SUITE_TARGETS})

@@ -1,0 +1,80 @@
+#pragma once
+// The file system as the programs see it: DOS-style names (C:\DATA\GLN-LIB,
+// DATA\GLN-12.IDX) mapped onto the host, random-access files of fixed-length
+// records, whole text files, and the directory operations. Every failure is
+// thrown as a DeviceFault (device_fault.h).
+//
+// Name mapping: "\" and "/" separate components; a leading drive letter "X:"
+// names the root of the host file system; a relative name starts at the
+// programs' directory. Each component is found case-insensitively among the
+// existing entries, and new files and directories are created with the name
+// as given.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/device_fault.h"
+
+namespace console {
+
+class FileSystem {
+ public:
+  // programDir: the directory the programs run from (CAL.CNF, CAL.PTH, LPT1).
+  explicit FileSystem(std::filesystem::path programDir);
+  ~FileSystem();
+  FileSystem(const FileSystem&) = delete;
+  FileSystem& operator=(const FileSystem&) = delete;
+
+  const std::filesystem::path& programDir() const { return programDir_; }
+
+  // The host path a DOS-style name stands for (existing components matched
+  // case-insensitively; the rest kept as given).
+  std::filesystem::path hostPath(std::string_view dosName) const;
+
+  // Random-access files. open() creates the file when it does not exist and
+  // returns a handle; records count from 1.
+  int open(std::string_view dosName, std::size_t recordLength);
+  // Record n of the file; a record past the end reads as blanks.
+  std::string readRecord(int handle, long n);
+  // Writes record n (padded with blanks or cut to the record length).
+  void writeRecord(int handle, long n, std::string_view data);
+  std::uint64_t length(int handle);
+  // Number of records: the length divided by the record length, rounded.
+  long recordCount(int handle);
+  void close(int handle);
+  void closeAll();
+
+  // Whole text files.
+  std::string readText(std::string_view dosName);
+  // Creates the file anew with these bytes: written to a temporary file and
+  // renamed over the old one, so a failure leaves the old file whole.
+  void writeText(std::string_view dosName, std::string_view bytes);
+
+  bool exists(std::string_view dosName) const;
+  bool isDirectory(std::string_view dosName) const;
+  void remove(std::string_view dosName);
+  void rename(std::string_view fromDos, std::string_view toDos);
+  // Fails with 75 (path/file access error) when the name exists.
+  void makeDirectory(std::string_view dosName);
+  void removeDirectory(std::string_view dosName);
+  // Names of the entries of a directory (files and directories).
+  std::vector<std::string> list(std::string_view dosDir);
+
+ private:
+  struct OpenFile {
+    int fd = -1;
+    std::size_t recordLength = 0;
+    std::filesystem::path path;
+  };
+  OpenFile& file(int handle);
+
+  std::filesystem::path programDir_;
+  std::map<int, OpenFile> open_;
+  int nextHandle_ = 1;
+};
+
+}  // namespace console

@@ -1,0 +1,32 @@
+#pragma once
+// A program's platform for tests: the virtual console with a key script, the
+// file system and printer of a fresh programs' directory, and a starter that
+// records which program would have been started.
+
+#include <fstream>
+#include <string>
+
+#include "console/platform.h"
+#include "console/virtual_console.h"
+#include "temp_directory.h"
+
+namespace testsupport {
+
+struct VirtualPlatform {
+  TempDirectory dir;
+  console::VirtualConsole con;
+  console::FileSystem files{dir.path()};
+  console::Printer printer{dir.path() / "LPT1"};
+  console::RecordingStarter starter;
+  console::Platform platform{con, files, printer, starter};
+
+  void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+  }
+  std::string readFile(const std::string& name) {
+    std::ifstream in(dir.path() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+}  // namespace testsupport

@@ -1,0 +1,86 @@
+#include "workbench/field_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "console/virtual_console.h"
+
+namespace workbench {
+namespace {
+
+std::string fill(int n) { return std::string(static_cast<std::size_t>(n), kFillChar); }
+
+struct EditCase {
+  const char* name;
+  const char* text;
+  int width;
+  char type;
+  const char* script;
+  const char* expectText;
+  console::KeyValue expectKey;
+  const char* expectShown;  // the field on screen afterwards, fill characters as '#'
+};
+
+const console::KeyValue kEnter = "\r";
+const console::KeyValue kEsc = "\x1b";
+
+TEST(FieldEditor, EditingRules) {
+  const EditCase cases[] = {
+      {"fifth char of width 4 ignored", "", 4, 'C', "abcde{Enter}", "ABCD", kEnter, "ABCD"},
+      {"overwrite after Home", "12.5", 4, 'N', "{Home}3{Enter}", "32.5", kEnter, "32.5"},
+      {"Ins at end of full field", "12.5", 4, 'N', "{End}{Ins}{Enter}", "12.5", kEnter, "12.5"},
+      {"Ins at end with room", "12.5", 8, 'N', "{End}{Ins}{Enter}", "12.5 ", kEnter, "12.5 ###"},
+      {"Backspace at 0, Del at end", "AB", 4, 'C', "{Backspace}{End}{Del}{Enter}", "AB", kEnter, "AB##"},
+      {"Backspace removes before cursor", "ABC", 4, 'C', "{End}{Backspace}{Enter}", "AB", kEnter, "AB##"},
+      {"Del removes at cursor", "ABC", 4, 'C', "{Right}{Del}{Enter}", "AC", kEnter, "AC##"},
+      {"Ins makes room then overwrite", "AC", 4, 'C', "{Right}{Ins}b{Enter}", "ABC", kEnter, "ABC#"},
+      {"lower case in comes back upper", "abc", 4, 'C', "{Enter}", "ABC", kEnter, "abc#"},
+      {"N field drops letters and blanks", "", 8, 'N', "1a 2-+.x{Enter}", "12-+.", kEnter, "12-+.###"},
+      {"unknown type takes nothing", "", 4, 'X', "12{Enter}", "", kEnter, "####"},
+      {"PgUp not an exit key", "", 4, 'C', "{PgUp}a{Down}", "A", console::extendedKey('P'), "A###"},
+      {"Esc returns typed text", "", 4, 'C', "xy{Esc}", "XY", kEsc, "XY##"},
+      {"editing key listed as exit still edits", "AB", 4, 'C', "{Left}{Del}{Enter}", "AB", kEnter, "AB##"},
+      {"Ctrl+Right exits", "A", 4, 'C', "{CtrlRight}", "A", console::extendedKey('t'), "A###"},
+  };
+  for (const auto& c : cases) {
+    console::VirtualConsole con(c.script);
+    auto r = fieldEditor(con, 4, 25, c.text, c.width, "stHP", c.type);
+    EXPECT_EQ(r.text, c.expectText) << c.name;
+    EXPECT_EQ(r.key, c.expectKey) << c.name;
+    std::string shown = con.text(4, 25, c.width);
+    for (char& ch : shown)
+      if (ch == kFillChar) ch = '#';
+    EXPECT_EQ(shown, c.expectShown) << c.name;
+    EXPECT_TRUE(con.scriptUsedUp()) << c.name;
+  }
+}
+
+TEST(FieldEditor, CursorStandsOnTheNextPosition) {
+  console::VirtualConsole con("{Home}3");
+  EXPECT_THROW(fieldEditor(con, 4, 25, "12.5", 4, "", 'N'), console::ScriptEnded);
+  EXPECT_EQ(con.screen().cursorRow(), 4);
+  EXPECT_EQ(con.screen().cursorCol(), 26);  // on the 2 of 32.5
+  EXPECT_EQ(con.text(4, 25, 4), "32.5");
+}
+
+TEST(FieldEditor, TrailingBlanksOption) {
+  console::VirtualConsole con("XX{Enter}");
+  con.screen().printAt(1, 1, "..........");
+  fieldEditor(con, 1, 1, "", 4, "", 'C', {.trailingBlanks = true});
+  EXPECT_EQ(con.text(1, 1, 7), "XX" + fill(2) + "  .");
+}
+
+TEST(GetKey, UpperCasesCodesToo) {
+  console::VirtualConsole con("a{CtrlRight}{CtrlLeft}{F1}");
+  EXPECT_EQ(getKey(con), "A");
+  EXPECT_EQ(getKey(con), console::extendedKey('T'));
+  EXPECT_EQ(getKey(con), console::extendedKey('S'));
+  EXPECT_EQ(getKey(con), console::extendedKey(';'));
+}
+
+TEST(PadToWidth, FillsWithFillChar) {
+  EXPECT_EQ(padToWidth("AB", 5), "AB" + fill(3));
+  EXPECT_EQ(padToWidth("ABCDE", 5), "ABCDE");
+}
+
+}  // namespace
+}  // namespace workbench

@@ -1,0 +1,44 @@
+#pragma once
+// The HandOffValues a study program passes to LEDGPOST with its results, and
+// that LEDGPOST passes back when it starts the study program again.
+//
+// They travel in HANDOFF.DAT in the programs' directory: 13 lines, one value
+// each, CR LF, texts as they are (result lines keep their blanks), integers
+// in decimal. The file is written whole or not at all. A study program reads
+// it only when started with the argument RESUME, which LEDGPOST passes, so a
+// program started any other way never sees an old resume flag.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace workbench {
+
+struct HandOffValues {
+  std::string dataPath;                  // 1
+  std::string reportHeading;             // 2
+  std::string displayMode;               // 3
+  std::string handOffLine;               // 4
+  std::int16_t resumeFlag = 0;           // 5: 1 MSR-RNG, 2 MSR-AVR, 3 MSR-BIA, 4 MSR-SLP
+  std::int16_t gageRecordNumber = 0;     // 6
+  std::int16_t studyPosition = 0;        // 7
+  std::array<std::string, 5> resultLines;  // 8-12, 45 characters each
+  std::string studyDate;                 // 13
+  bool operator==(const HandOffValues&) const = default;
+};
+
+inline constexpr const char* kHandOffFile = "HANDOFF.DAT";
+inline constexpr const char* kResumeArgument = "RESUME";
+inline constexpr std::size_t kResultLineLength = 45;
+
+std::string encodeHandOff(const HandOffValues& values);
+// Reads the 13 lines back; nullopt when the text is not a complete set
+// (fewer lines, or an integer that is not a 16-bit number).
+std::optional<HandOffValues> decodeHandOff(std::string_view text);
+
+// The study program started by each resume flag, empty for any other flag.
+std::string studyProgramForResumeFlag(int flag);
+
+}  // namespace workbench

@@ -1,0 +1,319 @@
+#include "workbench/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace workbench {
+namespace {
+
+// Decimal digits of a finite magnitude >= 0: value = d0.d1d2... x 10^exponent.
+// printf gives correctly rounded digits, and the exact value when asked for
+// enough of them.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits decimalDigits(double magnitude, int significant) {
+  char buffer[192];
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+  Digits result;
+  int i = 0;
+  for (; i < length && buffer[i] != 'e'; ++i) {
+    if (buffer[i] != '.') result.digits.push_back(buffer[i]);
+  }
+  if (i < length) result.exponent = std::atoi(buffer + i + 1);
+  return result;
+}
+
+// Adds one to a string of decimal digits. Returns true when the addition
+// carried out of the first digit (the digits are then all "0").
+bool incrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '9') {
+      digits[i] = '0';
+    } else {
+      ++digits[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+// The exact binary value of a float has at most 112 significant digits.
+constexpr int kExactFloatDigits = 120;
+constexpr std::size_t kShownDigits = 7;
+
+// A finite nonzero float rounded to 7 significant digits, a half away from
+// zero, trailing zeros removed.
+Digits sevenDigits(float v) {
+  const Digits exact = decimalDigits(std::fabs(static_cast<double>(v)), kExactFloatDigits);
+  Digits shown{exact.digits.substr(0, kShownDigits), exact.exponent};
+  if (exact.digits[kShownDigits] >= '5' && incrementDigits(shown.digits)) {
+    shown.digits.insert(shown.digits.begin(), '1');
+    shown.digits.pop_back();
+    ++shown.exponent;
+  }
+  while (shown.digits.size() > 1 && shown.digits.back() == '0') shown.digits.pop_back();
+  return shown;
+}
+
+bool plainForm(int exponent) { return exponent >= -7 && exponent <= 6; }
+
+std::string nonFiniteText(float v) {
+  if (std::isnan(v)) return "NAN";
+  return v < 0 ? "-INF" : "INF";
+}
+
+std::string trimLeft(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+}
+
+std::string trimRight(std::string_view s) {
+  const std::size_t last = s.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+}
+
+struct MaskField {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::size_t places = 0;  // "#" before the point
+  bool point = false;
+  std::size_t decimals = 0;  // "#" after the point
+};
+
+std::vector<MaskField> findFields(std::string_view mask) {
+  if (mask == ".") return {MaskField{0, 1, 0, true, 0}};
+  std::vector<MaskField> fields;
+  std::size_t i = 0;
+  while (i < mask.size()) {
+    const bool starts =
+        mask[i] == '#' || (mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#');
+    if (!starts) {
+      ++i;
+      continue;
+    }
+    MaskField field;
+    field.begin = i;
+    for (; i < mask.size() && mask[i] == '#'; ++i) ++field.places;
+    if (i < mask.size() && mask[i] == '.') {
+      field.point = true;
+      for (++i; i < mask.size() && mask[i] == '#'; ++i) ++field.decimals;
+    }
+    field.end = i;
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+// The digits of |v| x 10^decimals rounded to an integer, a half away from
+// zero, taken from the 15 significant decimal digits of v.
+std::string scaledDigits(double v, std::size_t decimals) {
+  constexpr int kDecimalDigits = 15;
+  const Digits d = decimalDigits(std::fabs(v), kDecimalDigits);
+  const long count = static_cast<long>(d.exponent) + 1 + static_cast<long>(decimals);
+  if (count < 0) return "0";
+  if (count == 0) return d.digits[0] >= '5' ? "1" : "0";
+  const auto kept = static_cast<std::size_t>(count);
+  std::string n = d.digits.substr(0, std::min(kept, d.digits.size()));
+  if (kept > d.digits.size()) {
+    n.append(kept - d.digits.size(), '0');
+  } else if (kept < d.digits.size() && d.digits[kept] >= '5' && incrementDigits(n)) {
+    n.insert(n.begin(), '1');
+  }
+  return n;
+}
+
+std::string formatField(double v, const MaskField& field) {
+  std::string sign;
+  std::string integer;
+  std::string decimals;
+  if (!std::isfinite(v)) {
+    return "%" + nonFiniteText(static_cast<float>(v));
+  }
+  std::string n = scaledDigits(v, field.decimals);
+  if (n.size() < field.decimals + 1) n.insert(0, field.decimals + 1 - n.size(), '0');
+  integer = n.substr(0, n.size() - field.decimals);
+  decimals = n.substr(n.size() - field.decimals);
+  const std::size_t firstNonZero = integer.find_first_not_of('0');
+  integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
+  const bool zero = n.find_first_not_of('0') == std::string::npos;
+  if (v < 0 && !zero) sign = "-";
+  const std::string tail = (field.point ? "." : "") + decimals;
+
+  if (sign.size() + integer.size() <= field.places) {
+    return std::string(field.places - sign.size() - integer.size(), ' ') + sign + integer + tail;
+  }
+  if (integer == "0" && sign.size() <= field.places) {
+    return std::string(field.places - sign.size(), ' ') + sign + tail;
+  }
+  return "%" + sign + (integer == "0" ? "" : integer) + tail;
+}
+
+std::string fillFields(std::string_view mask, const std::vector<MaskField>& fields,
+                       std::initializer_list<double> values) {
+  if (fields.size() != values.size()) {
+    throw std::invalid_argument("print mask \"" + std::string(mask) + "\" has " +
+                                std::to_string(fields.size()) + " numeric fields, " +
+                                std::to_string(values.size()) + " values given");
+  }
+  std::string out;
+  std::size_t at = 0;
+  const double* value = values.begin();
+  for (const MaskField& field : fields) {
+    out.append(mask.substr(at, field.begin - at));
+    out.append(formatField(*value++, field));
+    at = field.end;
+  }
+  out.append(mask.substr(at));
+  return out;
+}
+
+// 10^k for 0 <= k <= 22, all exact in double.
+double exactPowerOfTen(int k) {
+  double p = 1.0;
+  for (int i = 0; i < k; ++i) p *= 10.0;
+  return p;
+}
+
+double roundHalfEven(double x) {
+  if (!std::isfinite(x)) return x;
+  const double below = std::floor(x);
+  const double fraction = x - below;  // exact
+  if (fraction < 0.5) return below;
+  if (fraction > 0.5) return below + 1.0;
+  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+}  // namespace
+
+double valueOf(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::string integer;
+  std::string fraction;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      (point ? fraction : integer).push_back(c);
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (integer.empty() && fraction.empty()) return 0.0;
+  const std::string number =
+      (integer.empty() ? "0" : integer) + "." + (fraction.empty() ? "0" : fraction);
+  double v = 0.0;
+  const auto [end, error] =
+      std::from_chars(number.data(), number.data() + number.size(), v, std::chars_format::fixed);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Too many digits for a double: huge when an integer digit is not 0,
+    // otherwise too small to be anything but 0.
+    v = integer.find_first_not_of('0') == std::string::npos ? 0.0 : HUGE_VAL;
+  }
+  if (v == 0.0) return 0.0;
+  return negative ? -v : v;
+}
+
+std::string numberText(float v, bool leadingBlank) {
+  const std::string blank = leadingBlank ? " " : "";
+  if (!std::isfinite(v)) {
+    const std::string text = nonFiniteText(v);
+    return text[0] == '-' ? text : blank + text;
+  }
+  if (v == 0.0f) return blank + "0";
+  const Digits d = sevenDigits(v);
+  std::string body;
+  if (plainForm(d.exponent)) {
+    if (d.exponent >= 0) {
+      const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+      body = d.digits.substr(0, integerDigits);
+      if (body.size() < integerDigits) body.append(integerDigits - body.size(), '0');
+      if (d.digits.size() > integerDigits) body += "." + d.digits.substr(integerDigits);
+    } else {
+      body = "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    }
+  } else {
+    body = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) body += "." + d.digits.substr(1);
+    const int magnitude = std::abs(d.exponent);
+    body += d.exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) body += '0';
+    body += std::to_string(magnitude);
+  }
+  return (v < 0 ? "-" : blank) + body;
+}
+
+double decimalTextValue(float v) {
+  if (!std::isfinite(v)) return static_cast<double>(v);
+  if (v == 0.0f) return 0.0;
+  const Digits d = sevenDigits(v);
+  const std::string number = d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" +
+                             std::to_string(d.exponent);
+  double value = 0.0;
+  std::from_chars(number.data(), number.data() + number.size(), value,
+                  std::chars_format::scientific);
+  return v < 0 ? -value : value;
+}
+
+float roundTo(double v, int decimals) {
+  constexpr int kExactPowers = 22;
+  double up = 0.0;
+  double down = 0.0;
+  if (decimals >= 0 && decimals <= kExactPowers) {
+    up = exactPowerOfTen(decimals);
+    down = 1.0 / up;
+  } else if (decimals < 0 && decimals >= -kExactPowers) {
+    down = exactPowerOfTen(-decimals);
+    up = 1.0 / down;
+  } else {
+    up = std::pow(10.0, decimals);
+    down = std::pow(10.0, -decimals);
+  }
+  return static_cast<float>(roundHalfEven(v * up) * down);
+}
+
+std::string formatMask(double v, std::string_view mask) {
+  const std::vector<MaskField> fields = findFields(mask);
+  return fillFields(mask, fields, {v});
+}
+
+std::string formatMaskFields(std::string_view mask, std::initializer_list<double> values) {
+  return fillFields(mask, findFields(mask), values);
+}
+
+DataFormat dataFormat(std::span<const std::string> texts) {
+  std::size_t integerWidth = 0;
+  std::size_t decimals = 0;
+  for (const std::string& text : texts) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+      integerWidth = std::max(integerWidth, trimRight(trimLeft(text)).size());
+    } else {
+      const std::string_view all(text);
+      integerWidth = std::max(integerWidth, trimLeft(all.substr(0, point)).size());
+      decimals = std::max(decimals, trimRight(all.substr(point + 1)).size());
+    }
+  }
+  return DataFormat{std::string(integerWidth, '#') + "." + std::string(decimals, '#'),
+                    static_cast<int>(decimals)};
+}
+
+}  // namespace workbench

@@ -1,0 +1,131 @@
+#pragma once
+// The number rules shared by every study program: the value of a typed text,
+// the text of a single-precision result, rounding to a number of decimals,
+// print masks, the mask and decimals derived from the measurement texts, and
+// the NotAvailableValue marker.
+
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace workbench {
+
+// ---------------------------------------------------------------------------
+// Value of a text
+//
+// Leading blanks are skipped, then the longest leading decimal number is
+// taken: an optional "+" or "-", digits and at most one ".". It is read in
+// double precision (correctly rounded). An empty text, or one that does not
+// start with a number, is 0; so are a lone sign and a lone point.
+// No exponent is read: "1E3" is 1. Reading stops at the first character that
+// cannot continue the number, so "1.2.3" is 1.2 and "1 2" is 1.
+// A zero result is always +0.
+double valueOf(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// Number-to-text form
+//
+// The text of a single-precision value with at most 7 significant digits.
+// The value is rounded to 7 significant digits from its exact binary value,
+// a half (an exact 5 in the eighth digit) away from zero. Then:
+// - a leading "-" for a negative value, otherwise a leading blank unless
+//   leadingBlank is false (zero and -0 are " 0" / "0");
+// - plain decimal form when the rounded value lies in 1E-07 <= |v| < 1E+07:
+//   no zero before the point of a value below 1 (".5", "-.5", ".0000001"),
+//   no trailing zeros and no point for whole numbers ("100", "1234567");
+// - exponent form otherwise: the 7 digits as d.dddddd without trailing zeros
+//   (and without the point when only one digit is left), "E", the sign and
+//   two digits of the exponent: "1E+07", "1.234568E+07", "-2.5E-08".
+// Plain form keeps every result the suite rounds to the decimals of its data
+// (at most 7, as a measurement text has at most 8 characters) exact and
+// readable by valueOf; exponent form only appears for magnitudes that no
+// measurement of this size produces.
+// Infinity and NaN, which no computation is meant to show, are " INF",
+// "-INF" and " NAN" (blank likewise optional).
+std::string numberText(float v, bool leadingBlank = true);
+
+// The value of the number-to-text form of v, read in double precision, the
+// exponent forms included (valueOf does not read those). This is the value
+// of a result "taken from its decimal text", as printed reports use it:
+// decimalTextValue(12.5f - 12.2f) is 0.3000002.
+double decimalTextValue(float v);
+
+// ---------------------------------------------------------------------------
+// Rounding to d decimals
+//
+// v times 10^d, rounded to the nearest integer with an exact half to the even
+// neighbour, times 10^-d, stored as single. The arithmetic is done in double
+// precision: 10^d is exact for |d| <= 22 and 10^-d is the double nearest to
+// it. The half is decided on the double product, so 2.665 at 2 decimals
+// (266.5 in double) gives 2.66 and 2.675 (267.5) gives 2.68.
+float roundTo(double v, int decimals);
+
+// ---------------------------------------------------------------------------
+// Print masks
+//
+// A numeric field of a mask is a run of "#" digit places with at most one
+// "." among or after them (or a "." directly followed by "#"); a mask that is
+// a lone "." is a field without places (the DataMask of data without digits).
+// Every other character of a mask is written unchanged.
+//
+// A field writes the value rounded to the places after its point, a half
+// (an exact 5 in the decimal digits of the value) away from zero. The value's
+// decimal digits are its 15 significant digits, so a double read from the
+// text "2.675" rounds as 2.675 (to 2.68), while the single 2.675f, which is
+// 2.67499995..., rounds to 2.67.
+// The integer part is right-aligned in the places before the point and a
+// minus sign takes one place. The integer part 0 is written as "0" when
+// there is a place for it and left out otherwise ("#.##": .5 is "0.50",
+// -.5 is "-.50"; ".##": .5 is ".50"). A value that rounds to zero is written
+// without a sign. When the integer part and sign need more places than the
+// field has, the field is written in full, all integer digits and the
+// decimals of the field, with a leading "%": 1234.56 with "###.#" is
+// "%1234.6". A field with a point writes the point even without places
+// after it ("#." writes 3 as "3."); a field without a point writes none.
+//
+// The mask must hold exactly one numeric field (std::invalid_argument
+// otherwise).
+std::string formatMask(double v, std::string_view mask);
+
+// The same for a mask with several numeric fields, filled with the values in
+// order: formatMaskFields("##) ##.##", {3, 10.02}) is " 3) 10.02". The number
+// of values must be the number of fields (std::invalid_argument otherwise).
+std::string formatMaskFields(std::string_view mask, std::initializer_list<double> values);
+
+// ---------------------------------------------------------------------------
+// DataMask and DataDecimals
+//
+// Derived from the measurement texts as typed (which texts, and whether a
+// deleted part takes part, is the caller's choice). For each text: with a
+// ".", its decimals are the characters after the first "." with trailing
+// blanks removed and its integer digits the characters before it with
+// leading blanks removed; without a ".", no decimals and the whole text with
+// blanks removed on both sides as integer digits. Characters are counted as
+// typed, a minus sign included. decimals is the largest count of decimals;
+// mask is "#" times the largest count of integer digits, ".", "#" times
+// decimals. No texts give ".", 0.
+struct DataFormat {
+  std::string mask;
+  int decimals = 0;
+};
+
+DataFormat dataFormat(std::span<const std::string> texts);
+
+// ---------------------------------------------------------------------------
+// NotAvailableValue
+//
+// The single nearest to 5E-10, bit pattern 3009705F (bytes 5F 70 09 30 in
+// memory on the PC). It marks a result that cannot be computed or that
+// belongs to a deleted part; it is recognised by exact equality only.
+inline constexpr std::uint32_t kNotAvailableBits = 0x3009705Fu;
+
+constexpr float notAvailableValue() { return std::bit_cast<float>(kNotAvailableBits); }
+
+constexpr bool isNotAvailable(float v) {
+  return std::bit_cast<std::uint32_t>(v) == kNotAvailableBits;
+}
+
+}  // namespace workbench

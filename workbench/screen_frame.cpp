@@ -1,0 +1,152 @@
+#include "workbench/screen_frame.h"
+
+#include <string>
+
+#include "workbench/box_drawing.h"
+#include "workbench/prompts.h"
+
+namespace workbench {
+
+namespace {
+
+void divider(console::Screen& s, int row) {
+  s.printAt(row, 1, box::line(box::kLeftTee, 78, box::kRightTee));
+}
+
+void optionMenuTexts(StudySession& session) {
+  auto& s = session.screen();
+  const auto& p = session.program;
+  s.printAt(5, 9, "Entry/Edit");
+  s.printAt(5, 52, p.rightColumnHeading);
+  s.printAt(6, 9, "----------");
+  s.printAt(6, 52, std::string(p.rightColumnHeading.size(), '-'));
+  s.printAt(7, 9, "<F1> Gage Detail");
+  s.printAt(7, 52, "<F4> File Retrieve");
+  s.printAt(8, 9, p.optionMenuRow8);
+  s.printAt(8, 52, "<F5> File Save");
+  s.printAt(9, 9, "<F3> Data Entry");
+  s.printAt(9, 52, "<F6> File Delete");
+  s.printAt(10, 52, "<F7> Studies");
+  s.printAt(11, 52, "<F8> Report");
+  s.printAt(12, 52, "<F9> Clear Memory");
+}
+
+}  // namespace
+
+void screenFrame(StudySession& session, int n, int mode, int status) {
+  auto& s = session.screen();
+  const auto& colours = session.colours;
+  const bool workScreen = n <= 10;
+  const ScreenLayout* layout = n >= 1 && n <= 8 ? &session.program.screen(n) : nullptr;
+  static const ScreenLayout kNoLayout{};
+  const ScreenLayout& l = layout ? *layout : kNoLayout;
+
+  colours.normal(s);
+  s.clear();
+  colours.frame(s);
+  const int depth = layout ? l.titleDepth : 2;
+  s.printAt(25, 1, std::string(80, ' '));
+  s.printAt(1, 1, box::line(box::kTopLeft, 78, box::kTopRight));
+  s.printAt(24, 1, std::string(1, box::kBottomLeft) + std::string(78, box::kHorizontal));
+  s.printAt(24, 80, std::string(1, box::kBottomRight));
+  for (int r = 2; r <= 23; ++r) {
+    s.printAt(r, 1, std::string(1, box::kVertical));
+    s.printAt(r, 80, std::string(1, box::kVertical));
+  }
+  divider(s, depth + 1);
+  for (int r = 2; r <= depth; ++r) s.printAt(r, 2, std::string(78, ' '));
+
+  const int m = l.dividerRow;
+  if (workScreen) {
+    divider(s, m);
+    if (l.infoBand) divider(s, m + 2);
+  }
+  if (l.splitColumn) {
+    s.printAt(19, 35, std::string(1, box::kTopTee));
+    for (int r = 20; r <= 23; ++r) s.printAt(r, 35, std::string(1, box::kVertical));
+    s.printAt(24, 35, std::string(1, box::kBottomTee));
+  }
+  if (workScreen && l.infoBand) {
+    s.printAt(m + 1, 2, std::string(78, ' '));
+    if (mode >= 10) s.printAt(m + 1, 3, "Enter Selection:");
+  }
+
+  colours.title(s);
+  if (!l.title.empty()) s.printAt(2, 9, l.title);
+  if (!l.secondTitle.empty()) s.printAt(3, 9, l.secondTitle);
+
+  if (n < 10) {
+    colours.normal(s);
+  } else {
+    s.printAt(2, 9, session.program.optionMenuTitle);
+    colours.normal(s);
+    optionMenuTexts(session);
+    s.printAt(23, 2, "Data Path: " + session.config.dataPath);
+    s.locate(20, 2);
+  }
+
+  if (workScreen) {
+    if (n < 3) {
+      colours.title(s);
+      s.printAt(2, 65, status == kGageEdit ? "EDIT" : "NEW");
+      colours.normal(s);
+    }
+    s.printAt(23, 2, "<Esc>  Exit ");
+    if (mode < 10) {
+      if (l.fieldKeyHelp) fieldKeyHelp(session.con());
+      for (const auto& legend : l.legends) s.printAt(legend.row, legend.column, legend.text);
+    }
+  }
+}
+
+void infoLine(StudySession& session, int row, int n) {
+  auto& s = session.screen();
+  const auto& w = session.workspace;
+  session.colours.frame(s);
+  s.printAt(row, 2, "GAGE #: " + w.gageNumber);
+  const InfoLineKind kind =
+      n >= 1 && n <= 8 ? session.program.screen(n).infoLine : InfoLineKind::GageOnly;
+  const std::string op(1, static_cast<char>(64 + w.operatorIndex));
+  auto twoPlaces = [](int v) {
+    std::string t = std::to_string(v);
+    return t.size() < 2 ? std::string(2 - t.size(), ' ') + t : t;
+  };
+  const std::string study = "STUDY #: " + w.studyNumberText;
+  switch (kind) {
+    case InfoLineKind::GageOnly:
+      break;
+    case InfoLineKind::GageNameAndStudy:
+      s.printAt(row, 30, "GAGE NAME: " + w.gageName);
+      s.printAt(row, 60, study);
+      break;
+    case InfoLineKind::TrialOperatorPart:
+      s.printAt(row, 35, study + "    TRIAL: " + std::to_string(w.trial % 10) + "  OPER: " + op +
+                             "  PART: " + twoPlaces(w.part));
+      break;
+    case InfoLineKind::OperatorPart:
+      s.printAt(row, 35, study + "    OPER: " + op + "  PART: " + twoPlaces(w.part));
+      break;
+    case InfoLineKind::TrialOrMasterPart:
+      if (w.trial > 0)
+        s.printAt(row, 35, study + "    TRIAL: " + twoPlaces(w.trial) + "      PART: " +
+                               std::to_string(w.part % 10));
+      else
+        s.printAt(row, 35, study + "    MASTER MEAS.   PART: " + std::to_string(w.part % 10));
+      break;
+    case InfoLineKind::MasterOrPart:
+      if (w.masterMeasurement)
+        s.printAt(row, 35, study + "    Master Measurement");
+      else
+        s.printAt(row, 35, study + "    PART: " + twoPlaces(w.part) + "          ");
+      break;
+    case InfoLineKind::StudyAndOperator:
+      s.printAt(row, 35, study + "          OPERATOR: " + op);
+      break;
+    case InfoLineKind::Operator:
+      s.printAt(row, 35, "OPERATOR: " + op);
+      break;
+  }
+  session.colours.normal(s);
+}
+
+}  // namespace workbench

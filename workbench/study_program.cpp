@@ -1,0 +1,150 @@
+#include "workbench/study_program.h"
+
+#include <string>
+
+#include "console/keys.h"
+#include "workbench/field_editor.h"
+#include "workbench/gage_operations.h"
+#include "workbench/prompts.h"
+#include "workbench/screen_frame.h"
+
+namespace workbench {
+
+namespace {
+
+using console::extendedKey;
+namespace key = console::key;
+
+// Leaving the OptionMenu: true when the operator may go, after the warning
+// when a retrieved gage has not been saved.
+bool mayLeave(StudySession& session) {
+  if (!session.workspace.unsavedGage) return true;
+  warningBox(session.con(), session.colours, 15, 15, 1);
+  confirmPrompt(session.con(), 15, 15);
+  return askYesNo(session.con());
+}
+
+void dataEntry(StudySession& session) {
+  const Workspace& w = session.workspace;
+  if (w.gageStatus == kGageNew) {
+    noticeBox(session.con(), session.colours, 10, 1);
+    getKey(session.con());
+  } else if (w.studyNumber == 0) {
+    noticeBox(session.con(), session.colours, 10, 2);
+    getKey(session.con());
+  } else {
+    session.method.dataEntry(session);
+  }
+  session.screenNumber = 1;
+}
+
+// Replaces the program with MSR-HUB; when that cannot be done the operator
+// can only quit.
+void startMainMenu(StudySession& session) {
+  session.files().closeAll();
+  session.platform.starter.start("MSR-HUB");
+  session.screen().printAt(25, 1, "Main Selection Program Not Available.  <esc> Quit to DOS");
+  session.con().readKey();
+  throw QuitToDos{};
+}
+
+}  // namespace
+
+void startUp(StudySession& session) {
+  readConfigFile(session.files(), session.config);
+  readPathFile(session.files(), session.config);
+  session.handOff.handOffLine = session.config.handOffLine;
+  session.colours = screenColoursFor(session.config.displayMode);
+  session.method.setConstants();
+  session.screen().setCursorShape(0, 13);
+  session.screen().setCursorVisible(true);
+  session.screenNumber = 1;
+  if (session.handOff.resumeFlag > 0) resumeAfterTransfer(session);
+}
+
+void optionMenu(StudySession& session) {
+  if (session.handOff.resumeFlag != 0)
+    session.handOff.resumeFlag = 0;
+  else
+    clearWorkspace(session);
+  session.mode = 1;
+  auto& con = session.con();
+  const bool longMethodData = session.program.usesLongMethodData;
+  for (;;) {
+    // A key typed ahead is acted on without drawing the menu first.
+    if (!con.keyWaiting())
+      screenFrame(session, session.screenNumber + 10, session.mode, session.workspace.gageStatus);
+    const console::KeyValue k = getKey(con);
+    if (k == std::string(1, key::kEsc)) {
+      if (mayLeave(session)) return;
+      continue;
+    }
+    if (!console::isExtended(k)) continue;
+    switch (console::extendedCode(k)) {
+      case key::kF1:
+        session.mode = 1;
+        gageDetail(session);
+        break;
+      case key::kF2:
+        if (longMethodData) {
+          session.workspace.librarySelector = 'L';
+          session.method.useLongMethodData(session);
+        }
+        break;
+      case key::kF3:
+        dataEntry(session);
+        break;
+      case key::kF4:
+        if (longMethodData) session.workspace.librarySelector = 'A';
+        gageRetrieve(session);
+        break;
+      case key::kF5:
+        if (longMethodData) session.workspace.librarySelector = 'A';
+        gageSave(session);
+        break;
+      case key::kF6:
+        if (longMethodData) session.workspace.librarySelector = 'A';
+        deleteGage(session);
+        session.screenNumber = 1;
+        break;
+      case key::kF7:
+        studies(session);
+        session.screenNumber = 1;
+        break;
+      case key::kF8:
+        session.method.report(session);
+        session.screenNumber = 1;
+        break;
+      case key::kF9:
+        clearMemory(session);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int runStudyProgram(console::Platform& platform, const StudyProgramDescription& program,
+                    StudyMethod& method, std::optional<HandOffValues> resume) {
+  StudySession session(platform, program, method);
+  if (resume) session.handOff = *resume;
+  for (;;) {
+    try {
+      startUp(session);
+      optionMenu(session);
+      startMainMenu(session);
+    } catch (const RestartProgram&) {
+      // After a full disk the program starts afresh; nothing is resumed.
+      session.handOff.resumeFlag = 0;
+      platform.files.closeAll();
+      continue;
+    } catch (const QuitToDos&) {
+      platform.files.closeAll();
+      platform.console.screen().setColour(7, 0);
+      platform.console.screen().clear();
+      return 0;
+    }
+  }
+}
+
+}  // namespace workbench

@@ -1,0 +1,29 @@
+#include "workbench/study_program_description.h"
+
+namespace workbench {
+
+void addCommonScreens(StudyProgramDescription& program, int gageDetailDivider,
+                      int studyDetailDivider) {
+  ScreenLayout& gage = program.screens[1];
+  gage.drawn = true;
+  gage.dividerRow = gageDetailDivider;
+  gage.title = "GAGE DETAIL " + std::string(35, ' ');
+  gage.infoLine = InfoLineKind::GageNameAndStudy;
+
+  ScreenLayout& study = program.screens[2];
+  study.drawn = true;
+  study.dividerRow = studyDetailDivider;
+  study.title = "STUDY DETAIL" + std::string(35, ' ');
+  study.infoLine = InfoLineKind::GageNameAndStudy;
+  study.legends = {{18, 2, "<F4> Retrieve Study"},  {18, 50, "<F1> Study Template"},
+                   {19, 2, "<F5> Save Study    "},  {20, 2, "<F6> Delete Study  "},
+                   {21, 2, "<F7> Data Entry/Edit"}, {22, 2, "<F9> Clear         "}};
+
+  ScreenLayout& del = program.screens[4];
+  del.drawn = true;
+  del.dividerRow = 16;
+  del.title = "DELETE GAGE INFORMATION & ALL ASSOCIATED DATA";
+  del.legends = {{19, 2, "<F1> Delete"}};
+}
+
+}  // namespace workbench

@@ -1,0 +1,60 @@
+#pragma once
+// One run of a study program: its devices, configuration, colours, error
+// trap, Workspace and the screen being worked on. Every screen routine of
+// the framework and of the methods works on this.
+
+#include <string>
+#include <string_view>
+
+#include "console/platform.h"
+#include "workbench/configuration.h"
+#include "workbench/error_trap.h"
+#include "workbench/hand_off.h"
+#include "workbench/screen_colours.h"
+#include "workbench/study_program_description.h"
+#include "workbench/workspace.h"
+
+namespace workbench {
+
+class StudyMethod;
+
+struct StudySession {
+  StudySession(console::Platform& p, const StudyProgramDescription& d, StudyMethod& m)
+      : platform(p), program(d), method(m), trap(p, colours, TrapVariant::StudyProgram) {}
+
+  console::Platform& platform;
+  const StudyProgramDescription& program;
+  StudyMethod& method;
+  SuiteConfiguration config;
+  ScreenColours colours;
+  ErrorTrap trap;  // uses `colours` by reference, so it follows DisplayMode
+  Workspace workspace;
+  HandOffValues handOff;
+  int screenNumber = 1;
+  int mode = 1;
+
+  console::Console& con() { return platform.console; }
+  console::Screen& screen() { return platform.console.screen(); }
+  console::FileSystem& files() { return platform.files; }
+  // DataPath + PathSeparator + name.
+  std::string dataFile(std::string_view name) const { return dataFileName(config.dataPath, name); }
+};
+
+// The operations a study method supplies to the framework. Each returns to
+// the OptionMenu, which then draws itself again.
+class StudyMethod {
+ public:
+  virtual ~StudyMethod() = default;
+  // Start-up: the method's constant tables.
+  virtual void setConstants() {}
+  // F3 with a gage and a study in memory.
+  virtual void dataEntry(StudySession&) {}
+  // F8.
+  virtual void report(StudySession&) {}
+  // F2 (only MSR-BIA has it).
+  virtual void useLongMethodData(StudySession&) {}
+  // Empties the measurement table for the current counts.
+  virtual void clearMeasurements(StudySession&) {}
+};
+
+}  // namespace workbench
