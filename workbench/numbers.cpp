@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -14,8 +13,8 @@ namespace workbench {
 namespace {
 
 // Decimal digits of a finite magnitude >= 0: value = d0.d1d2... x 10^exponent.
-// printf gives correctly rounded digits, and the exact value when asked for
-// enough of them.
+// to_chars gives correctly rounded digits, the exact value when asked for
+// enough of them, and does not depend on the locale.
 struct Digits {
   std::string digits;
   int exponent = 0;
@@ -23,13 +22,15 @@ struct Digits {
 
 Digits decimalDigits(double magnitude, int significant) {
   char buffer[192];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                          std::chars_format::scientific, significant - 1);
+  (void)error;  // the buffer holds any double at the precisions used here
   Digits result;
-  int i = 0;
-  for (; i < length && buffer[i] != 'e'; ++i) {
-    if (buffer[i] != '.') result.digits.push_back(buffer[i]);
+  const char* p = buffer;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') result.digits.push_back(*p);
   }
-  if (i < length) result.exponent = std::atoi(buffer + i + 1);
+  if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, result.exponent);
   return result;
 }
 
@@ -133,20 +134,16 @@ std::string scaledDigits(double v, std::size_t decimals) {
 }
 
 std::string formatField(double v, const MaskField& field) {
-  std::string sign;
-  std::string integer;
-  std::string decimals;
-  if (!std::isfinite(v)) {
-    return "%" + nonFiniteText(static_cast<float>(v));
-  }
+  if (!std::isfinite(v)) return "%" + nonFiniteText(static_cast<float>(v));
   std::string n = scaledDigits(v, field.decimals);
   if (n.size() < field.decimals + 1) n.insert(0, field.decimals + 1 - n.size(), '0');
-  integer = n.substr(0, n.size() - field.decimals);
-  decimals = n.substr(n.size() - field.decimals);
+  const std::string decimals = n.substr(n.size() - field.decimals);
+  std::string integer = n.substr(0, n.size() - field.decimals);
   const std::size_t firstNonZero = integer.find_first_not_of('0');
   integer = firstNonZero == std::string::npos ? "0" : integer.substr(firstNonZero);
+  // A value that rounds to zero is written without a sign.
   const bool zero = n.find_first_not_of('0') == std::string::npos;
-  if (v < 0 && !zero) sign = "-";
+  const std::string sign = v < 0 && !zero ? "-" : "";
   const std::string tail = (field.point ? "." : "") + decimals;
 
   if (sign.size() + integer.size() <= field.places) {
