@@ -47,11 +47,7 @@ std::string ErrorTrap::deviceMessage(int code, int location) const {
       if (variant_ == TrapVariant::Relocator) return "";
       // The study programs name the failure like a system error but let
       // the operator retry it.
-      {
-        std::string text = systemErrorText(code, location);
-        text.pop_back();  // the suffix brings its own leading blank
-        return text;
-      }
+      return systemErrorText(code, location);
     case 76:
       return "PATH NOT FOUND,";
     default:

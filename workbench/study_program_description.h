@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "workbench/study_header_record.h"
+#include "workbench/study_template.h"
+
 namespace workbench {
 
 // What InfoLine writes after the gage number on a screen.
@@ -49,6 +52,11 @@ struct StudyProgramDescription {
   std::string rightColumnHeading;
   std::string optionMenuRow8;     // 16 blanks, or MSR-BIA's "<F2> Use Long Method Data"
   bool usesLongMethodData = false;  // MSR-BIA: F2 and the LibrarySelector
+  // The program's own library keeps the accuracy data source at offset 51
+  // of its GageRecords (GAC-LIB).
+  bool libraryKeepsDataSource = false;
+  StudyTemplate studyTemplate;      // the STUDY DETAIL fields and the counts
+  StudyHeaderLayout studyHeader;    // record 1 of its StudyDataFiles
   std::array<ScreenLayout, 9> screens;  // 1..8; index 0 unused
   const ScreenLayout& screen(int n) const { return screens.at(static_cast<std::size_t>(n)); }
 };

@@ -55,6 +55,14 @@ class StudyMethod {
   virtual void useLongMethodData(StudySession&) {}
   // Empties the measurement table for the current counts.
   virtual void clearMeasurements(StudySession&) {}
+  // Study retrieve: how many data records (file records 2 onward) the
+  // method takes into its table for the counts in the Workspace. A method
+  // that loads no measurements answers 0; the study is then retrieved
+  // without them and the data-loaded flag stays clear.
+  virtual int dataRecordsToLoad(const StudySession&) const { return 0; }
+  // Takes data record k (file record k + 1; 140 bytes, blanks where the
+  // file ends) into the measurement table.
+  virtual void splitDataRecord(StudySession&, int /*k*/, std::string_view /*record*/) {}
 };
 
 }  // namespace workbench

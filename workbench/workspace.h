@@ -2,7 +2,11 @@
 // What a study program holds in memory: at most one gage, at most one study
 // of it, and (in the method's own structures) that study's measurements.
 
+#include <array>
+#include <optional>
 #include <string>
+
+#include "workbench/study_template.h"
 
 namespace workbench {
 
@@ -17,14 +21,34 @@ struct Workspace {
   std::string gageType;
   int gageStatus = kGageNew;
   bool unsavedGage = false;  // set by a retrieve, cleared by a save
+  // MSR-BIA: the accuracy data source of the gage ("R" or "L") as read from
+  // GAC-LIB; none for a gage not read from it, which is saved with "R".
+  std::optional<char> dataSource;
 
   // The study.
   std::string studyNumberText;
   int studyNumber = 0;
   int studyPosition = 0;
-  std::string studyDate;
+  std::string studyDate;  // the template's "Study Date:" text
   bool studyLoaded = false;
   bool dataLoaded = false;
+  // The other template texts (the date is studyDate) and the counts taken
+  // from them by value at the last save or retrieve.
+  std::array<std::string, kStudyTextCount> studyTexts{};
+  std::array<int, kStudyTextCount> counts{};
+  // Number of studies in the gage's StudyIndexFile as last read.
+  int indexStudies = 0;
+  // Set when deleting the last study removed the gage with it.
+  bool gageRemoved = false;
+
+  std::string& text(StudyText t) {
+    return t == StudyText::Date ? studyDate : studyTexts[static_cast<std::size_t>(t)];
+  }
+  const std::string& text(StudyText t) const {
+    return t == StudyText::Date ? studyDate : studyTexts[static_cast<std::size_t>(t)];
+  }
+  int count(StudyText t) const { return counts[static_cast<std::size_t>(t)]; }
+  void setCount(StudyText t, int v) { counts[static_cast<std::size_t>(t)] = v; }
 
   // MSR-BIA: 'A' while the accuracy library is used, 'L' for the long method's.
   char librarySelector = 'A';

@@ -38,7 +38,6 @@ TEST(FieldEditor, EditingRules) {
       {"unknown type takes nothing", "", 4, 'X', "12{Enter}", "", kEnter, "####"},
       {"PgUp not an exit key", "", 4, 'C', "{PgUp}a{Down}", "A", console::extendedKey('P'), "A###"},
       {"Esc returns typed text", "", 4, 'C', "xy{Esc}", "XY", kEsc, "XY##"},
-      {"editing key listed as exit still edits", "AB", 4, 'C', "{Left}{Del}{Enter}", "AB", kEnter, "AB##"},
       {"Ctrl+Right exits", "A", 4, 'C', "{CtrlRight}", "A", console::extendedKey('t'), "A###"},
   };
   for (const auto& c : cases) {
@@ -52,6 +51,13 @@ TEST(FieldEditor, EditingRules) {
     EXPECT_EQ(shown, c.expectShown) << c.name;
     EXPECT_TRUE(con.scriptUsedUp()) << c.name;
   }
+}
+
+TEST(FieldEditor, EditingKeysActEvenWhenListedAsExitKeys) {
+  console::VirtualConsole con("{End}{Left}{Del}{Home}{Ins}{Right}{PgUp}");
+  auto r = fieldEditor(con, 4, 25, "ABC", 4, "KMGOSRI", 'C');
+  EXPECT_EQ(r.text, " AB");
+  EXPECT_EQ(r.key, console::extendedKey('I'));
 }
 
 TEST(FieldEditor, CursorStandsOnTheNextPosition) {

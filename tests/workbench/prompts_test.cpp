@@ -53,7 +53,7 @@ TEST(NoticeBox, TextsAndShadow) {
   EXPECT_EQ(at(con, 16, 52).ch, 187);
   EXPECT_EQ(at(con, 19, 52).ch, 188);
   EXPECT_EQ(con.text(17, 11, 41), "No Study Data in Memory for Current Gage.");
-  EXPECT_EQ(con.rowTrimmed(18).substr(10), "                   Any Key to Continue...");
+  EXPECT_EQ(con.text(18, 11, 41), "                   Any Key to Continue...");
   EXPECT_EQ(at(con, 20, 11), (console::Cell{' ', 7, 0}));
   EXPECT_EQ(at(con, 20, 53), (console::Cell{' ', 7, 0}));
   EXPECT_EQ(at(con, 17, 53), (console::Cell{' ', 7, 0}));
@@ -67,10 +67,11 @@ TEST(StatusWord, WordsAndDate) {
   statusWord(con, colours, 4);
   EXPECT_EQ(con.text(2, 65, 13), "INVALID DATA ");
   EXPECT_EQ(at(con, 2, 65), (console::Cell{'I', 15, 0}));
+  // The date and the blanks cover only their own width.
   statusWord(con, colours, 9);
-  EXPECT_EQ(con.text(2, 65, 13), "03-07-2027   ");
+  EXPECT_EQ(con.text(2, 65, 13), "03-07-2027TA ");
   statusWord(con, colours, 10);
-  EXPECT_EQ(con.text(2, 65, 13), std::string(13, ' '));
+  EXPECT_EQ(con.text(2, 65, 13), std::string(11, ' ') + "A ");
   EXPECT_EQ(con.screen().foreground(), 15);
   EXPECT_EQ(con.screen().background(), 9);
 }

@@ -43,7 +43,8 @@ TEST(ScreenFrame, WorkScreensOfEachProgram) {
        {{19, 2, "<F5> Save            "}, {20, 56, "<PgUp> Prev Trial"}, {21, 56, "<PgDn> Next Trial"}}, true},
       {longMethodProgram, 4, {3, 16, 18}, "DELETE GAGE INFORMATION & ALL ASSOCIATED DATA", "",
        {{19, 2, "<F1> Delete"}}, false},
-      {longMethodProgram, 6, {3, 17, 19}, "VERIFY RANGES AGAINST DERIVED UCL", "",
+      // The split column's tee stands in the second divider.
+      {longMethodProgram, 6, {3, 17}, "VERIFY RANGES AGAINST DERIVED UCL", "",
        {{22, 2, "<F5> Save Changes  <F7> Report"}}, false},
       {longMethodProgram, 7, {4, 22}, "VARIABLE MEASUREMENT SYSTEM STUDY", " AVERAGE AND RANGE (LONG) METHOD",
        {{23, 20, "<P> Print   <D> Data Table    <T> Transfer Results"}}, false},
@@ -73,7 +74,7 @@ TEST(ScreenFrame, WorkScreensOfEachProgram) {
     auto& con = p.con;
     const std::string where = program.programName + " screen " + std::to_string(c.n);
     EXPECT_EQ(dividerRows(con), c.dividers) << where;
-    std::string title = con.row(2).substr(8, 71);
+    std::string title = con.row(2).substr(8, 56);  // up to the status field
     while (!title.empty() && title.back() == ' ') title.pop_back();
     EXPECT_EQ(title, c.title) << where;
     if (!c.secondTitle.empty()) {
@@ -121,7 +122,7 @@ TEST(InfoLine, VariantsByScreenAndProgram) {
   };
   const Case cases[] = {
       {longmethod::longMethodProgram, 1,
-       "GAGE #: MIC-04" + std::string(14, ' ') + "GAGE NAME: MICROMETER" + std::string(8, ' ') + "STUDY #: 12"},
+       "GAGE #: MIC-04" + std::string(14, ' ') + "GAGE NAME: MICROMETER" + std::string(9, ' ') + "STUDY #: 12"},
       {longmethod::longMethodProgram, 3,
        "GAGE #: MIC-04" + std::string(19, ' ') + "STUDY #: 12    TRIAL: 2  OPER: B  PART:  7"},
       {longmethod::longMethodProgram, 6,
@@ -159,7 +160,7 @@ TEST(InfoLine, VariantsByScreenAndProgram) {
   session.workspace.studyNumberText = "1";
   session.workspace.part = 3;
   infoLine(session, 20, 3);
-  EXPECT_EQ(p.con.rowTrimmed(20), " GAGE #: " + std::string(27, ' ') + "STUDY #: 1    MASTER MEAS.   PART: 3");
+  EXPECT_EQ(p.con.rowTrimmed(20), " GAGE #: " + std::string(25, ' ') + "STUDY #: 1    MASTER MEAS.   PART: 3");
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "workbench/gage_library.h"
+
+#include <algorithm>
+
+#include "workbench/file_locations.h"
+#include "workbench/record_fields.h"
+#include "workbench/record_file.h"
+#include "workbench/study_files.h"
+
+namespace workbench {
+
+LibraryFiles activeLibrary(const StudySession& session) {
+  const auto& p = session.program;
+  if (p.usesLongMethodData && session.workspace.librarySelector == 'L') return {"GLN-LIB", "GLN-", false};
+  return {p.libraryName, p.filePrefix, p.libraryKeepsDataSource};
+}
+
+std::string studyIndexName(const std::string& prefix, int gage) {
+  return prefix + std::to_string(gage) + ".IDX";
+}
+
+std::string studyDataName(const std::string& prefix, int gage, int study) {
+  return prefix + std::to_string(gage) + "." + std::to_string(study);
+}
+
+std::vector<std::string> readLibrary(StudySession& session, int readLocation) {
+  RecordFile library(session, activeLibrary(session).library, kGageRecordLength, location::kLibraryOpen);
+  const long n = library.records(location::kLibraryLength);
+  std::vector<std::string> records;
+  records.reserve(static_cast<std::size_t>(n));
+  for (long r = 1; r <= n; ++r) records.push_back(library.read(r, readLocation));
+  return records;
+}
+
+std::vector<GageListEntry> gageSelectionList(const std::vector<std::string>& records) {
+  std::vector<GageListEntry> list;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string r = rawField(records[i], 0, kGageRecordLength);
+    if (r[0] != kGageInUse) continue;
+    list.push_back({r.substr(1, kGageNumberWidth), r.substr(16, kGageNameWidth), static_cast<int>(i) + 1});
+  }
+  std::stable_sort(list.begin(), list.end(), [](const GageListEntry& a, const GageListEntry& b) {
+    return a.numberField < b.numberField;  // char_traits<char> compares as unsigned bytes
+  });
+  return list;
+}
+
+int firstFreeRecord(const std::vector<std::string>& records) {
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (!records[i].empty() && records[i][0] == kGageDeleted) return static_cast<int>(i) + 1;
+  return static_cast<int>(records.size()) + 1;
+}
+
+bool gageInUse(StudySession& session, int record) {
+  if (record < 1) return false;
+  RecordFile library(session, activeLibrary(session).library, kGageRecordLength, location::kLibraryOpen);
+  if (record > library.records(location::kLibraryLength)) return false;
+  return library.read(record, location::kLibraryReadGage)[0] == kGageInUse;
+}
+
+void retrieveGage(StudySession& session, int record, bool withLastStudy) {
+  const LibraryFiles files = activeLibrary(session);
+  std::string bytes;
+  {
+    RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
+    bytes = library.read(record, location::kLibraryReadGage);
+  }
+  const GageRecord gage = splitGageRecord(bytes, files.keepsDataSource);
+  Workspace& w = session.workspace;
+  w.gageRecordNumber = record;
+  w.gageStatus = kGageEdit;
+  w.unsavedGage = true;
+  w.gageNumber = gage.number;
+  w.gageName = gage.name;
+  w.gageType = gage.type;
+  w.dataSource = gage.dataSource;
+  if (!withLastStudy) return;
+  clearStudyPart(session);
+  session.method.clearMeasurements(session);
+  w.dataLoaded = false;
+  const StudyIndexHeader header = loadDirectoryHeader(session);
+  if (header.lastStudy > 0) retrieveStudy(session, header.lastStudy);
+}
+
+}  // namespace workbench

@@ -1,0 +1,53 @@
+#pragma once
+// The GageLibraryFile of a study program and the file names of a gage's
+// studies: which library and prefix are in use, reading the whole library,
+// the selection list of the gage retrieve, the first free record of a new
+// gage, and loading a gage into the Workspace.
+
+#include <string>
+#include <vector>
+
+#include "workbench/gage_record.h"
+#include "workbench/study_session.h"
+
+namespace workbench {
+
+// The library and file prefix in use: the program's own, or for MSR-BIA
+// with LibrarySelector "L" the long method's GLN-LIB and "GLN-".
+struct LibraryFiles {
+  std::string library;
+  std::string prefix;
+  bool keepsDataSource = false;  // offset 51 is the accuracy data source
+};
+LibraryFiles activeLibrary(const StudySession& session);
+
+// prefix + n + ".IDX" and prefix + n + "." + s.
+std::string studyIndexName(const std::string& prefix, int gage);
+std::string studyDataName(const std::string& prefix, int gage, int study);
+
+// Every record of the library, 75 bytes each; an empty or missing library
+// has none (and a missing one is created, as every open does).
+std::vector<std::string> readLibrary(StudySession& session, int readLocation);
+
+struct GageListEntry {
+  std::string numberField;  // the 15 characters of the gage number, blanks kept
+  std::string nameField;
+  int record = 0;
+};
+// The gages in use ("A"), sorted by their blank-padded gage number in
+// character-code order; equal numbers stay in record order.
+std::vector<GageListEntry> gageSelectionList(const std::vector<std::string>& records);
+
+// The record a new gage takes: the first deleted ("D") record, or the one
+// after the last.
+int firstFreeRecord(const std::vector<std::string>& records);
+
+// Retrieve gage r: its record into the Workspace (EDIT, UnsavedGageFlag
+// set) and, with withLastStudy, the last study of its directory. The study
+// part is cleared first, so no study of another gage stays in memory.
+void retrieveGage(StudySession& session, int record, bool withLastStudy);
+
+// Whether record r of the library is a gage in use.
+bool gageInUse(StudySession& session, int record);
+
+}  // namespace workbench

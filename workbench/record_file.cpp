@@ -1,0 +1,43 @@
+#include "workbench/record_file.h"
+
+#include "workbench/record_fields.h"
+
+namespace workbench {
+
+RecordFile::RecordFile(StudySession& session, std::string name, std::size_t recordLength,
+                       int openLocation)
+    : session_(session), recordLength_(recordLength) {
+  const std::string path = session.dataFile(name);
+  handle_ = session.trap.run(openLocation, [&] { return session_.files().open(path, recordLength_); });
+}
+
+RecordFile::~RecordFile() {
+  if (handle_ == 0) return;
+  try {
+    session_.files().close(handle_);
+  } catch (...) {
+    // Leaving a scope early (the ErrorTrap restarting or ending the
+    // program): every file is closed by that path anyway.
+  }
+}
+
+long RecordFile::records(int location) {
+  const std::uint64_t length = session_.trap.run(location, [&] { return session_.files().length(handle_); });
+  return static_cast<long>((length + recordLength_ - 1) / recordLength_);
+}
+
+std::string RecordFile::read(long n, int location) {
+  const std::string r = session_.trap.run(location, [&] { return session_.files().readRecord(handle_, n); });
+  return rawField(r, 0, recordLength_);
+}
+
+void RecordFile::write(long n, std::string_view data, int location) {
+  session_.trap.run(location, [&] { session_.files().writeRecord(handle_, n, data); });
+}
+
+void RecordFile::close(int location) {
+  session_.trap.run(location, [&] { session_.files().close(handle_); });
+  handle_ = 0;
+}
+
+}  // namespace workbench

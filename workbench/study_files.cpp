@@ -1,0 +1,258 @@
+#include "workbench/study_files.h"
+
+#include <algorithm>
+
+#include "workbench/file_locations.h"
+#include "workbench/gage_library.h"
+#include "workbench/gage_operations.h"
+#include "workbench/record_fields.h"
+#include "workbench/record_file.h"
+#include "workbench/study_header_record.h"
+
+namespace workbench {
+
+namespace {
+
+std::string indexName(const StudySession& session) {
+  return studyIndexName(activeLibrary(session).prefix, session.workspace.gageRecordNumber);
+}
+
+std::string dataName(const StudySession& session, int study) {
+  return studyDataName(activeLibrary(session).prefix, session.workspace.gageRecordNumber, study);
+}
+
+bool dataFileExists(StudySession& session, const std::string& name) {
+  return session.files().exists(session.dataFile(name));
+}
+
+// The counts from their texts, held to the accepted ranges.
+void setCountsFromTexts(StudySession& session) {
+  Workspace& w = session.workspace;
+  for (const CountRule& c : session.program.studyTemplate.counts)
+    w.setCount(c.text, clampInt(countOfText(w.text(c.text)), c.minimum, c.maximum));
+}
+
+void forgetStudy(StudySession& session) {
+  clearStudyPart(session);
+  session.method.clearMeasurements(session);
+  session.workspace.dataLoaded = false;
+}
+
+// Entry s of an open index, or a blank entry past its end.
+StudyIndexEntry readEntry(RecordFile& index, long records, int s) {
+  if (s < 1 || s + 1 > records) return {};
+  return splitIndexEntry(index.read(s + 1, location::kIndexReadEntry));
+}
+
+bool live(const StudyIndexEntry& e, int s) { return s >= 1 && e.studyNumber == s; }
+
+}  // namespace
+
+StudyIndexHeader readDirectoryHeader(StudySession& session) {
+  const std::string name = indexName(session);
+  if (!dataFileExists(session, name)) return {};
+  RecordFile index(session, name, kIndexRecordLength, location::kIndexOpen);
+  if (index.records(location::kIndexLength) < 1) return {};
+  return splitIndexHeader(index.read(1, location::kIndexReadHeader));
+}
+
+StudyIndexHeader loadDirectoryHeader(StudySession& session) {
+  const StudyIndexHeader header = readDirectoryHeader(session);
+  session.workspace.studyPosition = header.lastStudy;
+  session.workspace.indexStudies = header.studies;
+  return header;
+}
+
+IndexEntries readDirectoryEntries(StudySession& session) {
+  const std::string name = indexName(session);
+  IndexEntries entries;
+  if (!dataFileExists(session, name)) return entries;
+  RecordFile index(session, name, kIndexRecordLength, location::kIndexOpen);
+  const long last = std::min<long>(index.records(location::kIndexLength) - 1, kMaxStudyNumber);
+  for (long s = 1; s <= last; ++s) entries.push_back(splitIndexEntry(index.read(s + 1, location::kIndexReadEntries)));
+  return entries;
+}
+
+void clearStudyPart(StudySession& session) {
+  Workspace& w = session.workspace;
+  for (auto& t : w.studyTexts) t.clear();
+  w.studyNumberText.clear();
+  w.studyDate = session.con().today();
+  w.studyNumber = 0;
+  w.studyPosition = 0;
+  w.studyLoaded = false;
+}
+
+bool retrieveStudy(StudySession& session, int study) {
+  Workspace& w = session.workspace;
+  StudyIndexEntry entry;
+  {
+    const std::string name = indexName(session);
+    if (dataFileExists(session, name)) {
+      RecordFile index(session, name, kIndexRecordLength, location::kIndexOpen);
+      entry = readEntry(index, index.records(location::kIndexLength), study);
+    }
+  }
+  if (!live(entry, study)) {
+    forgetStudy(session);
+    return false;
+  }
+  for (auto& t : w.studyTexts) t.clear();
+  w.studyDate = entry.date;
+  w.text(StudyText::PartNumber) = entry.partNumber;
+  w.text(StudyText::Characteristic) = entry.characteristic;
+  w.studyNumber = entry.studyNumber;
+  w.studyNumberText = std::to_string(entry.studyNumber);
+  w.studyPosition = entry.studyNumber;
+  w.studyLoaded = true;
+
+  const std::string name = dataName(session, study);
+  long dataRecords = 0;
+  std::vector<std::string> data;
+  if (dataFileExists(session, name)) {
+    RecordFile file(session, name, kStudyRecordLength, location::kDataOpen);
+    const long records = file.records(location::kDataLength);
+    if (records >= 1) {
+      splitStudyHeader(session.program.studyHeader, file.read(1, location::kDataReadHeader),
+                       [&](StudyText t, std::string text) { w.text(t) = std::move(text); });
+    }
+    setCountsFromTexts(session);
+    dataRecords = records - 1;
+    const int wanted = dataRecords > 0 ? session.method.dataRecordsToLoad(session) : 0;
+    for (int k = 1; k <= wanted; ++k)
+      data.push_back(k <= dataRecords ? file.read(k + 1, location::kDataReadRecord)
+                                      : std::string(kStudyRecordLength, ' '));
+  } else {
+    setCountsFromTexts(session);
+  }
+  if (data.empty()) {
+    session.method.clearMeasurements(session);
+    w.dataLoaded = false;
+  } else {
+    for (std::size_t k = 0; k < data.size(); ++k)
+      session.method.splitDataRecord(session, static_cast<int>(k) + 1, data[k]);
+    w.dataLoaded = true;
+  }
+  return true;
+}
+
+bool countsInRange(const StudySession& session) {
+  for (const CountRule& c : session.program.studyTemplate.counts) {
+    const double v = valueOf(session.workspace.text(c.text));
+    if (!(v >= c.minimum && v <= c.maximum)) return false;
+  }
+  return true;
+}
+
+StudySaveOutcome writeStudy(StudySession& session) {
+  Workspace& w = session.workspace;
+  StudyIndexEntry entry;
+  int study = 0;
+  {
+    RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
+    const long records = index.records(location::kIndexLength);
+    if (w.studyLoaded && w.studyNumber > 0) {
+      entry = readEntry(index, records, w.studyNumber);
+      // A study no longer in the directory is saved as a new one.
+      if (live(entry, w.studyNumber)) study = w.studyNumber;
+    }
+    if (study == 0) {
+      const StudyIndexHeader header =
+          records >= 1 ? splitIndexHeader(index.read(1, location::kIndexReadHeader)) : StudyIndexHeader{};
+      const long number = std::max<long>(records, 1);
+      if (number > kMaxStudyNumber) {
+        index.close(location::kIndexClose);
+        return StudySaveOutcome::DirectoryFull;
+      }
+      study = static_cast<int>(number);
+      int previous = 0;
+      StudyIndexEntry last = readEntry(index, records, header.lastStudy);
+      if (live(last, header.lastStudy)) {
+        last.next = study;
+        index.write(header.lastStudy + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
+        previous = header.lastStudy;
+      }
+      entry = StudyIndexEntry{study, previous, 0, "", "", ""};
+      const StudyIndexHeader updated{std::min(header.studies + 1, kMaxStudyNumber), study};
+      index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
+      w.indexStudies = updated.studies;
+    }
+    entry.date = w.studyDate;
+    entry.partNumber = w.text(StudyText::PartNumber);
+    entry.characteristic = w.text(StudyText::Characteristic);
+    index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
+    index.close(location::kIndexClose);
+  }
+  w.studyNumber = study;
+  w.studyNumberText = std::to_string(study);
+  {
+    RecordFile file(session, dataName(session, study), kStudyRecordLength, location::kDataOpen);
+    const std::string previous =
+        file.records(location::kDataLength) >= 1 ? file.read(1, location::kDataReadHeaderForSave) : "";
+    const std::string header = composeStudyHeader(
+        session.program.studyHeader, [&](StudyText t) { return w.text(t); }, previous);
+    file.write(1, header, location::kDataWriteHeader);
+    file.close(location::kDataClose);
+  }
+  setCountsFromTexts(session);
+  w.studyLoaded = true;
+  w.studyPosition = study;
+  return StudySaveOutcome::Saved;
+}
+
+bool deleteStudyFiles(StudySession& session) {
+  Workspace& w = session.workspace;
+  const int s = w.studyNumber;
+  w.gageRemoved = false;
+  {
+    RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
+    const long records = index.records(location::kIndexLength);
+    StudyIndexHeader header =
+        records >= 1 ? splitIndexHeader(index.read(1, location::kIndexReadHeader)) : StudyIndexHeader{};
+    const StudyIndexEntry entry = readEntry(index, records, s);
+    if (!live(entry, s)) {
+      // The study in memory is not in the directory (any more): nothing to
+      // unchain; the gage is read again as after a deletion.
+      index.close(location::kIndexClose);
+      retrieveGage(session, w.gageRecordNumber, true);
+      return false;
+    }
+    // Only links to studies of the directory are followed; a damaged link
+    // is left alone rather than written through.
+    const int p = entry.previous;
+    const int x = entry.next;
+    StudyIndexEntry before = readEntry(index, records, p);
+    StudyIndexEntry after = readEntry(index, records, x);
+    const bool hasBefore = live(before, p), hasAfter = live(after, x);
+    if (hasBefore) {
+      before.next = hasAfter ? x : 0;
+      index.write(p + 1, composeIndexEntry(before), location::kIndexWritePrevious);
+    }
+    if (hasAfter) {
+      after.previous = hasBefore ? p : 0;
+      index.write(x + 1, composeIndexEntry(after), location::kIndexWriteNext);
+    } else {
+      header.lastStudy = hasBefore ? p : 0;
+    }
+    header.studies -= 1;
+    if (header.studies <= 0) {
+      if (!hasBefore && !hasAfter) {
+        index.close(location::kIndexClose);
+        removeGageWithFiles(session);
+        w.gageRemoved = true;
+        return true;
+      }
+      header.studies = 1;  // the count was short: other studies are still chained
+    }
+    index.write(1, composeIndexHeader(header), location::kIndexWriteHeaderDelete);
+    const std::string name = dataName(session, s);
+    if (dataFileExists(session, name))
+      session.trap.run(location::kDataRemove, [&] { session.files().remove(session.dataFile(name)); });
+    index.write(s + 1, composeIndexEntry(deletedEntry(entry)), location::kIndexWriteDeletedEntry);
+    index.close(location::kIndexClose);
+  }
+  retrieveGage(session, w.gageRecordNumber, true);
+  return false;
+}
+
+}  // namespace workbench

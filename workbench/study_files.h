@@ -1,0 +1,45 @@
+#pragma once
+// The study directory and study files of the gage in memory: reading the
+// directory, retrieving, saving and deleting a study, and the parts of the
+// Workspace they set. The screens that call them are in study_detail.cpp.
+//
+// Damaged files are read conservatively: a directory header counts at most
+// 999 studies, a study is in the directory only when its entry carries its
+// own number, a chain walk stops at its first bad link, counts out of range
+// or not numbers are held to the program's accepted range, and a study the
+// header names but the directory does not hold is not loaded.
+
+#include "workbench/study_index.h"
+#include "workbench/study_session.h"
+
+namespace workbench {
+
+// The header of the gage's StudyIndexFile; 0 and 0 for a file without
+// records (a missing file is not created by reading it).
+StudyIndexHeader readDirectoryHeader(StudySession& session);
+// The same, and the study position becomes the last study; the number of
+// studies is kept for the delete gage screen.
+StudyIndexHeader loadDirectoryHeader(StudySession& session);
+// Every entry of the gage's StudyIndexFile (study s at index s - 1), at most 999.
+IndexEntries readDirectoryEntries(StudySession& session);
+
+// Study texts empty, study date today, study number 0, study not loaded.
+void clearStudyPart(StudySession& session);
+
+// Retrieve study s with its data. Returns false (and leaves no study in
+// memory) when s is not a study of the directory.
+bool retrieveStudy(StudySession& session, int study);
+
+// The counts of the template texts against the program's ranges, by value.
+bool countsInRange(const StudySession& session);
+
+enum class StudySaveOutcome { Saved, DirectoryFull };
+// Writes the study in memory (the counts checked before): an existing study
+// rewrites its entry and header record, a new one takes the next study number.
+StudySaveOutcome writeStudy(StudySession& session);
+
+// Deletes the study in memory from the directory and removes its file. Returns
+// true when it was the gage's only study and the gage was removed with it.
+bool deleteStudyFiles(StudySession& session);
+
+}  // namespace workbench
