@@ -1,0 +1,333 @@
+#include "longmethod/long_computation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "longmethod/long_constants.h"
+
+namespace longmethod {
+
+namespace {
+
+using workbench::isNotAvailable;
+
+constexpr float kNotAvailable = workbench::notAvailableValue();
+constexpr float kStandardDeviations = 5.15f;  // the study spread: 5.15 sigma
+constexpr double kStandardDeviationsDouble = 5.15;
+constexpr double kProcessSigmas = 6.0;        // the process text is 6 sigma
+constexpr float kCategoriesFactor = 1.41f;
+constexpr float kPercent = 100.0f;
+constexpr float kGoodBelowPercent = 10.0f;
+constexpr float kPoorAbovePercent = 30.0f;
+constexpr float kHighLowCategories = 2.0f;
+constexpr int kLargestTableSubgroups = 15;
+
+// The counts the grid can hold; cells outside them are never read.
+struct Extent {
+  int parts;
+  int operators;
+  int trials;
+};
+
+Extent extentOf(const StudyCounts& counts) {
+  return {std::clamp(counts.parts, 0, kMaxParts), std::clamp(counts.operators, 0, kMaxOperators),
+          std::clamp(counts.trials, 0, kMaxTrials)};
+}
+
+std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+
+// Guarded single-precision steps: an input that is not available, a zero
+// divisor, a missing table factor or a result beyond the float range gives
+// NotAvailableValue instead of a number.
+float checked(float v) { return std::isfinite(v) ? v : kNotAvailable; }
+
+bool available(float v) { return !isNotAvailable(v); }
+
+float quotient(float a, float b) {
+  if (!available(a) || !available(b) || b == 0.0f) return kNotAvailable;
+  return checked(a / b);
+}
+
+float quotient(float a, std::optional<float> b) { return b ? quotient(a, *b) : kNotAvailable; }
+
+float product(float a, float b) {
+  if (!available(a) || !available(b)) return kNotAvailable;
+  return checked(a * b);
+}
+
+float percentOf(float part, float whole) { return product(quotient(part, whole), kPercent); }
+
+// sqrt(a^2 + b^2), squares and sum in single precision.
+float rootOfSquares(float a, float b) {
+  if (!available(a) || !available(b)) return kNotAvailable;
+  return checked(std::sqrt(a * a + b * b));
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+// The values of the grid's texts as singles, each text read once.
+class CellValues {
+ public:
+  CellValues(const LongMeasurementGrid& grid, const Extent& e) {
+    for (int p = 1; p <= e.parts; ++p)
+      for (int o = 1; o <= e.operators; ++o)
+        for (int t = 1; t <= e.trials; ++t)
+          values_[index(p, o, t)] = static_cast<float>(workbench::valueOf(grid.cell(p, o, t)));
+  }
+  float operator()(int part, int op, int trial) const { return values_[index(part, op, trial)]; }
+
+ private:
+  static std::size_t index(int part, int op, int trial) {
+    return static_cast<std::size_t>(((part - 1) * kMaxOperators + (op - 1)) * kMaxTrials + (trial - 1));
+  }
+  std::array<float, kMaxParts * kMaxOperators * kMaxTrials> values_{};
+};
+
+// The average of the available values, over as many as are available.
+float averageOfAvailable(const float* first, std::size_t count) {
+  float sum = 0.0f;
+  int used = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (available(first[i])) {
+      sum += first[i];
+      ++used;
+    }
+  return quotient(sum, static_cast<float>(used));
+}
+
+// Highest minus lowest; not available when any value is.
+float spreadOfAll(const std::vector<float>& values) {
+  if (values.empty()) return kNotAvailable;
+  for (float v : values)
+    if (!available(v)) return kNotAvailable;
+  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  return checked(*hi - *lo);
+}
+
+}  // namespace
+
+std::string_view verdictText(GageVerdict verdict) {
+  switch (verdict) {
+    case GageVerdict::Ok:
+      return "Gage System is O.K.";
+    case GageVerdict::MayBeAcceptable:
+      return "Gage may be acceptable based upon importance of application.";
+    case GageVerdict::NeedsImprovement:
+      return "Gage system needs improvement. Make every effort to correct.";
+    case GageVerdict::NotAvailable:
+      break;
+  }
+  return "N/A";
+}
+
+std::string_view verdictText(CategoriesVerdict verdict) {
+  switch (verdict) {
+    case CategoriesVerdict::AllNoise:
+      return "(No value - all noise)                ";
+    case CategoriesVerdict::HighLowCategories:
+      return "(high/low categories - attribute data)";
+    case CategoriesVerdict::Acceptable:
+      return "(Acceptable).                           ";
+    case CategoriesVerdict::NotAvailable:
+      break;
+  }
+  return "";
+}
+
+workbench::DataFormat prepareLongDataMask(const LongMeasurementGrid& grid, const StudyCounts& counts) {
+  const Extent e = extentOf(counts);
+  std::vector<std::string> texts;
+  for (int p = 1; p <= e.parts; ++p)
+    if (!grid.partDeleted(p)) texts.push_back(grid.cell(p, 1, 1));
+  return workbench::dataFormat(texts);
+}
+
+LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                                 const workbench::DataFormat& dataFormat) {
+  const Extent e = extentOf(counts);
+  LongStageOne s;
+  s.dataMask = dataFormat.mask;
+  s.dataDecimals = static_cast<std::int16_t>(dataFormat.decimals);
+  const int decimals = s.dataDecimals;
+  const CellValues cellValue(grid, e);
+
+  std::array<bool, kMaxParts + 1> deleted{};
+  for (int p = 1; p <= e.parts; ++p) deleted[ix(p)] = grid.partDeleted(p);
+
+  // RangeMatrix.
+  for (int o = 1; o <= e.operators; ++o)
+    for (int p = 1; p <= e.parts; ++p) {
+      if (deleted[ix(p)]) {
+        s.rangeMatrix[ix(p)][ix(o)] = kNotAvailable;
+        continue;
+      }
+      float hi = 0.0f;
+      float lo = 0.0f;
+      for (int t = 1; t <= e.trials; ++t) {
+        const float v = cellValue(p, o, t);
+        hi = t == 1 ? v : std::max(hi, v);
+        lo = t == 1 ? v : std::min(lo, v);
+      }
+      s.rangeMatrix[ix(p)][ix(o)] = workbench::roundTo(std::fabs(hi - lo), decimals);
+    }
+
+  // AverageRanges: each operator over the parts with a range, then R-double-bar.
+  std::vector<float> column(ix(e.parts));
+  for (int o = 1; o <= e.operators; ++o) {
+    for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.rangeMatrix[ix(p)][ix(o)];
+    s.averageRanges[ix(o)] = averageOfAvailable(column.data(), column.size());
+  }
+  {
+    float sum = 0.0f;
+    bool all = e.operators > 0;
+    for (int o = 1; o <= e.operators; ++o) {
+      all = all && available(s.averageRanges[ix(o)]);
+      sum += s.averageRanges[ix(o)];
+    }
+    s.averageRanges[0] = all ? quotient(sum, static_cast<float>(e.operators)) : kNotAvailable;
+  }
+
+  // PartOperatorMeans.
+  for (int o = 1; o <= e.operators; ++o)
+    for (int p = 1; p <= e.parts; ++p) {
+      if (deleted[ix(p)]) {
+        s.partOperatorMeans[ix(p)][ix(o)] = kNotAvailable;
+        continue;
+      }
+      float sum = 0.0f;
+      for (int t = 1; t <= e.trials; ++t) sum += cellValue(p, o, t);
+      s.partOperatorMeans[ix(p)][ix(o)] = quotient(sum, static_cast<float>(e.trials));
+    }
+
+  // OperatorAverages and X-diff.
+  for (int o = 1; o <= e.operators; ++o) {
+    for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.partOperatorMeans[ix(p)][ix(o)];
+    s.operatorAverages[ix(o)] = averageOfAvailable(column.data(), column.size());
+  }
+  s.operatorAverages[0] = spreadOfAll(
+      std::vector<float>(s.operatorAverages.begin() + 1, s.operatorAverages.begin() + 1 + e.operators));
+
+  // Part averages and Rp over the parts not deleted.
+  std::vector<float> kept;
+  for (int p = 1; p <= e.parts; ++p) {
+    if (deleted[ix(p)]) {
+      s.partAverages[ix(p)] = kNotAvailable;
+      continue;
+    }
+    float sum = 0.0f;
+    for (int o = 1; o <= e.operators; ++o)
+      for (int t = 1; t <= e.trials; ++t) sum += cellValue(p, o, t);
+    s.partAverages[ix(p)] = quotient(sum, static_cast<float>(e.operators * e.trials));
+    kept.push_back(s.partAverages[ix(p)]);
+  }
+  s.rp = spreadOfAll(kept);
+
+  // UCL.
+  const std::optional<float> d4 = d4Factor(e.trials);
+  const float limit = d4 ? product(*d4, s.averageRanges[0]) : kNotAvailable;
+  s.ucl = available(limit) ? workbench::roundTo(limit, decimals) : kNotAvailable;
+  return s;
+}
+
+LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts,
+                                const LongSpecificationTexts& specification) {
+  const Extent e = extentOf(counts);
+  LongResults r;
+  r.slots.fill(kNotAvailable);
+  r.slots[0] = 0.0f;
+  auto& slot = r.slots;
+
+  // Effective parts and subgroups; a deleted part has no range.
+  for (int p = 1; p <= e.parts; ++p)
+    if (isNotAvailable(s.rangeMatrix[ix(p)][1])) ++r.deletedParts;
+  r.effectiveParts = e.parts - r.deletedParts;
+  r.subgroups = r.effectiveParts * e.operators;
+  if (r.subgroups > kLargestTableSubgroups) r.subgroups = kLargestTableSubgroups + 1;
+
+  // Repeatability.
+  r.sigmaE = quotient(s.averageRanges[0], longD2Star(r.subgroups, e.trials));
+  slot[kEV] = product(kStandardDeviations, r.sigmaE);
+
+  // Reproducibility: the operator spread less its share of repeatability.
+  r.a0 = product(quotient(s.operatorAverages[0], longD2Star(1, e.operators)), kStandardDeviations);
+  // v = A0^2 - EV^2 / (n x T); a negative v means no reproducibility at all.
+  const float readings = static_cast<float>(r.effectiveParts * e.trials);
+  const float repeatShare = quotient(product(slot[kEV], slot[kEV]), readings);
+  const float v = available(r.a0) && available(repeatShare) ? checked(r.a0 * r.a0 - repeatShare)
+                                                            : kNotAvailable;
+  if (available(v)) slot[kAV] = v < 0.0f ? 0.0f : std::sqrt(v);
+  r.sigmaO = quotient(slot[kAV], kStandardDeviations);
+
+  // Gage R&R.
+  slot[kGageRR] = rootOfSquares(slot[kAV], slot[kEV]);
+  r.sigmaM = quotient(slot[kGageRR], kStandardDeviations);
+
+  // Part variation; one effective part has no d2*(1, 1) and so none.
+  r.sigmaP = quotient(s.rp, longD2Star(1, r.effectiveParts));
+  slot[kPV] = product(kStandardDeviations, r.sigmaP);
+
+  // Total variation and the shares of it.
+  r.sigmaT = rootOfSquares(r.sigmaP, r.sigmaM);
+  slot[kTV] = product(kStandardDeviations, r.sigmaT);
+  for (std::size_t k = 1; k <= 4; ++k) slot[4 + k] = percentOf(slot[k], slot[kTV]);
+
+  // Tolerance: a blank minimum specification means there is none.
+  if (!trimmed(specification.minimumSpec).empty()) {
+    const double t = std::fabs(workbench::valueOf(specification.minimumSpec) -
+                               workbench::valueOf(specification.maximumSpec));
+    if (t != 0.0) {
+      slot[kTolerance] = checked(static_cast<float>(t));
+      for (std::size_t k = 1; k <= 4; ++k) slot[8 + k] = percentOf(slot[k], slot[kTolerance]);
+    }
+  }
+
+  // Process, from 6 to 5.15 standard deviations.
+  const double process = workbench::valueOf(specification.process);
+  if (process != 0.0) {
+    slot[kProcess] = checked(static_cast<float>(process * kStandardDeviationsDouble / kProcessSigmas));
+    for (std::size_t k = 1; k <= 3; ++k) slot[12 + k] = percentOf(slot[k], slot[kProcess]);
+    if (available(slot[kProcess]) && available(slot[kGageRR])) {
+      const float w = checked(slot[kProcess] * slot[kProcess] - slot[kGageRR] * slot[kGageRR]);
+      if (available(w) && w >= 0.0f) slot[kPVPercentProcessAdjusted] = percentOf(std::sqrt(w), slot[kProcess]);
+    }
+  }
+
+  // Number of distinct categories.
+  slot[kDistinctCategories] = quotient(product(r.sigmaP, kCategoriesFactor), r.sigmaM);
+  return r;
+}
+
+LongVerdicts longVerdicts(const LongResults& results) {
+  LongVerdicts verdicts;
+  const float rrTolerance = results[kGageRRPercentTolerance];
+  if (available(results[kTolerance]) && available(rrTolerance)) {
+    verdicts.gage = rrTolerance < kGoodBelowPercent   ? GageVerdict::Ok
+                    : rrTolerance > kPoorAbovePercent ? GageVerdict::NeedsImprovement
+                                                      : GageVerdict::MayBeAcceptable;
+  }
+  const float categories = results[kDistinctCategories];
+  if (available(categories)) {
+    verdicts.categories = categories < kHighLowCategories    ? CategoriesVerdict::AllNoise
+                          : categories == kHighLowCategories ? CategoriesVerdict::HighLowCategories
+                                                             : CategoriesVerdict::Acceptable;
+  }
+  return verdicts;
+}
+
+LongComputation computeLongStudy(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                                 const LongSpecificationTexts& specification) {
+  LongComputation c;
+  c.stageOne = computeLongStageOne(grid, counts, prepareLongDataMask(grid, counts));
+  c.results = computeLongStageTwo(c.stageOne, counts, specification);
+  c.verdicts = longVerdicts(c.results);
+  return c;
+}
+
+}  // namespace longmethod

@@ -1,0 +1,153 @@
+#pragma once
+// The statistics of a long method study by the average and range method,
+// computed from the measurement texts of the grid. Pure computation: no
+// screen, no files.
+//
+// Stage 1 (ranges, averages, UCL) runs each time the range verification is
+// built, stage 2 (the LongResults) each time the report is built. Every
+// quantity is a 32-bit float computed in single precision; only the
+// tolerance difference and the process scaling are evaluated in double
+// before they are stored as single.
+//
+// A quantity that cannot be computed - a division by zero, a d2* the table
+// does not hold, or an input that is itself not available - is
+// NotAvailableValue, and so is every quantity of a deleted part. The
+// computation always returns normally, and every call builds its result
+// afresh: nothing carries over from an earlier study.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "longmethod/long_measurement_grid.h"
+#include "workbench/numbers.h"
+
+namespace longmethod {
+
+// The study header texts the computation reads, as typed (8 characters).
+struct LongSpecificationTexts {
+  std::string minimumSpec;  // "Minimum Spec.:"
+  std::string maximumSpec;  // "Maximum Spec.:"
+  std::string process;      // "Process (6 sigma):"
+};
+
+// Stage 1. Arrays are indexed from 1 as parts and operators are numbered;
+// index 0 of RB and XA holds the overall figure, index 0 of the per-part
+// arrays is unused. Entries outside the study's counts are 0.
+struct LongStageOne {
+  std::string dataMask;        // DataMask
+  std::int16_t dataDecimals = 0;  // DataDecimals: ranges and the UCL are rounded to it
+
+  // RangeMatrix R(p, o): range over the trials, rounded to DataDecimals.
+  std::array<std::array<float, kMaxOperators + 1>, kMaxParts + 1> rangeMatrix{};
+  // AverageRanges RB(o); RB(0) is R-double-bar, the overall average range.
+  std::array<float, kMaxOperators + 1> averageRanges{};
+  // PartOperatorMeans M(p, o): average over the trials.
+  std::array<std::array<float, kMaxOperators + 1>, kMaxParts + 1> partOperatorMeans{};
+  // OperatorAverages XA(o); XA(0) is X-diff, highest minus lowest XA(o).
+  std::array<float, kMaxOperators + 1> operatorAverages{};
+  // Part averages PA(p) over all operators and trials.
+  std::array<float, kMaxParts + 1> partAverages{};
+  float rp = 0.0f;   // Rp: range of the part averages of the parts not deleted
+  float ucl = 0.0f;  // UCL = D4 x R-double-bar, rounded to DataDecimals
+
+  float R(int part, int op) const { return rangeMatrix.at(at(part)).at(at(op)); }
+  float RB(int op) const { return averageRanges.at(at(op)); }
+  float M(int part, int op) const { return partOperatorMeans.at(at(part)).at(at(op)); }
+  float XA(int op) const { return operatorAverages.at(at(op)); }
+  float PA(int part) const { return partAverages.at(at(part)); }
+  float rDoubleBar() const { return averageRanges[0]; }
+  float xDiff() const { return operatorAverages[0]; }
+
+ private:
+  static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+};
+
+// The slots of the LongResults (slot 0 is not used).
+enum LongSlot : std::size_t {
+  kEV = 1,       // equipment variation (repeatability), 5.15 standard deviations
+  kAV = 2,       // appraiser variation (reproducibility)
+  kGageRR = 3,   // R&R
+  kPV = 4,       // part-to-part variation
+  kEVPercentTV = 5,
+  kAVPercentTV = 6,
+  kGageRRPercentTV = 7,
+  kPVPercentTV = 8,
+  kEVPercentTolerance = 9,
+  kAVPercentTolerance = 10,
+  kGageRRPercentTolerance = 11,
+  kPVPercentTolerance = 12,
+  kEVPercentProcess = 13,
+  kAVPercentProcess = 14,
+  kGageRRPercentProcess = 15,
+  kPVPercentProcessAdjusted = 16,  // part share of the process after removing R&R ("(ADJUSTED)")
+  kTV = 17,                        // total variation
+  kTolerance = 18,
+  kProcess = 19,  // process scaled to 5.15 standard deviations
+  kDistinctCategories = 20,
+};
+inline constexpr std::size_t kLongResultSlots = 21;
+
+// Stage 2. Slots that this study could not compute, the tolerance and
+// process percentages without a tolerance or process included, hold
+// NotAvailableValue.
+struct LongResults {
+  std::array<float, kLongResultSlots> slots{};
+
+  int deletedParts = 0;    // D
+  int effectiveParts = 0;  // n = P - D
+  int subgroups = 0;       // g = n x O, 16 for every g above 15
+  float sigmaE = 0.0f;     // sigma_e = RB(0) / d2*(g, T)
+  float a0 = 0.0f;         // A0 = XA(0) / d2*(1, O) x 5.15
+  float sigmaO = 0.0f;     // sigma_o = AV / 5.15
+  float sigmaM = 0.0f;     // sigma_m = R&R / 5.15
+  float sigmaP = 0.0f;     // sigma_p = Rp / d2*(1, n)
+  float sigmaT = 0.0f;     // sigma_t
+
+  float operator[](LongSlot s) const { return slots[s]; }
+};
+
+// The gage verdict rests on R&R as percent of the tolerance; without a
+// tolerance it is NotAvailable, whose text is "N/A".
+enum class GageVerdict { NotAvailable, Ok, MayBeAcceptable, NeedsImprovement };
+// The categories verdict rests on the number of distinct categories; when
+// that is not available the verdict is NotAvailable, whose text is empty.
+enum class CategoriesVerdict { NotAvailable, AllNoise, HighLowCategories, Acceptable };
+
+std::string_view verdictText(GageVerdict verdict);
+std::string_view verdictText(CategoriesVerdict verdict);
+
+struct LongVerdicts {
+  GageVerdict gage = GageVerdict::NotAvailable;
+  CategoriesVerdict categories = CategoriesVerdict::NotAvailable;
+};
+
+// Everything one report computation yields.
+struct LongComputation {
+  LongStageOne stageOne;
+  LongResults results;
+  LongVerdicts verdicts;
+};
+
+// Prepare mask: DataMask and DataDecimals from the operator A, trial 1 text
+// of every part that is not deleted.
+workbench::DataFormat prepareLongDataMask(const LongMeasurementGrid& grid, const StudyCounts& counts);
+
+// Stage 1 over the grid with the DataMask prepared before it.
+LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                                 const workbench::DataFormat& dataFormat);
+
+// Stage 2 from the quantities of the last stage 1 and the header texts.
+LongResults computeLongStageTwo(const LongStageOne& stageOne, const StudyCounts& counts,
+                                const LongSpecificationTexts& specification);
+
+// The two verdicts of a stage 2.
+LongVerdicts longVerdicts(const LongResults& results);
+
+// Prepare mask, stage 1, stage 2 and the verdicts in one call.
+LongComputation computeLongStudy(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                                 const LongSpecificationTexts& specification);
+
+}  // namespace longmethod
