@@ -1,0 +1,382 @@
+#include "console/terminal_console.h"
+
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <langinfo.h>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "console/terminal_state.h"
+
+namespace console {
+
+namespace {
+
+// Code page 437 as Unicode. 0 is shown as a blank; 1-31 and 127 are the
+// graphic characters the PC's screen shows for those bytes.
+constexpr char32_t kCp437[256] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,  // 20
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,  // 30
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,  // 40
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,  // 50
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,  // 60
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,  // 70
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+bool gTerminalOpen = false;
+
+bool codesetIsUtf8() {
+  const char* cs = nl_langinfo(CODESET);
+  return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
+
+// The locale's character set decides whether curses can write UTF-8; without
+// it the box characters silently come out blank.
+bool setUpLocale() {
+  std::setlocale(LC_ALL, "");
+  if (codesetIsUtf8()) return true;
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") && codesetIsUtf8()) return true;
+  std::setlocale(LC_CTYPE, "");
+  return false;
+}
+
+// DOS numbers colours with blue in bit 0 and red in bit 2, curses the other
+// way round; bit 3 (bright) is the same.
+short cursesColour(int dos) {
+  return static_cast<short>(((dos & 1) << 2) | (dos & 2) | ((dos & 4) >> 2) | (dos & 8));
+}
+
+// A rough brightness of a DOS colour, for the terminal without colours.
+int brightness(int dos) { return ((dos & 4) ? 3 : 0) + ((dos & 2) ? 6 : 0) + (dos & 1) + ((dos & 8) ? 10 : 0); }
+
+// A terminfo string without its padding ("$<5>"), or empty.
+std::string capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (!s || s == reinterpret_cast<const char*>(-1)) return {};
+  std::string out;
+  for (const char* p = s; *p; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* close = std::strchr(p, '>');
+      if (close) {
+        p = close;
+        continue;
+      }
+    }
+    out.push_back(*p);
+  }
+  return out;
+}
+
+}  // namespace
+
+char32_t cp437ToUnicode(unsigned char c) { return kCp437[c]; }
+
+char cp437ToAcs(unsigned char c) {
+  switch (c) {
+    case 0xDA: case 0xC9: case 0xD5: case 0xD6: return 'l';  // upper left corners
+    case 0xBF: case 0xBB: case 0xB7: case 0xB8: return 'k';  // upper right
+    case 0xC0: case 0xC8: case 0xD3: case 0xD4: return 'm';  // lower left
+    case 0xD9: case 0xBC: case 0xBD: case 0xBE: return 'j';  // lower right
+    case 0xC4: case 0xCD: return 'q';                        // horizontal
+    case 0xB3: case 0xBA: return 'x';                        // vertical
+    case 0xC3: case 0xCC: case 0xC6: case 0xC7: return 't';  // tee pointing right
+    case 0xB4: case 0xB9: case 0xB5: case 0xB6: return 'u';  // tee pointing left
+    case 0xC2: case 0xCB: case 0xD1: case 0xD2: return 'w';  // tee pointing down
+    case 0xC1: case 0xCA: case 0xCF: case 0xD0: return 'v';  // tee pointing up
+    case 0xC5: case 0xCE: case 0xD7: case 0xD8: return 'n';  // crossings
+    case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: case 0xFE: return '0';  // blocks
+    case 0xB0: case 0xB1: case 0xB2: return 'a';             // shades
+    case 0x10: case 0x1A: return '+';                        // right arrows
+    case 0x11: case 0x1B: return ',';                        // left arrows
+    case 0x18: case 0x1E: return '-';                        // up
+    case 0x19: case 0x1F: return '.';                        // down
+    case 0x04: return '`';                                   // diamond
+    case 0x07: case 0xF9: case 0xFA: return '~';             // bullets
+    case 0xF8: return 'f';                                   // degree
+    case 0xF1: return 'g';                                   // plus/minus
+    case 0xF3: return 'y';                                   // less or equal
+    case 0xF2: return 'z';                                   // greater or equal
+    case 0xE3: return '{';                                   // pi
+    case 0x9C: return '}';                                   // pound sterling
+    default: return 0;
+  }
+}
+
+std::unique_ptr<TerminalConsole> openTerminal() {
+  if (gTerminalOpen) throw std::logic_error("the terminal is already open");
+  return std::unique_ptr<TerminalConsole>(new TerminalConsole());
+}
+
+TerminalConsole::TerminalConsole() {
+  utf8_ = setUpLocale();
+  const int fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO;
+  terminal_state::captureOriginal(fd);
+  terminal_state::installSignalHandlers();
+
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (!curses_) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal ") + (term ? term : "(TERM unset)"));
+  }
+  gTerminalOpen = true;
+  open_ = true;
+  raw();
+  noecho();
+  nonl();  // else Enter arrives as 10
+  keypad(stdscr, TRUE);
+  if (!std::getenv("ESCDELAY")) set_escdelay(25);  // curses waits a whole second by default
+  if (has_colors() && start_color() == OK) {
+    colours_ = COLORS;
+    maxPairs_ = COLOR_PAIRS;
+  }
+
+  // One table drives both: a sequence the terminfo entry already binds reaches
+  // us under the entry's code; the others are added under private codes.
+  const auto sequences = escapeSequences();
+  for (std::size_t i = 0; i < sequences.size(); ++i) {
+    const std::string bytes(sequences[i].bytes);
+    const int code = key_defined(bytes.c_str());
+    if (code > 0)
+      decoder_.bindCode(code, KeyValue(sequences[i].key));
+    else if (code == 0)
+      define_key(bytes.c_str(), privateKeyCode(i));
+  }
+  // Ctrl+Left/Right have no KEY_ code of their own.
+  for (auto [name, value] : {std::pair{"kLFT5", key::kCtrlLeft}, std::pair{"kRIT5", key::kCtrlRight}}) {
+    const std::string sequence = capability(name);
+    if (sequence.empty()) continue;
+    if (const int code = key_defined(sequence.c_str()); code > 0) decoder_.bindCode(code, extendedKey(value));
+  }
+
+  terminal_state::setEmergencyOutput(capability("rmkx") + capability("sgr0") + capability("cnorm") +
+                                     capability("clear") + capability("rmcup") + capability("clear"));
+
+  for (int c = 0; c < 256; ++c)
+    drawable_[static_cast<std::size_t>(c)] =
+        utf8_ && wcwidth(static_cast<wchar_t>(kCp437[c])) == 1;
+  screen_.markAllDirty();
+}
+
+TerminalConsole::~TerminalConsole() { shutdown(); }
+
+bool TerminalConsole::tooSmall() const { return LINES < kRows || COLS < kCols; }
+
+int TerminalConsole::pairFor(int fg, int bg) {
+  const auto index = static_cast<std::size_t>(fg * 16 + bg);
+  if (pairs_[index]) return pairs_[index];
+  if (nextPair_ < maxPairs_ && nextPair_ <= 256 &&
+      init_pair(static_cast<short>(nextPair_), static_cast<short>(fg), static_cast<short>(bg)) == OK) {
+    pairs_[index] = static_cast<short>(nextPair_++);
+    return pairs_[index];
+  }
+  // Out of pairs: the nearest one made so far, keeping the background and
+  // never making visible text invisible (or the reverse).
+  int best = 0, bestScore = 1 << 30;
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    if (!pairs_[i]) continue;
+    const int f = static_cast<int>(i) / 16, b = static_cast<int>(i) % 16;
+    const int score = (b != bg ? 4 : 0) + (f != fg ? 2 : 0) + ((f == b) != (fg == bg) ? 8 : 0);
+    if (score < bestScore) {
+      bestScore = score;
+      best = pairs_[i];
+    }
+  }
+  return best;  // 0 (the terminal's own colours) only when none could be made
+}
+
+void TerminalConsole::drawRow(int row) {
+  const int y = row - 1;
+  for (int col = 1; col <= kCols; ++col) {
+    const Cell& cell = screen_.at(row, col);
+    attr_t attrs = A_NORMAL;
+    int pair = 0;
+    if (colours_ >= 8) {
+      short fg = cursesColour(cell.fg), bg = cursesColour(cell.bg);
+      if (colours_ < 16) {
+        if (fg & 8) attrs |= A_BOLD;  // bright foregrounds as bold
+        fg = static_cast<short>(fg & 7);
+        bg = static_cast<short>(bg & 7);  // bright backgrounds as their base colour
+      }
+      pair = pairFor(fg, bg);
+    } else {
+      if (cell.bg != 0 && brightness(cell.bg) > brightness(cell.fg)) attrs |= A_REVERSE;
+      if (cell.fg & 8) attrs |= A_BOLD;
+    }
+    if (drawable_[cell.ch]) {
+      const wchar_t text[2] = {static_cast<wchar_t>(kCp437[cell.ch]), L'\0'};
+      cchar_t cc;
+      setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
+      mvadd_wch(y, col - 1, &cc);
+    } else {
+      chtype ch;
+      if (const char acs = cp437ToAcs(cell.ch))
+        ch = NCURSES_ACS(acs);
+      else if (cell.ch >= 32 && cell.ch <= 126)
+        ch = cell.ch;
+      else
+        ch = (cell.ch == 0 || cell.ch == 255) ? ' ' : '?';
+      mvaddch(y, col - 1, ch | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+    }
+  }
+}
+
+void TerminalConsole::showCursor() {
+  // The programs ask for scan lines 0-13 (the block); anything covering at
+  // least half the cell counts as a block, less as the normal cursor.
+  const bool block = screen_.cursorBottom() - screen_.cursorTop() + 1 >= 7;
+  const int wanted = !screen_.cursorVisible() ? 0 : block ? 2 : 1;
+  if (wanted != cursorState_) {
+    if (curs_set(wanted) == ERR && wanted == 2) curs_set(1);
+    cursorState_ = wanted;
+  }
+  move(screen_.cursorRow() - 1, std::min(screen_.cursorCol(), kCols) - 1);
+}
+
+void TerminalConsole::present() {
+  if (!open_) return;
+  if (tooSmall()) {
+    erase();
+    attrset(A_NORMAL);
+    mvaddnstr(0, 0, "Please enlarge this window to 80 x 25 characters.", COLS);
+    refresh();
+    showingSizeRequest_ = true;
+    return;
+  }
+  if (showingSizeRequest_) {
+    erase();
+    screen_.markAllDirty();
+    showingSizeRequest_ = false;
+  }
+  const auto dirty = screen_.dirtyRows();
+  for (int row = 1; row <= kRows; ++row)
+    if (dirty.test(static_cast<std::size_t>(row - 1))) drawRow(row);
+  screen_.markPresented();
+  showCursor();
+  refresh();
+}
+
+void TerminalConsole::setInputDelay(int ms) {
+  if (inputDelay_ == ms) return;
+  wtimeout(stdscr, ms);
+  inputDelay_ = ms;
+}
+
+void TerminalConsole::redrawAll() {
+  erase();
+  clearok(curscr, TRUE);
+  screen_.markAllDirty();
+  present();
+}
+
+void TerminalConsole::readInput(bool wait) {
+  // Waiting is done in slices: ncurses notices a resize only when a read
+  // returns, and a SIGWINCH that lands just before its blocking read would
+  // otherwise wait for the next key.
+  setInputDelay(wait ? kIdleSliceMs : 0);
+  std::vector<InputEvent> burst;
+  bool resized = false;
+  wint_t ch = 0;
+  int rc = wget_wch(stdscr, &ch);
+  if (rc != ERR) setInputDelay(0);  // the rest of the burst: only what has arrived
+  while (rc != ERR) {
+    if (rc == KEY_CODE_YES && ch == KEY_RESIZE)
+      resized = true;
+    else
+      burst.push_back(rc == KEY_CODE_YES ? InputEvent::code(static_cast<int>(ch))
+                                         : InputEvent::character(static_cast<char32_t>(ch)));
+    if (burst.size() >= 256) break;
+    rc = wget_wch(stdscr, &ch);
+  }
+  for (auto& k : decoder_.decode(burst)) queue_.push_back(std::move(k));
+  if (resized) redrawAll();
+}
+
+bool TerminalConsole::keyWaiting() {
+  if (!open_) return false;
+  if (queue_.empty()) readInput(false);
+  if (tooSmall()) queue_.clear();  // nobody can see what the keys would do
+  return !queue_.empty();
+}
+
+KeyValue TerminalConsole::readKey() {
+  present();
+  for (;;) {
+    if (!open_) throw std::logic_error("readKey after shutdown");
+    if (tooSmall()) queue_.clear();
+    if (!queue_.empty()) {
+      KeyValue k = std::move(queue_.front());
+      queue_.pop_front();
+      return k;
+    }
+    readInput(true);
+  }
+}
+
+std::string TerminalConsole::today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+void TerminalConsole::prepareForExec() {
+  present();
+  std::fflush(stdout);
+}
+
+void TerminalConsole::shutdown() {
+  if (!open_) return;
+  open_ = false;
+  erase();
+  refresh();
+  const std::string clear = capability("clear");
+  endwin();
+  terminal_state::restoreOriginal();
+  terminal_state::setEmergencyOutput({});
+  // endwin has left the alternate screen: clear the shell's screen as well.
+  if (!clear.empty()) {
+    ssize_t ignored = write(STDOUT_FILENO, clear.data(), clear.size());
+    (void)ignored;
+  }
+  delscreen(static_cast<SCREEN*>(curses_));
+  curses_ = nullptr;
+  gTerminalOpen = false;
+}
+
+}  // namespace console
