@@ -1,0 +1,246 @@
+#include "mainmenu/main_menu.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "console/keys.h"
+#include "mainmenu/data_storage_setup.h"
+#include "workbench/box_drawing.h"
+#include "workbench/field_editor.h"
+
+namespace mainmenu {
+
+namespace {
+
+namespace key = console::key;
+namespace box = workbench::box;
+
+const std::string kEscKey(1, key::kEsc);
+
+const std::string kMainMenuTitle = "GAGE ANALYSIS" + std::string(29, ' ') + "MAIN MENU";
+const std::string kStudyMenuTitle =
+    "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY" + std::string(8, ' ');
+
+// The study programs of the Study menu, by the function key that starts them.
+struct StudyEntry {
+  char code;
+  const char* program;
+  int location;
+};
+constexpr StudyEntry kStudyPrograms[] = {
+    {key::kF1, "MSR-RNG", location::kStartShortMethod},
+    {key::kF2, "MSR-AVR", location::kStartLongMethod},
+    {key::kF3, "MSR-BIA", location::kStartAccuracy},
+    {key::kF4, "MSR-SLP", location::kStartLinearity},
+};
+
+// Tries to replace MSR-HUB with the named program. A failure of the device
+// class gets the device prompt and F10 tries again; any other failure shows
+// "Program Not Available" on row 25 and returns.
+void startProgram(HubState& hub, const std::string& name, int where) {
+  for (;;) {
+    hub.files().closeAll();
+    const int code = hub.platform.starter.start(name);
+    if (!hub.trap.isDeviceClass(code)) break;
+    hub.trap.handle(code, where);  // returns for F10, throws QuitToDos for Esc
+  }
+  hub.colours.normal(hub.screen());
+  hub.screen().printAt(25, 1, kProgramNotAvailable);
+}
+
+// "<F1> Calibration": when CERTLOG cannot be started the line stands under
+// the main menu until Esc, which draws the main menu again. The Study menu's
+// keys do not apply here, so every other key is ignored.
+void startCalibration(HubState& hub) {
+  startProgram(hub, "CERTLOG", location::kStartCertlog);
+  while (workbench::getKey(hub.con()) != kEscKey) {
+  }
+  redrawMainMenu(hub);
+}
+
+// Leaving the system. Every failure, also one that is not of the device
+// class, goes to the error trap: retried after F10, otherwise the disk-full
+// restart or the system error stop.
+[[noreturn]] void leaveSystem(HubState& hub) {
+  hub.colours.normal(hub.screen());
+  hub.screen().clear();
+  for (;;) {
+    hub.files().closeAll();
+    const int code = hub.platform.starter.start("OUTERSEL");
+    hub.trap.handle(code, location::kStartOutersel);
+  }
+}
+
+void quitToDos(HubState& hub) {
+  hub.files().closeAll();
+  hub.screen().setColour(7, 0);
+  hub.screen().clear();
+  hub.con().shutdown();
+}
+
+}  // namespace
+
+void startUp(HubState& hub) {
+  hub.config.dataPath = kDefaultDataPath;
+  // A failure leaves ReportHeading empty (CAL.CNF) or DataPath as it is
+  // (CAL.PTH); start-up goes on either way.
+  workbench::readConfigFile(hub.files(), hub.config);
+  workbench::readPathFile(hub.files(), hub.config);
+  hub.pathSeparator = workbench::pathSeparator(hub.config.dataPath);
+  hub.colours = workbench::screenColoursFor(hub.config.displayMode);
+  hub.screen().setCursorVisible(true);
+  hub.screen().setCursorShape(0, 13);
+}
+
+void menuFrame(HubState& hub, int code) {
+  auto& s = hub.screen();
+  const auto& c = hub.colours;
+  c.normal(s);
+  s.clear();
+
+  c.frame(s);
+  s.printAt(25, 1, std::string(80, ' '));
+  s.printAt(1, 1, box::line(box::kTopLeft, 78, box::kTopRight));
+  s.printAt(24, 1, box::line(box::kBottomLeft, 78, box::kHorizontal));
+  s.printAt(24, 80, std::string(1, box::kBottomRight));
+  const std::string vertical(1, box::kVertical);
+  for (int row = 2; row <= 23; ++row) {
+    s.printAt(row, 1, vertical);
+    s.printAt(row, 80, vertical);
+  }
+  const std::string divider = box::line(box::kLeftTee, 78, box::kRightTee);
+  s.printAt(3, 1, divider);
+  if (code < 10) {
+    s.printAt(16, 1, divider);
+    s.printAt(18, 1, divider);
+  }
+  s.printAt(2, 2, std::string(78, ' '));
+  if (code < 10) s.printAt(17, 2, std::string(78, ' '));
+
+  c.title(s);
+  if (code == 4) s.printAt(2, 5, kStudyMenuTitle);
+  if (code > 10) {
+    s.printAt(2, 9, kMainMenuTitle);
+    c.normal(s);
+    s.printAt(5, 15, "Routines");
+    s.printAt(6, 15, "--------");
+    s.printAt(7, 15, "<F1> Calibration");
+    s.printAt(8, 15, "<F2> Measurement Systems Analysis");
+    s.printAt(9, 15, "<F3> Data Storage Setup");
+    s.printAt(20, 30, "<Esc>  Exit From System");
+  } else {
+    c.normal(s);
+    s.printAt(23, 2, "<Esc>  Exit to OPTION MENU");
+  }
+}
+
+void writeDataDirectoryLine(HubState& hub) {
+  std::string line = "Current Data Directory: " + hub.config.dataPath + std::string(28, ' ');
+  // The 28 blanks wipe out a longer path shown before; a path of more than
+  // 26 characters would carry them over the frame at column 80.
+  line.resize(std::min<std::size_t>(line.size(), 78));
+  hub.colours.normal(hub.screen());
+  hub.screen().printAt(23, 2, line);
+}
+
+void redrawMainMenu(HubState& hub) {
+  menuFrame(hub, hub.selection + 10);
+  writeDataDirectoryLine(hub);
+}
+
+void mainMenuKeyHandler(HubState& hub) {
+  // (The pause before each look at the keyboard is not needed here.)
+  if (!hub.con().keyWaiting()) redrawMainMenu(hub);
+  console::KeyValue k = hub.con().readKey();
+  for (;;) {
+    if (k == kEscKey) {
+      hub.leave = true;
+      return;
+    }
+    switch (console::extendedCode(k)) {
+      case key::kF1:
+        hub.selection = kSelectCalibration;
+        return;
+      case key::kF2:
+        hub.selection = kSelectAnalysis;
+        return;
+      case key::kF9:
+        hub.selection = kSelectNone;
+        return;
+      case key::kF3:
+        // The setup leaves the main menu on screen; the next key is taken
+        // without drawing it again.
+        dataStorageSetup(hub);
+        k = hub.con().readKey();
+        continue;
+      default:
+        hub.repeat = true;
+        return;
+    }
+  }
+}
+
+void studyMenu(HubState& hub) {
+  hub.selection = kSelectStudyShown;
+  hub.screen().setCursorShape(0, 13);
+  menuFrame(hub, 4);
+  auto& s = hub.screen();
+  s.printAt(5, 4, "<F1> Gage Capability Short Method");
+  s.printAt(6, 4, "<F2> Gage Capability Long Method");
+  s.printAt(7, 4, "<F3> Gage Accuracy");
+  s.printAt(8, 4, "<F4> Gage Linearity");
+  for (;;) {
+    const console::KeyValue k = hub.con().readKey();
+    if (k == kEscKey) return;
+    const char code = console::extendedCode(k);
+    const auto* entry = std::find_if(std::begin(kStudyPrograms), std::end(kStudyPrograms),
+                                     [&](const StudyEntry& e) { return code != '\0' && e.code == code; });
+    // A failed start leaves its line on row 25 and the Study menu waiting.
+    if (entry != std::end(kStudyPrograms)) startProgram(hub, entry->program, entry->location);
+  }
+}
+
+void mainMenuLoop(HubState& hub) {
+  hub.selection = kSelectCalibration;
+  hub.leave = false;
+  hub.screen().setCursorShape(0, 13);
+  for (;;) {
+    do {
+      hub.repeat = false;
+      mainMenuKeyHandler(hub);
+    } while (hub.repeat);
+    if (hub.leave) break;
+    switch (hub.selection) {
+      case kSelectCalibration:
+        startCalibration(hub);
+        break;
+      case kSelectAnalysis:
+        studyMenu(hub);
+        break;
+      default:
+        break;
+    }
+  }
+  leaveSystem(hub);
+}
+
+int runHub(console::Platform& platform) {
+  HubState hub(platform);
+  startUp(hub);
+  for (;;) {
+    try {
+      mainMenuLoop(hub);
+    } catch (const workbench::RestartProgram&) {
+      // After "Data Disk is Full." the main menu starts again from
+      // Selection 1; DataPath keeps what was accepted.
+      hub.files().closeAll();
+      continue;
+    } catch (const workbench::QuitToDos&) {
+      quitToDos(hub);
+      return 0;
+    }
+  }
+}
+
+}  // namespace mainmenu

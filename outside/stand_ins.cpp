@@ -1,0 +1,143 @@
+#include "outside/stand_ins.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/device_fault.h"
+#include "console/keys.h"
+#include "outside/ledgpost_log.h"
+#include "workbench/field_editor.h"
+#include "workbench/hand_off.h"
+
+namespace outside {
+
+namespace {
+
+const std::string kEscKey(1, console::key::kEsc);
+
+void plainScreen(console::Screen& s) {
+  s.setColour(7, 0);
+  s.clear();
+}
+
+// A one-line message on row 25, wiping out the one before.
+void message(console::Screen& s, std::string_view text) {
+  std::string line(text);
+  line.resize(79, ' ');
+  s.printAt(25, 1, line);
+}
+
+// Replaces this program with the named one; when that cannot be done, says
+// so on row 25 and returns.
+void start(console::Platform& p, const std::string& name, const std::vector<std::string>& args = {}) {
+  p.files.closeAll();
+  const int code = p.starter.start(name, args);
+  message(p.console.screen(), name + " could not be started (error " + std::to_string(code) + ").");
+}
+
+// Waits for Esc and starts MSR-HUB, as often as the start fails.
+[[noreturn]] void backToMainMenuOnEsc(console::Platform& p) {
+  for (;;) {
+    if (workbench::getKey(p.console) == kEscKey) start(p, "MSR-HUB");
+  }
+}
+
+}  // namespace
+
+int runCertlog(console::Platform& p) {
+  auto& s = p.console.screen();
+  plainScreen(s);
+  s.printAt(1, 1, "CERTLOG - calibration");
+  s.printAt(2, 1, "Stand-in for the calibration program; not part of this suite.");
+  s.printAt(4, 1, "<R>    Relocate gage files (RELOCATR)");
+  s.printAt(5, 1, "<Esc>  Back to the main menu (MSR-HUB)");
+  for (;;) {
+    const console::KeyValue k = workbench::getKey(p.console);
+    if (k == "R") start(p, "RELOCATR");
+    if (k == kEscKey) start(p, "MSR-HUB");
+  }
+}
+
+int runOutersel(console::Platform& p) {
+  plainScreen(p.console.screen());
+  p.console.shutdown();
+  return 0;
+}
+
+int runLedgpost(console::Platform& p) {
+  auto& s = p.console.screen();
+  plainScreen(s);
+  s.printAt(1, 1, "LEDGPOST - results received");
+  s.printAt(2, 1, "Stand-in for the results program; not part of this suite.");
+
+  std::optional<workbench::HandOffValues> received;
+  std::string problem;
+  try {
+    received = workbench::decodeHandOff(p.files.readText(workbench::kHandOffFile));
+    if (!received) problem = std::string(workbench::kHandOffFile) + " is incomplete or garbled.";
+  } catch (const console::DeviceFault& f) {
+    problem = f.code() == console::fault::kFileNotFound
+                  ? std::string("No results were handed over: ") + workbench::kHandOffFile + " is missing."
+                  : std::string(workbench::kHandOffFile) + " could not be read (error " +
+                        std::to_string(f.code()) + ").";
+  }
+  if (!received) {
+    s.printAt(4, 1, problem);
+    message(s, "<Esc> Back to the main menu (MSR-HUB)");
+    backToMainMenuOnEsc(p);
+  }
+
+  const workbench::HandOffValues& v = *received;
+  struct Shown {
+    const char* label;
+    std::string value;
+  };
+  const Shown shown[] = {
+      {" 1 Data path      : ", v.dataPath},
+      {" 2 Report heading : ", v.reportHeading},
+      {" 3 Display mode   : ", v.displayMode},
+      {" 4 Hand-off line  : ", v.handOffLine},
+      {" 5 Resume flag    : ", std::to_string(v.resumeFlag)},
+      {" 6 Gage record    : ", std::to_string(v.gageRecordNumber)},
+      {" 7 Study position : ", std::to_string(v.studyPosition)},
+      {" 8 Result line 0  : ", v.resultLines[0]},
+      {" 9 Result line 1  : ", v.resultLines[1]},
+      {"10 Result line 2  : ", v.resultLines[2]},
+      {"11 Result line 3  : ", v.resultLines[3]},
+      {"12 Result line 4  : ", v.resultLines[4]},
+      {"13 Study date     : ", v.studyDate},
+  };
+  int row = 4;
+  for (const auto& line : shown) s.printAt(row++, 1, line.label + line.value);
+
+  try {
+    std::string log = p.files.exists(kLedgpostLog) ? p.files.readText(kLedgpostLog) : std::string();
+    log += formatLogBlock(p.console.today(), v);
+    p.files.writeText(kLedgpostLog, log);
+    s.printAt(18, 1, std::string("Logged to ") + kLedgpostLog + ".");
+  } catch (const console::DeviceFault& f) {
+    s.printAt(18, 1, std::string(kLedgpostLog) + " could not be written (error " +
+                         std::to_string(f.code()) + ").");
+  }
+
+  const std::string program = workbench::studyProgramForResumeFlag(v.resumeFlag);
+  if (program.empty()) {
+    s.printAt(20, 1, "The resume flag " + std::to_string(v.resumeFlag) + " names no study program.");
+    message(s, "<Esc> Back to the main menu (MSR-HUB)");
+    backToMainMenuOnEsc(p);
+  }
+  s.printAt(20, 1, "Any key: back to " + program + ".");
+  workbench::getKey(p.console);
+  for (;;) {
+    start(p, program, {workbench::kResumeArgument});
+    s.printAt(21, 1, "<Esc> Back to the main menu (MSR-HUB), any other key: try again.");
+    if (workbench::getKey(p.console) == kEscKey) {
+      start(p, "MSR-HUB");
+      backToMainMenuOnEsc(p);
+    }
+  }
+}
+
+}  // namespace outside

@@ -1,0 +1,22 @@
+#pragma once
+// Stand-ins for the three programs outside the suite that the suite starts
+// by name. They are not part of the suite: each says so on its screen and
+// does the least the suite relies on.
+//
+//   CERTLOG   the calibration program: R starts RELOCATR, Esc MSR-HUB.
+//   OUTERSEL  where the suite goes when it is left: clears the screen, ends.
+//   LEDGPOST  the results program: shows and logs the HandOffValues of
+//             HANDOFF.DAT, then starts the study program that handed them
+//             over again with the argument RESUME.
+//
+// Each returns the exit status when it ends without starting a program.
+
+#include "console/platform.h"
+
+namespace outside {
+
+int runCertlog(console::Platform& platform);
+int runOutersel(console::Platform& platform);
+int runLedgpost(console::Platform& platform);
+
+}  // namespace outside
