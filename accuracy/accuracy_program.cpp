@@ -21,6 +21,30 @@ StudyProgramDescription describe() {
   workbench::addCommonScreens(p, 15, 15);
   for (int n : {1, 2, 3, 6}) p.screens[n].fieldKeyHelp = true;
 
+  // Study template: 10 fields, 1-10 repeated measurements. GAC-LIB keeps the
+  // data source of each gage at offset 51.
+  p.libraryKeepsDataSource = true;
+  using workbench::StudyText;
+  p.studyTemplate.fields = workbench::commonTemplateStart();
+  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
+      {StudyText::MinimumSpec, "Minimum Spec.:", 6, 2, 6, 22, 8, 8},
+      {StudyText::MaximumSpec, "Maximum Spec.:", 6, 43, 6, 58, 8, 8},
+      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
+      {StudyText::RepeatedMeasurements, "Number of Repeated Measurements (1-10):", 10, 2, 10, 43, 2, 2,
+       'N', "(for Selected Part)", 11, 2},
+      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 22, 20, 20},
+      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
+  });
+  p.studyTemplate.counts = {{StudyText::RepeatedMeasurements, 1, 10, "10"}};
+  p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},
+                          {StudyText::MaximumSpec, 8, 8},
+                          {StudyText::Unit, 16, 10},
+                          {StudyText::RepeatedMeasurements, 26, 2},
+                          {StudyText::PerformedBy, 28, 20},
+                          {StudyText::Comment, 48, 70},
+                          {StudyText::Process, 118, 8}};
+  p.studyHeader.blanks = {{126, 14}};
+
   ScreenLayout& master = p.screens[3];
   master.drawn = true;
   master.title = "MASTER MEASUREMENTS - Based on Long Method Data";

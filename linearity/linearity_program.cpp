@@ -20,6 +20,25 @@ StudyProgramDescription describe() {
   workbench::addCommonScreens(p, 16, 15);
   for (int n : {1, 2}) p.screens[n].fieldKeyHelp = true;
 
+  // Study template: 10 fields, counts 1-6 parts, 1-12 trials. The header
+  // leaves its offsets 138 and 139 alone.
+  using workbench::StudyText;
+  p.studyTemplate.fields = workbench::commonTemplateStart();
+  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
+      {StudyText::Tolerance, "Tolerance:", 6, 2, 6, 22, 8, 8},
+      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
+      {StudyText::Parts, "Number of Parts (1-6):", 10, 2, 10, 30, 2, 2, 'N'},
+      {StudyText::Trials, "Number of Trials (1-12):", 11, 2, 11, 30, 2, 2, 'N'},
+      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 30, 20, 20},
+      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
+  });
+  p.studyTemplate.counts = {{StudyText::Parts, 1, 6, "5"}, {StudyText::Trials, 1, 12, "10"}};
+  p.studyHeader.fields = {{StudyText::Tolerance, 0, 8},    {StudyText::Unit, 16, 10},
+                          {StudyText::Parts, 26, 2},       {StudyText::Trials, 28, 2},
+                          {StudyText::PerformedBy, 30, 20}, {StudyText::Comment, 50, 70},
+                          {StudyText::Process, 120, 8}};
+  p.studyHeader.blanks = {{8, 8}, {128, 10}};
+
   ScreenLayout& entry = p.screens[3];
   entry.drawn = true;
   entry.dividerRow = 19;

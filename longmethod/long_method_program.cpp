@@ -20,6 +20,29 @@ StudyProgramDescription describe() {
   workbench::addCommonScreens(p, 16, 15);
   for (int n : {1, 2, 3}) p.screens[n].fieldKeyHelp = true;
 
+  // Study template: 12 fields, counts 2-3 operators, 1-10 parts, 2-3 trials.
+  using workbench::StudyText;
+  p.studyTemplate.fields = workbench::commonTemplateStart();
+  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
+      {StudyText::MinimumSpec, "Minimum Spec.:", 6, 2, 6, 22, 8, 8},
+      {StudyText::MaximumSpec, "Maximum Spec.:", 6, 43, 6, 58, 8, 8},
+      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
+      {StudyText::Operators, "Number of Operators (2-3):", 9, 2, 9, 30, 2, 1, 'N'},
+      {StudyText::Parts, "Number of Parts (1-10):", 10, 2, 10, 30, 2, 2, 'N'},
+      {StudyText::Trials, "Number of Trials (2-3):", 11, 2, 11, 30, 2, 1, 'N'},
+      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 30, 20, 20},
+      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
+  });
+  p.studyTemplate.counts = {{StudyText::Operators, 2, 3, "3"},
+                            {StudyText::Parts, 1, 10, "10"},
+                            {StudyText::Trials, 2, 3, "3"}};
+  p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
+                          {StudyText::Unit, 16, 10},       {StudyText::Operators, 26, 2},
+                          {StudyText::Parts, 28, 2},       {StudyText::Trials, 30, 2},
+                          {StudyText::PerformedBy, 32, 20}, {StudyText::Comment, 52, 70},
+                          {StudyText::Process, 122, 8}};
+  p.studyHeader.blanks = {{130, 10}};
+
   ScreenLayout& entry = p.screens[3];
   entry.drawn = true;
   entry.title = "LONG METHOD DATA ENTRY" + std::string(25, ' ');
@@ -58,6 +81,25 @@ StudyProgramDescription describe() {
 }
 
 }  // namespace
+
+StudyCounts studyCounts(const workbench::StudySession& session) {
+  using workbench::StudyText;
+  const workbench::Workspace& w = session.workspace;
+  auto held = [](int v, int most) { return v < 0 ? 0 : v > most ? most : v; };
+  return {held(w.count(StudyText::Operators), kMaxOperators), held(w.count(StudyText::Parts), kMaxParts),
+          held(w.count(StudyText::Trials), kMaxTrials)};
+}
+
+void LongMethod::clearMeasurements(workbench::StudySession& session) { grid.clear(studyCounts(session)); }
+
+int LongMethod::dataRecordsToLoad(const workbench::StudySession& session) const {
+  return studyCounts(session).parts;
+}
+
+void LongMethod::splitDataRecord(workbench::StudySession& session, int part, std::string_view record) {
+  const StudyCounts counts = studyCounts(session);
+  if (part >= 1 && part <= counts.parts) grid.splitRecord(part, counts.operators, record);
+}
 
 const StudyProgramDescription& longMethodProgram() {
   static const StudyProgramDescription program = describe();

@@ -1,6 +1,9 @@
 #pragma once
 // MSR-AVR: the average and range (long) method study program.
 
+#include <string_view>
+
+#include "longmethod/long_measurement_grid.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -8,7 +11,20 @@ namespace longmethod {
 
 const workbench::StudyProgramDescription& longMethodProgram();
 
-// The long method's data entry and report, as the OptionMenu calls them.
-class LongMethod : public workbench::StudyMethod {};
+// The study counts of the Workspace (operators, parts, trials), held to
+// what the grid has room for.
+StudyCounts studyCounts(const workbench::StudySession& session);
+
+// The long method's measurements, data entry and report, as the framework
+// calls them.
+class LongMethod : public workbench::StudyMethod {
+ public:
+  void clearMeasurements(workbench::StudySession& session) override;
+  // One data record per part.
+  int dataRecordsToLoad(const workbench::StudySession& session) const override;
+  void splitDataRecord(workbench::StudySession& session, int part, std::string_view record) override;
+
+  LongMeasurementGrid grid;
+};
 
 }  // namespace longmethod

@@ -20,6 +20,25 @@ StudyProgramDescription describe() {
   workbench::addCommonScreens(p, 16, 15);
   for (int n : {1, 2, 3}) p.screens[n].fieldKeyHelp = true;
 
+  // Study template: 11 fields, counts 2-5 operators, 1-10 parts.
+  using workbench::StudyText;
+  p.studyTemplate.fields = workbench::commonTemplateStart();
+  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
+      {StudyText::MinimumSpec, "Minimum Spec.:", 6, 2, 6, 22, 8, 8},
+      {StudyText::MaximumSpec, "Maximum Spec.:", 6, 43, 6, 58, 8, 8},
+      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
+      {StudyText::Operators, "Number of Operators (2-5):", 9, 2, 9, 30, 2, 1, 'N'},
+      {StudyText::Parts, "Number of Parts (1-10):", 10, 2, 10, 30, 2, 2, 'N'},
+      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 30, 20, 20},
+      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
+  });
+  p.studyTemplate.counts = {{StudyText::Operators, 2, 5, "3"}, {StudyText::Parts, 1, 10, "10"}};
+  p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
+                          {StudyText::Unit, 16, 10},       {StudyText::Operators, 26, 2},
+                          {StudyText::Parts, 28, 2},       {StudyText::PerformedBy, 30, 20},
+                          {StudyText::Comment, 50, 70},    {StudyText::Process, 120, 8}};
+  p.studyHeader.blanks = {{128, 12}};
+
   ScreenLayout& entry = p.screens[3];
   entry.drawn = true;
   entry.title = "SHORT METHOD DATA ENTRY" + std::string(24, ' ');

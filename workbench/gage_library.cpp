@@ -53,6 +53,7 @@ int firstFreeRecord(const std::vector<std::string>& records) {
 
 bool gageInUse(StudySession& session, int record) {
   if (record < 1) return false;
+  if (!session.files().exists(session.dataFile(activeLibrary(session).library))) return false;
   RecordFile library(session, activeLibrary(session).library, kGageRecordLength, location::kLibraryOpen);
   if (record > library.records(location::kLibraryLength)) return false;
   return library.read(record, location::kLibraryReadGage)[0] == kGageInUse;

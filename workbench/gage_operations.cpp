@@ -1,23 +1,26 @@
 #include "workbench/gage_operations.h"
 
+#include "workbench/gage_library.h"
 #include "workbench/prompts.h"
+#include "workbench/study_files.h"
 
 namespace workbench {
 
-// The gage library and the study directory arrive with their own change;
-// until then these operations leave the Workspace as it is and the
-// OptionMenu draws itself again.
-void gageDetail(StudySession&) {}
-void gageRetrieve(StudySession&) {}
-void gageSave(StudySession&) {}
-void deleteGage(StudySession&) {}
-void studies(StudySession&) {}
+// gageDetail, gageRetrieve and gageSave are in gage_detail.cpp, studies in
+// study_detail.cpp, deleteGage in delete_gage.cpp.
 
 void resumeAfterTransfer(StudySession& session) {
-  // The values of the transfer are kept; reopening the gage and study from
-  // the library comes with the library itself.
-  session.workspace.gageRecordNumber = session.handOff.gageRecordNumber;
-  session.workspace.studyPosition = session.handOff.studyPosition;
+  Workspace& w = session.workspace;
+  const int gage = session.handOff.gageRecordNumber;
+  const int position = session.handOff.studyPosition;
+  // A record that no longer holds a gage in use is not brought back: the
+  // Workspace keeps only the numbers handed over, with no gage (NEW).
+  w.gageRecordNumber = gage;
+  w.studyPosition = position;
+  if (!gageInUse(session, gage)) return;
+  retrieveGage(session, gage, false);
+  loadDirectoryHeader(session);
+  if (!retrieveStudy(session, position)) w.studyPosition = 0;
 }
 
 void clearMemory(StudySession& session) {
@@ -31,13 +34,14 @@ void clearWorkspace(StudySession& session) {
   w.gageNumber.clear();
   w.gageName.clear();
   w.gageType.clear();
+  w.dataSource.reset();
+  for (auto& t : w.studyTexts) t.clear();
   w.studyNumberText.clear();
   session.method.clearMeasurements(session);
   w.gageRecordNumber = 0;
   w.gageStatus = kGageNew;
-  w.studyDate = session.con().today();
-  w.studyNumber = 0;
-  w.studyLoaded = false;
+  clearStudyPart(session);
+  w.indexStudies = 0;
   w.dataLoaded = false;
 }
 

@@ -3,6 +3,8 @@
 // and save; the studies screen; delete gage; clear memory and the Workspace
 // clear.
 
+#include <string_view>
+
 #include "workbench/study_session.h"
 
 namespace workbench {
@@ -18,5 +20,13 @@ void clearWorkspace(StudySession& session);
 // Start-up after a results transfer: the gage and study named by the
 // HandOffValues come back into the Workspace.
 void resumeAfterTransfer(StudySession& session);
+
+// Marks the gage in memory deleted in the library and removes its files
+// (prefix + n + "." + extension in the data directory), then clears the
+// Workspace; without asking. A gage already marked deleted is left alone.
+void removeGageWithFiles(StudySession& session);
+// Whether a directory entry is a file of gage n: prefix, n, "." and an
+// extension of one to three characters, letters in either case.
+bool isGageFileName(std::string_view name, std::string_view prefix, int gage);
 
 }  // namespace workbench

@@ -1,0 +1,68 @@
+#pragma once
+// A study program's session on the virtual platform for the gage and study
+// tests: data directory DATA in a fresh programs' directory, the key script,
+// and helpers that build records byte by byte from their layouts.
+
+#include <filesystem>
+#include <string>
+
+#include "console/virtual_console.h"
+#include "virtual_platform.h"
+#include "workbench/study_session.h"
+
+namespace gagetest {
+
+// text left-aligned in width blanks (cut when longer).
+inline std::string pad(const std::string& text, std::size_t width) {
+  std::string out = text.substr(0, std::min(text.size(), width));
+  out.resize(width, ' ');
+  return out;
+}
+
+// A GageRecord in use, 75 bytes.
+inline std::string gageRecord(const std::string& number, const std::string& name = "",
+                              const std::string& type = "", char source = ' ') {
+  return "A" + pad(number, 15) + pad(name, 15) + pad(type, 20) + source + std::string(23, ' ');
+}
+inline std::string deletedGage() { return "D" + std::string(74, ' '); }
+
+inline std::string indexHeader(const std::string& studies, const std::string& last) {
+  return pad(studies, 3) + pad(last, 3) + std::string(64, ' ');
+}
+inline std::string indexEntry(const std::string& s, const std::string& prev, const std::string& next,
+                              const std::string& date = "", const std::string& part = "",
+                              const std::string& characteristic = "") {
+  return pad(s, 3) + pad(prev, 3) + pad(next, 3) + pad(date, 10) + pad(part, 20) +
+         pad(characteristic, 15) + std::string(16, ' ');
+}
+
+template <class Method>
+struct SessionRig {
+  explicit SessionRig(const workbench::StudyProgramDescription& program) : session(p.platform, program, method) {
+    std::filesystem::create_directory(p.dir.path() / "DATA");
+    session.config.dataPath = "DATA";
+    session.colours = workbench::screenColoursFor("");
+    session.workspace.studyDate = p.con.today();
+  }
+  // Runs an operation with keys typed ahead; true when it returned before
+  // the script was used up.
+  template <class Op>
+  bool run(const std::string& script, Op&& op) {
+    p.con.type(script);
+    try {
+      op(session);
+      return true;
+    } catch (const console::ScriptEnded&) {
+      return false;
+    }
+  }
+  void write(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
+  std::string read(const std::string& name) { return p.readFile("DATA/" + name); }
+  bool exists(const std::string& name) { return std::filesystem::exists(p.dir.path() / "DATA" / name); }
+
+  testsupport::VirtualPlatform p;
+  Method method;
+  workbench::StudySession session;
+};
+
+}  // namespace gagetest

@@ -1,0 +1,107 @@
+// Screen 4, DELETE GAGE INFORMATION & ALL ASSOCIATED DATA (F6), and the
+// removal of a gage with all its files.
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "workbench/field_editor.h"
+#include "workbench/file_locations.h"
+#include "workbench/gage_library.h"
+#include "workbench/gage_operations.h"
+#include "workbench/prompts.h"
+#include "workbench/record_file.h"
+#include "workbench/screen_frame.h"
+
+namespace workbench {
+
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The directory the data files lie in, as a name to list.
+std::string dataDirectory(const StudySession& session) {
+  std::string dir = session.dataFile("");
+  const bool root = dir == "\\" || (dir.size() == 3 && dir[1] == ':');
+  if (!root && !dir.empty() && dir.back() == '\\') dir.pop_back();
+  return dir;
+}
+
+}  // namespace
+
+bool isGageFileName(std::string_view name, std::string_view prefix, int gage) {
+  const std::string stem = std::string(prefix) + std::to_string(gage) + ".";
+  if (name.size() <= stem.size() || name.size() > stem.size() + 3) return false;
+  for (std::size_t i = 0; i < stem.size(); ++i)
+    if (upper(name[i]) != upper(stem[i])) return false;
+  for (char c : name.substr(stem.size()))
+    if (c == '.' || c == '\\' || c == '/' || c == ' ' || c == ':') return false;
+  return true;
+}
+
+void removeGageWithFiles(StudySession& session) {
+  Workspace& w = session.workspace;
+  const int n = w.gageRecordNumber;
+  const LibraryFiles files = activeLibrary(session);
+  if (n < 1) return;
+  {
+    RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
+    if (library.read(n, location::kLibraryReadForRemove)[0] == kGageDeleted) return;
+    library.write(n, deletedGageRecord(), location::kLibraryWriteDeleted);
+    library.close(location::kLibraryClose);
+  }
+  session.trap.run(location::kRemoveCloseAll, [&] { session.files().closeAll(); });
+  auto& s = session.screen();
+  s.printAt(17, 2, "Deleting all study data .....");
+  const std::string dir = dataDirectory(session);
+  const std::vector<std::string> names =
+      session.trap.run(location::kRemoveListDirectory, [&] { return session.files().list(dir); });
+  int matched = 0;
+  std::string failed;
+  for (const std::string& name : names) {
+    if (!isGageFileName(name, files.prefix, n)) continue;
+    const std::string path = session.dataFile(name);
+    if (session.files().isDirectory(path)) continue;
+    ++matched;
+    try {
+      session.files().remove(path);
+    } catch (const console::DeviceFault&) {
+      failed += " " + name;
+    }
+  }
+  if (matched == 0)
+    s.printAt(18, 2, "No study files found for this gage.");
+  else if (!failed.empty())
+    s.printAt(18, 2, ("Could not remove:" + failed).substr(0, 78));
+  clearWorkspace(session);
+}
+
+void deleteGage(StudySession& session) {
+  Workspace& w = session.workspace;
+  if (w.gageStatus == kGageNew) {
+    noticeBox(session.con(), session.colours, 14, 1);
+    getKey(session.con());
+    return;
+  }
+  session.screenNumber = 4;
+  screenFrame(session, 4, 1, w.gageStatus);
+  auto& s = session.screen();
+  s.printAt(4, 2, "Gage Number:");
+  s.printAt(4, 25, w.gageNumber);
+  s.printAt(6, 2, "Gage Name:");
+  s.printAt(6, 25, w.gageName);
+  s.printAt(8, 2, "Gage Type:");
+  s.printAt(8, 25, w.gageType);
+  s.printAt(10, 2, "Number of Studies Contained:");
+  s.printAt(10, 35, " " + std::to_string(w.indexStudies));
+  for (;;) {
+    const console::KeyValue k = getKey(session.con());
+    if (k == std::string(1, console::key::kEsc)) return;
+    if (k == console::extendedKey(console::key::kF1)) {
+      removeGageWithFiles(session);
+      return;
+    }
+  }
+}
+
+}  // namespace workbench

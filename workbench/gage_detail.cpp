@@ -1,0 +1,152 @@
+// Screen 1, GAGE DETAIL (F1), the gage retrieve with its selection list (F4)
+// and the gage save (F5).
+
+#include <string>
+
+#include "console/keys.h"
+#include "workbench/field_editor.h"
+#include "workbench/file_locations.h"
+#include "workbench/gage_library.h"
+#include "workbench/gage_operations.h"
+#include "workbench/paged_list.h"
+#include "workbench/prompts.h"
+#include "workbench/record_file.h"
+#include "workbench/screen_frame.h"
+#include "workbench/study_detail.h"
+#include "workbench/study_files.h"
+
+namespace workbench {
+
+namespace {
+
+using console::extendedCode;
+namespace key = console::key;
+
+struct GageField {
+  int row;
+  int width;
+  std::string Workspace::*text;
+  const char* label;
+};
+
+const GageField kGageFields[] = {
+    {4, 15, &Workspace::gageNumber, "Gage Number:"},
+    {6, 15, &Workspace::gageName, "Gage Name:"},
+    {8, 20, &Workspace::gageType, "Gage Type:"},
+};
+constexpr int kGageFieldCount = 3;
+
+bool isEsc(const console::KeyValue& k) { return k == std::string(1, key::kEsc); }
+bool isEnter(const console::KeyValue& k) { return k == std::string(1, key::kEnter); }
+
+void drawGageDetail(StudySession& session) {
+  screenFrame(session, 1, 1, session.workspace.gageStatus);
+  auto& s = session.screen();
+  if (session.workspace.gageStatus == kGageEdit) s.printAt(20, 56, "<F1> Template");
+  for (const GageField& f : kGageFields) {
+    s.printAt(f.row, 2, f.label);
+    s.printAt(f.row, 25, padToWidth(session.workspace.*f.text, f.width));
+  }
+}
+
+void invalidGageNotice(StudySession& session) {
+  auto& s = session.screen();
+  s.printAt(18, 3, "Invalid Data in Gage Detail Information.");
+  s.printAt(19, 3, "Correct Before File Save or Reports. ");
+  s.printAt(20, 3, "<F10> to Continue");
+  while (getKey(session.con()) != console::extendedKey(key::kF10)) {
+  }
+}
+
+}  // namespace
+
+void gageDetail(StudySession& session) {
+  session.screenNumber = 1;
+  session.mode = 1;
+  int field = 1;
+  drawGageDetail(session);
+  for (;;) {
+    const GageField& f = kGageFields[field - 1];
+    std::string& text = session.workspace.*f.text;
+    const FieldResult r = fieldEditor(session.con(), f.row, 25, text, f.width, "stHP", 'C');
+    text = r.text;
+    if (isEsc(r.key)) break;
+    const char code = extendedCode(r.key);
+    if (isEnter(r.key) || code == key::kCtrlRight || code == key::kDown) {
+      if (field < kGageFieldCount) ++field;
+    } else if (code == key::kCtrlLeft || code == key::kUp) {
+      if (field > 1) --field;
+    }
+  }
+  session.colours.normal(session.screen());
+  session.screen().clear();
+}
+
+void gageRetrieve(StudySession& session) {
+  Workspace& w = session.workspace;
+  const int remembered = w.gageRecordNumber;
+  session.mode += 10;
+  const std::vector<GageListEntry> list = gageSelectionList(readLibrary(session, location::kLibraryReadList));
+  screenFrame(session, 1, session.mode, 0);
+  statusWord(session.con(), session.colours, 5);
+  auto& s = session.screen();
+  s.printAt(4, 2, "Item #");
+  s.printAt(4, 10, "Gage No");
+  s.printAt(4, 34, "Gage Name");
+  const int item = pagedSelection(session, static_cast<int>(list.size()), 17, [&](int row, int i) {
+    const GageListEntry& e = list[static_cast<std::size_t>(i - 1)];
+    s.printAt(row, 2, itemNumberText(i));
+    s.printAt(row, 10, e.numberField);
+    s.printAt(row, 34, e.nameField);
+  });
+  if (item > 0) {
+    bool go = true;
+    if (w.unsavedGage) {
+      warningBox(session.con(), session.colours, 18, 4, 1);
+      confirmPrompt(session.con(), 18, 4);
+      go = askYesNo(session.con());
+    }
+    if (go)
+      retrieveGage(session, list[static_cast<std::size_t>(item - 1)].record, true);
+    else
+      w.gageRecordNumber = remembered;
+  }
+  session.mode -= 10;
+}
+
+void gageSave(StudySession& session) {
+  Workspace& w = session.workspace;
+  if (w.gageNumber.find_first_not_of(' ') == std::string::npos) {
+    invalidGageNotice(session);
+    return;
+  }
+  statusWord(session.con(), session.colours, 7);
+  const LibraryFiles files = activeLibrary(session);
+  int record = w.gageRecordNumber;
+  if (w.gageStatus != kGageEdit) record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));
+  if (record > kMaxGages) {
+    int which = 1;
+    directoryFullNotice(session.con(), which);
+    return;
+  }
+  GageRecord gage{kGageInUse, w.gageNumber, w.gageName, w.gageType, std::nullopt};
+  if (files.keepsDataSource) {
+    if (!w.dataSource) w.dataSource = 'R';  // a gage not read from the library is raw data
+    gage.dataSource = w.dataSource;
+  }
+  {
+    RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
+    library.write(record, composeGageRecord(gage), location::kLibraryWriteGage);
+    library.close(location::kLibraryClose);
+  }
+  w.gageRecordNumber = record;
+  if (w.gageStatus == kGageNew) {
+    clearStudyPart(session);
+    for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
+    saveStudy(session);
+  }
+  w.gageStatus = kGageEdit;
+  w.unsavedGage = false;
+}
+
+}  // namespace workbench
