@@ -1,5 +1,8 @@
 #include "longmethod/long_method_program.h"
 
+#include "longmethod/long_data_entry.h"
+#include "longmethod/range_verification.h"
+
 namespace longmethod {
 
 using workbench::InfoLineKind;
@@ -105,5 +108,9 @@ const StudyProgramDescription& longMethodProgram() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+void LongMethod::dataEntry(workbench::StudySession& session) { longDataEntry(session, *this); }
+
+void LongMethod::report(workbench::StudySession& session) { longMethodReport(session, *this); }
 
 }  // namespace longmethod

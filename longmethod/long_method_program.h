@@ -20,6 +20,10 @@ StudyCounts studyCounts(const workbench::StudySession& session);
 class LongMethod : public workbench::StudyMethod {
  public:
   void clearMeasurements(workbench::StudySession& session) override;
+  // F3: the LONG METHOD DATA ENTRY screen.
+  void dataEntry(workbench::StudySession& session) override;
+  // F8: the range verification, then the report.
+  void report(workbench::StudySession& session) override;
   // One data record per part.
   int dataRecordsToLoad(const workbench::StudySession& session) const override;
   void splitDataRecord(workbench::StudySession& session, int part, std::string_view record) override;

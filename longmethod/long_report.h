@@ -1,0 +1,14 @@
+#pragma once
+// The long method report (screen 7) and its data table (screen 8), on the
+// screen and on the printer, and the hand-off of the result lines.
+
+#include "longmethod/long_method_program.h"
+#include "workbench/study_session.h"
+
+namespace longmethod {
+
+// Opened from the range verification with F7 once every operator's ranges
+// are within the limit; returns when the operator leaves with Esc.
+void showLongReport(workbench::StudySession& session, LongMethod& method);
+
+}  // namespace longmethod

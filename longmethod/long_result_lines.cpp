@@ -1,0 +1,58 @@
+#include "longmethod/long_result_lines.h"
+
+#include "workbench/numbers.h"
+#include "workbench/result_line.h"
+
+namespace longmethod {
+
+namespace {
+
+using workbench::isNotAvailable;
+
+constexpr const char* kStartingTexts[kLongResultLineCount] = {
+    "         5.15STD    %VAR    %TOL    %PROCESS ", "REPEAT", "REPROD", "G R&R", "PART"};
+constexpr int kPercentDecimals = 1;
+
+bool available(float v) { return !isNotAvailable(v); }
+
+}  // namespace
+
+std::array<std::string, kLongResultLineCount> longResultLines(const LongComputation& computation) {
+  const LongResults& r = computation.results;
+  const int dataDecimals = computation.stageOne.dataDecimals;
+  std::array<std::string, kLongResultLineCount> lines;
+  for (std::size_t i = 0; i < kLongResultLineCount; ++i) lines[i] = workbench::resultLine(kStartingTexts[i]);
+
+  // Column by column over lines 1 to 4, so that a text too long for its
+  // column is cut by the column after it.
+  const auto writeColumn = [&](std::size_t position, auto valueOf) {
+    for (std::size_t k = 1; k <= 4; ++k) {
+      const auto [value, decimals, isAvailable] = valueOf(k);
+      workbench::writeResultValue(lines[k], position, value, decimals, isAvailable);
+    }
+  };
+  struct Figure {
+    float value;
+    int decimals;
+    bool isAvailable;
+  };
+  writeColumn(kResultSpreadColumn, [&](std::size_t k) {
+    return Figure{r.slots[k], dataDecimals, available(r.slots[k])};
+  });
+  writeColumn(kResultStudyColumn, [&](std::size_t k) {
+    return Figure{r.slots[4 + k], kPercentDecimals, available(r.slots[4 + k])};
+  });
+  writeColumn(kResultToleranceColumn, [&](std::size_t k) {
+    const float v = r.slots[8 + k];
+    return Figure{v, kPercentDecimals, available(r[kTolerance]) && available(v)};
+  });
+  writeColumn(kResultProcessColumn, [&](std::size_t k) {
+    const float v = r.slots[12 + k];
+    if (k == 4 && !available(v) && available(r[kProcess]) && available(r[kGageRR]))
+      return Figure{0.0f, kPercentDecimals, true};  // the process is smaller than the gage R&R
+    return Figure{v, kPercentDecimals, available(r[kProcess]) && available(v)};
+  });
+  return lines;
+}
+
+}  // namespace longmethod

@@ -1,0 +1,325 @@
+#include "longmethod/long_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/program_start.h"
+#include "console/virtual_console.h"
+#include "virtual_platform.h"
+#include "workbench/hand_off.h"
+#include "workbench/screen_colours.h"
+
+namespace longmethod {
+namespace {
+
+using workbench::StudyText;
+
+std::string b(std::size_t n) { return std::string(n, ' '); }
+
+// texts[operator - 1][part - 1][trial - 1]
+using StudyTexts = std::vector<std::vector<std::vector<std::string>>>;
+
+// Two operators, three parts, two trials, one decimal. Worked by hand from
+// the average and range rules in single precision: ranges A .2 .1 .3,
+// B .2 0 .1; R-double-bar .15; g = 6, d2* 1.18: EV .6547; X-diff .0833,
+// d2* 1.41: AV .1457; R&R .6707; Rp 1.0, d2* 1.91: PV 2.696; TV 2.778;
+// ndc 5.67. Tolerance 12.0 - 9.0 = 3; process 1.2 x 5.15 / 6 = 1.03.
+const StudyTexts kStudy = {
+    {{"10.0", "10.2"}, {"10.5", "10.4"}, {"11.0", "11.3"}},
+    {{"10.1", "10.3"}, {"10.6", "10.6"}, {"11.2", "11.1"}},
+};
+
+struct Placed {
+  int column;
+  std::string text;
+};
+
+// A row of a framed screen: the side lines at columns 1 and 80, the texts
+// at their columns, blanks everywhere else.
+std::string framedRow(const std::vector<Placed>& items) {
+  std::string row = "\xBA" + b(78) + "\xBA";
+  for (const auto& [column, text] : items) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+class ReportScreen : public ::testing::Test {
+ protected:
+  ReportScreen() {
+    session.colours = workbench::screenColoursFor("");
+    session.config.reportHeading = "METROLOGY LAB 1";
+    auto& w = session.workspace;
+    w.gageRecordNumber = 7;
+    w.gageStatus = workbench::kGageEdit;
+    w.gageNumber = "G-100";
+    w.gageName = "MICROMETER";
+    w.gageType = "OUTSIDE";
+    w.studyNumberText = "1";
+    w.studyNumber = 1;
+    w.studyPosition = 2;
+    w.studyDate = "12-01-2026";
+    w.text(StudyText::PartNumber) = "PN-7";
+    w.text(StudyText::Characteristic) = "DIAMETER";
+    w.text(StudyText::MinimumSpec) = "9.0";
+    w.text(StudyText::MaximumSpec) = "12.0";
+    w.text(StudyText::Process) = "1.2";
+    w.text(StudyText::PerformedBy) = "J. SMITH";
+    w.text(StudyText::Comment) = "SHIFT 2";
+    setStudy(kStudy);
+  }
+
+  void setStudy(const StudyTexts& texts) {
+    const int operators = static_cast<int>(texts.size());
+    const int parts = static_cast<int>(texts[0].size());
+    const int trials = static_cast<int>(texts[0][0].size());
+    auto& w = session.workspace;
+    w.setCount(StudyText::Operators, operators);
+    w.setCount(StudyText::Parts, parts);
+    w.setCount(StudyText::Trials, trials);
+    for (int o = 1; o <= operators; ++o)
+      for (int part = 1; part <= parts; ++part)
+        for (int t = 1; t <= trials; ++t)
+          method.grid.cell(part, o, t) = texts[static_cast<std::size_t>(o - 1)]
+                                              [static_cast<std::size_t>(part - 1)]
+                                              [static_cast<std::size_t>(t - 1)];
+  }
+
+  // Runs the report with the keys; true when it returned (Esc) before the
+  // script was used up.
+  bool run(const std::string& script) {
+    p.con.type(script);
+    try {
+      showLongReport(session, method);
+      return true;
+    } catch (const console::ScriptEnded&) {
+      return false;
+    }
+  }
+
+  void expectRow(int row, const std::vector<Placed>& items) {
+    EXPECT_EQ(p.con.row(row), framedRow(items)) << "row " << row;
+  }
+
+  // The table rows 14-17 and the summary rows 18, 20 and 21.
+  struct Figures {
+    std::vector<std::vector<Placed>> tableRows;
+    std::string verdict;
+    std::vector<Placed> summary;
+    std::vector<Placed> categories;
+  };
+  void expectFigures(const Figures& f) {
+    for (int k = 0; k < 4; ++k) expectRow(14 + k, f.tableRows[static_cast<std::size_t>(k)]);
+    expectRow(18, {{2, "Based on % Tol.: " + f.verdict}});
+    expectRow(19, {});
+    expectRow(20, f.summary);
+    expectRow(21, f.categories);
+  }
+
+  std::vector<std::string> printedLines() {
+    std::vector<std::string> lines;
+    const std::string all = p.readFile("LPT1");
+    std::size_t at = 0;
+    for (std::size_t end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(all.substr(at, end - at));
+    lines.push_back(all.substr(at));  // what follows the last line end
+    return lines;
+  }
+
+  testsupport::VirtualPlatform p;
+  LongMethod method;
+  workbench::StudySession session{p.platform, longMethodProgram(), method};
+};
+
+const char* const kAcceptable = "(Acceptable).                           ";
+
+TEST_F(ReportScreen, WithToleranceAndProcess) {
+  EXPECT_FALSE(run(""));
+  EXPECT_EQ(session.screenNumber, 7);
+  EXPECT_EQ(p.con.text(2, 9, 33), "VARIABLE MEASUREMENT SYSTEM STUDY");
+  EXPECT_EQ(p.con.text(3, 9, 32), " AVERAGE AND RANGE (LONG) METHOD");
+  EXPECT_EQ(p.con.text(2, 65, 10), "12-22-2026");
+  expectRow(5, {{2, "Gage Number:"}, {18, "G-100"}, {41, "Minimum Spec:"}, {64, "9.0"}});
+  expectRow(6, {{2, "Gage Name:"}, {18, "MICROMETER"}, {41, "Maximum Spec:"}, {64, "12.0"}});
+  expectRow(7, {{2, "Gage Type:"}, {18, "OUTSIDE"}, {41, "Process (6 Std. Dev.):"}, {64, "1.2"}});
+  expectRow(8, {{2, "Part No./Name:"}, {18, "PN-7"}, {41, "Characteristic:"}, {64, "DIAMETER"}});
+  expectRow(9, {});
+  expectRow(10, {{2, "Comment:SHIFT 2"}});
+  expectRow(12, {{20, "5.15"}, {35, "% VAR."}, {50, " %"}, {65, "% PROCESS"}});
+  expectRow(13, {{20, "STD. DEV"}, {35, "STUDY"}, {50, "TOL."}, {65, "(ADJUSTED)"}});
+  expectFigures({{{{2, "Repeatability"}, {19, " 0.7"}, {35, " 23.6"}, {49, " 21.8"}, {67, " 63.6"}},
+                  {{2, "Reproducibility"}, {19, " 0.1"}, {35, "  5.2"}, {49, "  4.9"}, {67, " 14.1"}},
+                  {{2, "Gage R & R"}, {19, " 0.7"}, {35, " 24.1"}, {49, " 22.4"}, {67, " 65.1"}},
+                  {{2, "Part to Part"}, {19, " 2.7"}, {35, " 97.0"}, {49, " 89.9"}, {67, " 75.9"}}},
+                 "Gage may be acceptable based upon importance of application.",
+                 {{2, "Tolerance:"}, {13, "  3.0"}, {25, "Process (Adjusted):"}, {45, " 1.0"},
+                  {55, "Study Var.:"}, {68, " 2.8"}},
+                 {{2, "No. Distinct Categories:"}, {27, std::string(" 5.7 ") + kAcceptable}}});
+  const console::Cell& figure = p.con.cell(14, 20);
+  EXPECT_EQ(std::pair(int{figure.fg}, int{figure.bg}), std::pair(15, 9));
+}
+
+TEST_F(ReportScreen, WithoutToleranceAndProcessAfterAStudyThatHadThem) {
+  EXPECT_FALSE(run(""));
+  auto& w = session.workspace;
+  w.text(StudyText::MinimumSpec) = "";
+  w.text(StudyText::Process) = "";
+  EXPECT_FALSE(run(""));
+  expectRow(5, {{2, "Gage Number:"}, {18, "G-100"}, {41, "Minimum Spec:"}});
+  expectRow(7, {{2, "Gage Type:"}, {18, "OUTSIDE"}, {41, "Process (6 Std. Dev.):"}});
+  // Nothing of the study before shows through.
+  expectFigures({{{{2, "Repeatability"}, {19, " 0.7"}, {35, " 23.6"}},
+                  {{2, "Reproducibility"}, {19, " 0.1"}, {35, "  5.2"}},
+                  {{2, "Gage R & R"}, {19, " 0.7"}, {35, " 24.1"}},
+                  {{2, "Part to Part"}, {19, " 2.7"}, {35, " 97.0"}}},
+                 "N/A",
+                 {{2, "Tolerance:"}, {13, "N/A"}, {25, "Process (Adjusted):"}, {45, "N/A"},
+                  {55, "Study Var.:"}, {68, " 2.8"}},
+                 {{2, "No. Distinct Categories:"}, {27, std::string(" 5.7 ") + kAcceptable}}});
+}
+
+TEST_F(ReportScreen, ProcessBelowTheGageRRShowsDashesForPartToPart) {
+  session.workspace.text(StudyText::Process) = "0.6";  // 0.515 against an R&R of .67
+  EXPECT_FALSE(run(""));
+  EXPECT_EQ(p.con.text(17, 67, 5), "-----");
+  EXPECT_EQ(p.con.text(16, 67, 5), "130.2");
+}
+
+TEST_F(ReportScreen, StudiesThatCannotBeComputedOpenWithNotAvailable) {
+  struct Case {
+    const char* name;
+    StudyTexts texts;
+    Figures figures;
+  };
+  const std::vector<Placed> noFigures;
+  const std::vector<Case> cases = {
+      {"every part deleted",
+       {{{"DELETED", "DELETED"}, {"DELETED", "DELETED"}}, {{"DELETED", "DELETED"}, {"DELETED", "DELETED"}}},
+       {{{{2, "Repeatability"}, {19, "N/A"}, {35, "N/A"}, {49, "N/A"}, {67, "N/A"}},
+         {{2, "Reproducibility"}, {19, "N/A"}, {35, "N/A"}, {49, "N/A"}, {67, "N/A"}},
+         {{2, "Gage R & R"}, {19, "N/A"}, {35, "N/A"}, {49, "N/A"}, {67, "N/A"}},
+         {{2, "Part to Part"}, {19, "N/A"}, {35, "N/A"}, {49, "N/A"}, {67, "N/A"}}},
+        "N/A",
+        // No part gives the data a digit: the mask is "." (the process of 1.03
+        // is too wide for it) and the tolerance's "#.".
+        {{2, "Tolerance:"}, {13, "3."}, {25, "Process (Adjusted):"}, {45, "%1."}, {55, "Study Var.:"},
+         {68, "N/A"}},
+        {{2, "No. Distinct Categories:"}, {27, "N/A"}}}},
+      // d2*(1, 1) does not exist, so there is no part variation; EV and AV
+      // still are: ranges .2 and .3, d2*(2, 2) 1.28, EV 1.006, v < 0.
+      {"one part left",
+       {{{"10.0", "10.2"}, {"DELETED", "DELETED"}}, {{"10.1", "10.4"}, {"DELETED", "DELETED"}}},
+       {{{{2, "Repeatability"}, {19, " 1.0"}, {35, "N/A"}, {49, " 33.5"}, {67, " 97.7"}},
+         {{2, "Reproducibility"}, {19, " 0.0"}, {35, "N/A"}, {49, "  0.0"}, {67, "  0.0"}},
+         {{2, "Gage R & R"}, {19, " 1.0"}, {35, "N/A"}, {49, " 33.5"}, {67, " 97.7"}},
+         {{2, "Part to Part"}, {19, "N/A"}, {35, "N/A"}, {49, "N/A"}, {67, " 21.5"}}},
+        "Gage system needs improvement. Make every effort to correct.",
+        {{2, "Tolerance:"}, {13, "  3.0"}, {25, "Process (Adjusted):"}, {45, " 1.0"}, {55, "Study Var.:"},
+         {68, "N/A"}},
+        {{2, "No. Distinct Categories:"}, {27, "N/A"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setStudy(c.texts);
+    EXPECT_TRUE(run("{Esc}"));  // drawn, and left as any report is
+    expectFigures(c.figures);
+  }
+}
+
+TEST_F(ReportScreen, DataTablePagesByOperatorAndShowsADeletedPart) {
+  setStudy({{{"10.0", "10.2"}, {"DELETED", "DELETED"}, {"11.0", "11.3"}},
+             {{"10.1", "10.3"}, {"DELETED", "DELETED"}, {"11.2", "11.1"}}});
+  struct Case {
+    const char* keys;
+    char op;
+    std::vector<std::vector<Placed>> parts;
+    std::vector<Placed> averages;
+  };
+  // M(3, A) is 11.1499996..., so it shows as 11.1; RB(A) is exactly .25.
+  const std::vector<std::vector<Placed>> operatorA = {
+      {{2, " 1"}, {12, "10.0"}, {24, "10.2"}, {60, "10.1"}, {70, " 0.2"}},
+      {{2, " 2"}, {12, "DELETED"}, {24, "DELETED"}, {60, "-------"}, {70, "-------"}},
+      {{2, " 3"}, {12, "11.0"}, {24, "11.3"}, {60, "11.1"}, {70, " 0.3"}}};
+  const std::vector<std::vector<Placed>> operatorB = {
+      {{2, " 1"}, {12, "10.1"}, {24, "10.3"}, {60, "10.2"}, {70, " 0.2"}},
+      {{2, " 2"}, {12, "DELETED"}, {24, "DELETED"}, {60, "-------"}, {70, "-------"}},
+      {{2, " 3"}, {12, "11.2"}, {24, "11.1"}, {60, "11.1"}, {70, " 0.1"}}};
+  const std::vector<Placed> averagesA = {{2, "AVG. MEAS:"}, {13, "10.6"}, {30, "AVG. RANGE:"}, {42, " 0.3"}};
+  const std::vector<Placed> averagesB = {{2, "AVG. MEAS:"}, {13, "10.7"}, {30, "AVG. RANGE:"}, {42, " 0.2"}};
+  const Case cases[] = {
+      {"D", 'A', operatorA, averagesA},
+      {"D{PgDn}", 'B', operatorB, averagesB},
+      {"D{PgDn}{PgDn}", 'B', operatorB, averagesB},  // B is the last operator
+      {"D{PgDn}{PgUp}{PgUp}", 'A', operatorA, averagesA},
+      {"D{F1}x", 'A', operatorA, averagesA},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_FALSE(run(c.keys));
+    EXPECT_EQ(session.screenNumber, 8);
+    EXPECT_EQ(p.con.text(2, 9, 46), "VARIABLE MEASUREMENT SYSTEM STUDY - Data Table");
+    EXPECT_EQ(p.con.text(2, 65, 10), "12-22-2026");
+    expectRow(5, {{2, "PART"}, {12, "TRIAL  1"}, {24, "TRIAL  2"}, {60, "AVERAGE"}, {71, "RANGE"}});
+    for (int part = 1; part <= 3; ++part) expectRow(5 + part, c.parts[static_cast<std::size_t>(part - 1)]);
+    expectRow(9, {});
+    expectRow(18, c.averages);
+    expectRow(21, {{2, "GAGE #: G-100"}, {35, std::string("OPERATOR: ") + c.op}});
+  }
+}
+
+TEST_F(ReportScreen, KeysOfTheDataTable) {
+  // R goes back to the report, Esc leaves the report as well.
+  EXPECT_FALSE(run("DR"));
+  EXPECT_EQ(session.screenNumber, 7);
+  EXPECT_EQ(p.con.text(14, 2, 13), "Repeatability");
+  EXPECT_TRUE(run("D{PgDn}{Esc}"));
+  EXPECT_TRUE(p.con.scriptUsedUp());
+  EXPECT_EQ(p.readFile("LPT1"), "");
+}
+
+TEST_F(ReportScreen, PrintingTheDataTableKeepsItShownThenPPrintsTheReport) {
+  EXPECT_FALSE(run("D{PgDn}PP"));
+  EXPECT_EQ(p.con.text(2, 9, 46), "VARIABLE MEASUREMENT SYSTEM STUDY - Data Table");
+  EXPECT_EQ(p.con.text(21, 35, 11), "OPERATOR: B");
+  const std::vector<std::string> lines = printedLines();
+  ASSERT_EQ(lines.size(), 28u + 30u + 1u);
+  // The data table: every operator, whichever the screen showed.
+  EXPECT_EQ(lines[7], b(34) + "OPERATOR A");
+  EXPECT_EQ(lines[11], b(1) + " 1" + b(8) + "10.0" + b(8) + "10.2" + b(32) + "10.1" + b(6) + " 0.2");
+  EXPECT_EQ(lines[18], b(34) + "OPERATOR B");
+  EXPECT_EQ(lines[26], " AVG. MEAS:" + b(1) + "10.7" + b(13) + "AVG. RANGE:" + b(1) + " 0.1");
+  // Its form feed starts the line after it: then the report.
+  EXPECT_EQ(lines[28], "\f" + b(31) + "METROLOGY LAB 1");
+  EXPECT_EQ(lines[34], b(22) + "AVERAGE AND RANGE (LONG) METHOD");
+  EXPECT_EQ(lines[48], "Repeatability" + b(5) + " 0.7" + b(12) + " 23.6" + b(9) + " 21.8" + b(13) + " 63.6");
+  EXPECT_EQ(lines[56], "Tolerance:" + b(2) + "  3.0" + b(7) + "Process (Adjusted):" + b(1) + " 1.0" + b(6) +
+                           "Study Var.:" + b(2) + " 2.8");
+  EXPECT_EQ(lines.back(), "\f");
+}
+
+TEST_F(ReportScreen, TransferHandsTheResultLinesToLedgpost) {
+  try {
+    run("T");
+    FAIL() << "LEDGPOST was not started";
+  } catch (const console::ProgramStarted& started) {
+    EXPECT_EQ(started.name, "LEDGPOST");
+  }
+  const auto handOff = workbench::decodeHandOff(p.readFile(workbench::kHandOffFile));
+  ASSERT_TRUE(handOff.has_value());
+  EXPECT_EQ(handOff->resumeFlag, 2);
+  EXPECT_EQ(handOff->gageRecordNumber, 7);
+  EXPECT_EQ(handOff->studyPosition, 2);
+  EXPECT_EQ(handOff->studyDate, "12-01-2026");
+  const std::array<std::string, 5> expected = {
+      "         5.15STD    %VAR    %TOL    %PROCESS ",
+      "REPEAT" + b(4) + ".7" + b(9) + "23.6" + b(4) + "21.8" + b(7) + "63.6" + b(1),
+      "REPROD" + b(4) + ".1" + b(9) + "5.2" + b(5) + "4.9" + b(8) + "14.1" + b(1),
+      "G R&R" + b(5) + ".7" + b(9) + "24.1" + b(4) + "22.4" + b(7) + "65.1" + b(1),
+      "PART" + b(6) + "2.7" + b(8) + "97" + b(6) + "89.9" + b(7) + "75.9" + b(1),
+  };
+  EXPECT_EQ(handOff->resultLines, expected);
+}
+
+}  // namespace
+}  // namespace longmethod

@@ -1,0 +1,85 @@
+#pragma once
+// MSR-AVR with gage record 1 (gage number G-100) and its study 1 in memory,
+// on the virtual platform with the data directory DATA, for the tests of the
+// long method screens.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/virtual_console.h"
+#include "longmethod/long_method_program.h"
+#include "virtual_platform.h"
+#include "workbench/field_editor.h"
+#include "workbench/study_session.h"
+
+namespace longtest {
+
+// A screen row from column 1 to `width`: the frame's left line and texts at
+// their columns, blanks between.
+inline std::string rowOf(std::initializer_list<std::pair<int, std::string>> texts, std::size_t width = 76) {
+  std::string row = "\xBA" + std::string(width - 1, ' ');
+  for (const auto& [column, text] : texts) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+struct LongRig {
+  LongRig(int operators, int parts, int trials) : session(p.platform, longmethod::longMethodProgram(), method) {
+    std::filesystem::create_directory(p.dir.path() / "DATA");
+    session.config.dataPath = "DATA";
+    session.colours = workbench::screenColoursFor("");
+    workbench::Workspace& w = session.workspace;
+    w.gageRecordNumber = 1;
+    w.gageNumber = "G-100";
+    w.gageStatus = workbench::kGageEdit;
+    w.studyNumber = 1;
+    w.studyNumberText = "1";
+    w.studyPosition = 1;
+    w.studyLoaded = true;
+    w.setCount(workbench::StudyText::Operators, operators);
+    w.setCount(workbench::StudyText::Parts, parts);
+    w.setCount(workbench::StudyText::Trials, trials);
+  }
+
+  // readings[operator - 1][part - 1][trial - 1]
+  void fill(const std::vector<std::vector<std::vector<std::string>>>& readings) {
+    for (std::size_t o = 0; o < readings.size(); ++o)
+      for (std::size_t q = 0; q < readings[o].size(); ++q)
+        for (std::size_t t = 0; t < readings[o][q].size(); ++t)
+          method.grid.cell(static_cast<int>(q + 1), static_cast<int>(o + 1), static_cast<int>(t + 1)) =
+              readings[o][q][t];
+  }
+
+  // Runs a screen with keys typed ahead; true when it returned before the
+  // script was used up, false when it stopped waiting for a key.
+  template <class Op>
+  bool run(const std::string& script, Op&& op) {
+    p.con.type(script);
+    try {
+      op(session);
+      return true;
+    } catch (const console::ScriptEnded&) {
+      return false;
+    }
+  }
+
+  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
+  // The same with fill characters shown as '#'.
+  std::string shown(int row, int column, std::size_t width) const {
+    std::string s = text(row, column, width);
+    for (char& c : s)
+      if (c == workbench::kFillChar) c = '#';
+    return s;
+  }
+  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
+  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
+  bool dataExists(const std::string& name) { return std::filesystem::exists(p.dir.path() / "DATA" / name); }
+
+  testsupport::VirtualPlatform p;
+  longmethod::LongMethod method;
+  workbench::StudySession session;
+};
+
+}  // namespace longtest
