@@ -132,7 +132,7 @@ void installSignalHandlers() {
 void setEmergencyOutput(std::string_view bytes) {
   gResetLength = 0;
   const std::size_t n = bytes.size() < sizeof gReset ? bytes.size() : sizeof gReset - 1;
-  std::memcpy(gReset, bytes.data(), n);
+  if (n > 0) std::memcpy(gReset, bytes.data(), n);  // an empty view may hold no pointer
   gResetLength = static_cast<std::sig_atomic_t>(n);
 }
 

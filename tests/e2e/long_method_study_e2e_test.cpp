@@ -1,0 +1,137 @@
+// MSR-AVR in a real terminal, a whole study by the average and range method:
+// a gage and a 2 x 2 x 2 study typed in and saved, the ranges verified, the
+// report shown and printed to LPT1, the results handed to LEDGPOST, which
+// logs them and starts MSR-AVR again on the same gage and study.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/suite_directory.h"
+
+namespace e2e {
+namespace {
+
+const std::string kLongMethodTitle = "GAGE CAPABILITY - LONG METHOD             OPTION MENU";
+
+bool rowHas(const Screen& screen, int row, std::string_view text) {
+  return screen.row(row).find(text) != std::string::npos;
+}
+
+class LongMethodStudy : public SuiteTest {
+ protected:
+  ::testing::AssertionResult waitForRowWith(int row, std::string_view text) {
+    return terminal->waitFor([&](const Screen& s) { return rowHas(s, row, text); }, text);
+  }
+
+  // Types a value into the field under the cursor and goes to the next one.
+  void enter(std::string_view value) {
+    terminal->type(value);
+    terminal->keys({"Enter"});
+  }
+};
+
+TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
+  start("MSR-AVR");
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+
+  terminal->keys({"F1"});
+  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
+  enter("g-7");
+  enter("caliper");
+  terminal->type("digital");
+  ASSERT_TRUE(terminal->waitForText(8, 25, "DIGITAL"));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
+                                "the gage and its first study written"));
+
+  // The template: date kept, part number, characteristic, unit, the
+  // specification, the process, then 2 operators, 2 parts, 2 trials.
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+  terminal->keys({"Enter"});
+  for (const char* value : {"p-1", "od", "mm", "1.0", "1.5", "0.6"}) enter(value);
+  terminal->keys({"DC", "DC"});
+  enter("2");
+  terminal->keys({"DC", "DC"});
+  enter("2");
+  terminal->keys({"DC", "DC"});
+  enter("2");
+  ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+
+  // F7 on the study detail: the data entry grid, trial 1 then trial 2.
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "LONG METHOD DATA ENTRY"));
+  for (const char* value : {"1.20", "1.30", "1.22", "1.31"}) enter(value);
+  terminal->keys({"NPage"});
+  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    TRIAL: 2"));
+  for (const char* value : {"1.21", "1.32", "1.23", "1.30"}) enter(value);
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT DATA"));
+  const std::string study = read("DATA/GLN-1.1");
+  ASSERT_EQ(study.size(), 3 * 140u);
+  EXPECT_EQ(study.substr(140 + 1, 16), "1.20    1.22    ");
+  EXPECT_EQ(study.substr(140 + 41, 16), "1.21    1.23    ");
+  EXPECT_EQ(study.substr(280 + 1, 16), "1.30    1.31    ");
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+
+  // F8: every range of A and of B within the UCL, then the report.
+  terminal->keys({"F8"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "VERIFY RANGES AGAINST DERIVED UCL"));
+  ASSERT_TRUE(waitForRowWith(18, "OPERATOR: A"));
+  EXPECT_TRUE(rowHas(terminal->settled(), 7, "0.01      OK")) << terminal->screen().dump();
+  terminal->keys({"NPage"});
+  ASSERT_TRUE(waitForRowWith(18, "OPERATOR: B"));
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(3, 9, " AVERAGE AND RANGE (LONG) METHOD"));
+  const Screen report = terminal->settled();
+  EXPECT_TRUE(report.has(14, 2, "Repeatability")) << report.dump();
+  EXPECT_TRUE(report.has(20, 2, "Tolerance:  0.50")) << report.dump();
+
+  terminal->keys({"P"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
+                                "the report printed"));
+  const std::string printout = read("LPT1");
+  EXPECT_NE(printout.find("QUALITY ASSURANCE - GAGE LABORATORY"), std::string::npos);
+  EXPECT_EQ(printout.back(), '\f');
+
+  // T: LEDGPOST takes the results and logs them.
+  terminal->keys({"T"});
+  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return !read("LEDGPOST.LOG").empty(); },
+                                "the transfer logged"));
+  const std::string log = read("LEDGPOST.LOG");
+  // The date, then values 1-7, then the five result lines of 45 characters.
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < log.size();) {
+    const auto end = log.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << log;
+    lines.push_back(log.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 14u) << log;
+  EXPECT_EQ(lines[5], "2");  // resume flag: MSR-AVR
+  EXPECT_EQ(lines[6], "1");  // gage record
+  EXPECT_EQ(lines[7], "1");  // study position
+  for (int i = 8; i <= 12; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), 45u) << lines[i];
+  EXPECT_EQ(lines[9].substr(0, 6), "REPEAT");
+  EXPECT_EQ(lines[12].substr(0, 4), "PART");
+
+  // Any key: MSR-AVR again, with the same gage and study in memory.
+  terminal->keys({"Enter"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  terminal->keys({"F8"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "VERIFY RANGES AGAINST DERIVED UCL"));
+  EXPECT_TRUE(terminal->waitForText(18, 2, "GAGE #: G-7"));
+  EXPECT_TRUE(terminal->waitForText(7, 12, "1.20"));
+}
+
+}  // namespace
+}  // namespace e2e

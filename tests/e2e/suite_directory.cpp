@@ -1,0 +1,46 @@
+#include "tests/e2e/suite_directory.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+void SuiteTest::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  scratch_ = fs::path(MSR_E2E_SCRATCH) /
+             (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()));
+  fs::remove_all(scratch_);
+  fs::create_directories(scratch_);
+  ASSERT_TRUE(fs::is_directory(MSR_E2E_SUITE))
+      << MSR_E2E_SUITE << " is missing: the test fixture e2e_suite_install lays it out";
+  fs::copy(MSR_E2E_SUITE, suite(), fs::copy_options::recursive);
+}
+
+void SuiteTest::TearDown() {
+  terminal.reset();
+  failOnErrorOutput();
+  // A failed test leaves its suite directory behind to be looked at.
+  if (!HasFailure()) fs::remove_all(scratch_);
+}
+
+void SuiteTest::start(const std::string& program) {
+  terminal = std::make_unique<TmuxSession>(
+      scratch_, suite(), "./" + program + " 2>>'" + (scratch_ / "stderr").string() + "'");
+}
+
+void SuiteTest::failOnErrorOutput() const {
+  std::ifstream in(scratch_ / "stderr", std::ios::binary);
+  const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!output.empty()) ADD_FAILURE() << "the programs wrote to stderr:\n" << output;
+}
+
+std::string SuiteTest::read(const std::string& name) const {
+  std::ifstream in(suite() / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace e2e
