@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_code.h"
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -27,14 +29,6 @@ class FaultInjectionTest : public ::testing::Test {
     std::ifstream in(dir.path() / relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  static int codeOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const DeviceFault& f) {
-      return f.code();
-    }
-    return 0;
-  }
 
   testsupport::TempDirectory dir;
   FileSystem files{dir.path()};
@@ -58,7 +52,7 @@ TEST_F(FaultInjectionTest, OnceOrStickyFromTheNthOperationOfItsKind) {
     std::vector<int> codes;
     for (long n = 1; n <= 5; ++n) {
       files.readRecord(h, n);  // other kinds of operation do not count
-      codes.push_back(codeOf([&] { files.writeRecord(h, n, std::to_string(n)); }));
+      codes.push_back(testsupport::faultCodeOf([&] { files.writeRecord(h, n, std::to_string(n)); }));
     }
     EXPECT_EQ(codes, c.codes) << "sticky " << c.sticky;
     EXPECT_EQ(bytesOf("GLN-LIB"), c.file) << "sticky " << c.sticky;
@@ -98,11 +92,11 @@ TEST_F(FaultInjectionTest, EveryOperationAsksBeforeTouchingTheHost) {
   for (const auto& c : cases) {
     const int op = static_cast<int>(c.op);
     injector.failNth(c.op, 1, fault::kDiskNotReady);
-    EXPECT_EQ(codeOf(c.action), fault::kDiskNotReady) << "operation " << op;
+    EXPECT_EQ(testsupport::faultCodeOf(c.action), fault::kDiskNotReady) << "operation " << op;
     if (c.hostAsBefore) {
       EXPECT_TRUE(c.hostAsBefore()) << "operation " << op;
     }
-    EXPECT_EQ(codeOf(c.action), 0) << "operation " << op;
+    EXPECT_EQ(testsupport::faultCodeOf(c.action), 0) << "operation " << op;
     if (c.hostAsBefore) {
       EXPECT_FALSE(c.hostAsBefore()) << "operation " << op;
     }
@@ -112,7 +106,7 @@ TEST_F(FaultInjectionTest, EveryOperationAsksBeforeTouchingTheHost) {
 TEST_F(FaultInjectionTest, FailedTextWriteLeavesTheOldFileWholeAndNoTemporary) {
   put("CAL.PTH", "\"C:\\DATA\\\"\r\n");
   injector.failNth(FaultOp::Write, 1, fault::kDiskFull);
-  EXPECT_EQ(codeOf([&] { files.writeText("CAL.PTH", "\"D:\\\"\r\n"); }), fault::kDiskFull);
+  EXPECT_EQ(testsupport::faultCodeOf([&] { files.writeText("CAL.PTH", "\"D:\\\"\r\n"); }), fault::kDiskFull);
   EXPECT_EQ(bytesOf("CAL.PTH"), "\"C:\\DATA\\\"\r\n");
   EXPECT_EQ(files.list("."), std::vector<std::string>{"CAL.PTH"});
   files.writeText("CAL.PTH", "\"D:\\\"\r\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_code.h"
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -32,14 +34,6 @@ class FilesTest : public ::testing::Test {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return s;
-  }
-  int codeOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const DeviceFault& f) {
-      return f.code();
-    }
-    return 0;
   }
 
   testsupport::TempDirectory dir;
@@ -102,7 +96,7 @@ TEST_F(FilesTest, RecordsAreReadAndWrittenInPlaceByteExact) {
   files.writeRecord(odd, 3, "HIJKL");
   EXPECT_EQ(bytesOf("ODD"), "ABCDEFG   HIJKL");
   files.close(odd);
-  EXPECT_EQ(codeOf([&] { files.readRecord(odd, 1); }), fault::kBadFileName);  // closed
+  EXPECT_EQ(testsupport::faultCodeOf([&] { files.readRecord(odd, 1); }), fault::kBadFileName);  // closed
 }
 
 TEST_F(FilesTest, RecordCountRoundsToNearestWithHalvesToEven) {
@@ -159,7 +153,7 @@ TEST_F(FilesTest, FailuresCarryTheirErrorCodes) {
       {"record 0", [&] { files.writeRecord(h, 0, "x"); }, 63},
       {"a file number never opened", [&] { files.readRecord(999, 1); }, 64},
   };
-  for (const auto& c : cases) EXPECT_EQ(codeOf(c.action), c.code) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(testsupport::faultCodeOf(c.action), c.code) << c.what;
   // The failures changed nothing.
   EXPECT_EQ(bytesOf("FILE"), "content");
   EXPECT_EQ(bytesOf("SUB/F"), "in sub");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fault_code.h"
+
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -24,14 +26,6 @@ std::string bytesOf(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-int codeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DeviceFault& f) {
-    return f.code();
-  }
-  return 0;
-}
 
 // What a reader opened without waiting finds in the pipe; stops when the
 // pipe is empty (EAGAIN) or its writer has closed it.
@@ -97,7 +91,7 @@ TEST(Printer, PipeWithoutReaderIsAPrinterSwitchedOff) {
     ::sigaction(SIGPIPE, nullptr, &before);
 
     Printer printer(dir.path() / "LPT1");
-    EXPECT_EQ(codeOf([&] { printer.printLine("LINE 1"); }), fault::kDeviceFault) << viaLink;
+    EXPECT_EQ(testsupport::faultCodeOf([&] { printer.printLine("LINE 1"); }), fault::kDeviceFault) << viaLink;
     int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     printer.printLine("LINE 1");
@@ -105,7 +99,7 @@ TEST(Printer, PipeWithoutReaderIsAPrinterSwitchedOff) {
     EXPECT_EQ(drain(reader), "LINE 1\r\nLINE 2\r\n") << viaLink;
 
     ::close(reader);
-    EXPECT_EQ(codeOf([&] { printer.printLine("LINE 3"); }), fault::kDeviceFault) << viaLink;
+    EXPECT_EQ(testsupport::faultCodeOf([&] { printer.printLine("LINE 3"); }), fault::kDeviceFault) << viaLink;
     reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     printer.printLine("LINE 3");
@@ -125,8 +119,8 @@ TEST(Printer, LinkToADeviceNotConnectedIsAFaultAndCreatesNothing) {
   testsupport::TempDirectory dir;
   fs::create_symlink(dir.path() / "lp0", dir.path() / "LPT1");
   Printer printer(dir.path() / "LPT1");
-  EXPECT_EQ(codeOf([&] { printer.printLine("LINE"); }), fault::kDeviceFault);
-  EXPECT_EQ(codeOf([&] { printer.formFeed(); }), fault::kDeviceFault);
+  EXPECT_EQ(testsupport::faultCodeOf([&] { printer.printLine("LINE"); }), fault::kDeviceFault);
+  EXPECT_EQ(testsupport::faultCodeOf([&] { printer.formFeed(); }), fault::kDeviceFault);
   EXPECT_FALSE(fs::exists(dir.path() / "lp0"));
 }
 

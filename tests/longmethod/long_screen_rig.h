@@ -52,17 +52,11 @@ struct LongRig {
               readings[o][q][t];
   }
 
-  // Runs a screen with keys typed ahead; true when it returned before the
-  // script was used up, false when it stopped waiting for a key.
+  // Runs an operation on the session with keys typed ahead; true when it
+  // returned before the script was used up.
   template <class Op>
   bool run(const std::string& script, Op&& op) {
-    p.con.type(script);
-    try {
-      op(session);
-      return true;
-    } catch (const console::ScriptEnded&) {
-      return false;
-    }
+    return p.runScript(script, [&] { op(session); });
   }
 
   std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }

@@ -20,6 +20,20 @@ struct VirtualPlatform {
   console::RecordingStarter starter;
   console::Platform platform{con, files, printer, starter};
 
+  // Types the script ahead and runs a screen or operation on it; true when
+  // it returned before the script was used up, false when it stopped
+  // waiting for a key.
+  template <class Op>
+  bool runScript(const std::string& script, Op&& op) {
+    con.type(script);
+    try {
+      op();
+      return true;
+    } catch (const console::ScriptEnded&) {
+      return false;
+    }
+  }
+
   void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir.path() / name, std::ios::binary) << bytes;
   }

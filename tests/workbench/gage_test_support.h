@@ -44,17 +44,11 @@ struct SessionRig {
     session.colours = workbench::screenColoursFor("");
     session.workspace.studyDate = p.con.today();
   }
-  // Runs an operation with keys typed ahead; true when it returned before
-  // the script was used up.
+  // Runs an operation on the session with keys typed ahead; true when it
+  // returned before the script was used up.
   template <class Op>
   bool run(const std::string& script, Op&& op) {
-    p.con.type(script);
-    try {
-      op(session);
-      return true;
-    } catch (const console::ScriptEnded&) {
-      return false;
-    }
+    return p.runScript(script, [&] { op(session); });
   }
   void write(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
   std::string read(const std::string& name) { return p.readFile("DATA/" + name); }
