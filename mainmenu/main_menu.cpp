@@ -100,15 +100,7 @@ void menuFrame(HubState& hub, int code) {
   s.clear();
 
   c.frame(s);
-  s.printAt(25, 1, std::string(80, ' '));
-  s.printAt(1, 1, box::line(box::kTopLeft, 78, box::kTopRight));
-  s.printAt(24, 1, box::line(box::kBottomLeft, 78, box::kHorizontal));
-  s.printAt(24, 80, std::string(1, box::kBottomRight));
-  const std::string vertical(1, box::kVertical);
-  for (int row = 2; row <= 23; ++row) {
-    s.printAt(row, 1, vertical);
-    s.printAt(row, 80, vertical);
-  }
+  box::drawBorder(s);
   const std::string divider = box::line(box::kLeftTee, 78, box::kRightTee);
   s.printAt(3, 1, divider);
   if (code < 10) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "console/screen.h"
+
 namespace workbench::box {
 
 inline constexpr char kTopLeft = static_cast<char>(201);      // ╔
@@ -24,6 +26,20 @@ inline std::string line(char left, int n, char right) {
   s.append(static_cast<std::size_t>(n), kHorizontal);
   s.push_back(right);
   return s;
+}
+
+// The double-line border of every screen, with row 25 below it blanked, in
+// the colours set.
+inline void drawBorder(console::Screen& s) {
+  s.printAt(25, 1, std::string(80, ' '));
+  s.printAt(1, 1, line(kTopLeft, 78, kTopRight));
+  s.printAt(24, 1, std::string(1, kBottomLeft) + std::string(78, kHorizontal));
+  s.printAt(24, 80, std::string(1, kBottomRight));
+  const std::string vertical(1, kVertical);
+  for (int r = 2; r <= 23; ++r) {
+    s.printAt(r, 1, vertical);
+    s.printAt(r, 80, vertical);
+  }
 }
 
 }  // namespace workbench::box

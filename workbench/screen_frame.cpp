@@ -45,14 +45,7 @@ void screenFrame(StudySession& session, int n, int mode, int status) {
   s.clear();
   colours.frame(s);
   const int depth = layout ? l.titleDepth : 2;
-  s.printAt(25, 1, std::string(80, ' '));
-  s.printAt(1, 1, box::line(box::kTopLeft, 78, box::kTopRight));
-  s.printAt(24, 1, std::string(1, box::kBottomLeft) + std::string(78, box::kHorizontal));
-  s.printAt(24, 80, std::string(1, box::kBottomRight));
-  for (int r = 2; r <= 23; ++r) {
-    s.printAt(r, 1, std::string(1, box::kVertical));
-    s.printAt(r, 80, std::string(1, box::kVertical));
-  }
+  box::drawBorder(s);
   divider(s, depth + 1);
   for (int r = 2; r <= depth; ++r) s.printAt(r, 2, std::string(78, ' '));
 
