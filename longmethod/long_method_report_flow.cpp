@@ -8,7 +8,9 @@
 namespace longmethod {
 
 void longMethodReport(workbench::StudySession& session, LongMethod& method) {
-  if (verifyRanges(session, method) == RangeOutcome::Report) showLongReport(session, method);
+  LongStageOne lastStageOne;
+  if (verifyRanges(session, method, lastStageOne) == RangeOutcome::Report)
+    showLongReport(session, method, lastStageOne);
 }
 
 }  // namespace longmethod

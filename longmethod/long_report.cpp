@@ -18,9 +18,9 @@ namespace {
 constexpr int kScreen = 7;
 const console::KeyValue kEscKey(1, console::key::kEsc);
 
-// Computes the study afresh from the grid and the header texts and draws
-// the report screen with it.
-LongComputation drawReport(workbench::StudySession& session, const LongMethod& method) {
+// Stage 2 over the last stage 1 and the header texts as they are now, and
+// the report screen drawn with it.
+LongComputation drawReport(workbench::StudySession& session, const LongStageOne& stageOne) {
   const StudyCounts counts = studyCounts(session);
   const LongReportTexts texts = longReportTexts(session);
 
@@ -47,7 +47,10 @@ LongComputation drawReport(workbench::StudySession& session, const LongMethod& m
   s.printAt(8, 64, texts.characteristic);
   s.printAt(10, 2, "Comment:" + texts.comment);
 
-  const LongComputation c = computeLongStudy(method.grid, counts, longSpecificationTexts(session));
+  LongComputation c;
+  c.stageOne = stageOne;
+  c.results = computeLongStageTwo(stageOne, counts, longSpecificationTexts(session));
+  c.verdicts = longVerdicts(c.results);
 
   s.printAt(12, 20, "5.15");
   s.printAt(12, 35, "% VAR.");
@@ -80,13 +83,13 @@ LongComputation drawReport(workbench::StudySession& session, const LongMethod& m
 
 }  // namespace
 
-void showLongReport(workbench::StudySession& session, LongMethod& method) {
-  LongComputation computation = drawReport(session, method);
+void showLongReport(workbench::StudySession& session, LongMethod& method, const LongStageOne& lastStageOne) {
+  LongComputation computation = drawReport(session, lastStageOne);
   for (;;) {
     const console::KeyValue key = workbench::getKey(session.con());
     if (key == kEscKey) return;
     if (key == "R") {
-      computation = drawReport(session, method);
+      computation = drawReport(session, lastStageOne);
     } else if (key == "P") {
       printLongPrintout(session, longReportPrintout(longReportTexts(session), computation),
                         kLocationPrintReport);
@@ -95,7 +98,7 @@ void showLongReport(workbench::StudySession& session, LongMethod& method) {
       const console::KeyValue ended = showLongDataTable(session, method.grid, counts, computation);
       if (ended == kEscKey) return;
       if (ended == "R") {
-        computation = drawReport(session, method);
+        computation = drawReport(session, lastStageOne);
       } else {
         // P: the table stays on the screen and the report's keys apply.
         printLongPrintout(session,

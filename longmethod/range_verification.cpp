@@ -30,6 +30,7 @@ constexpr int kTrialWidth = 20;
 constexpr int kTrialFieldColumn = 45;
 constexpr const char* kDeleteOrReenter = "<D> Delete Part or <Enter> to re-enter";
 constexpr const char* kAboveUcl = ">UCL";
+constexpr const char* kNotAvailable = "N/A";
 
 int partRow(int part) { return 6 + part; }
 int trialColumn(int trial) { return 12 * trial; }
@@ -101,6 +102,8 @@ class VerificationScreen {
 
  private:
   std::string formatted(float v) const { return workbench::formatMask(v, v_.dataFormat.mask); }
+  // RB and UCL: not available once every part is deleted.
+  std::string figure(float v) const { return workbench::isNotAvailable(v) ? kNotAvailable : formatted(v); }
 
   std::string rangeText(int p) const {
     const float r = v_.stageOne.R(p, v_.currentOperator);
@@ -108,8 +111,8 @@ class VerificationScreen {
   }
 
   void averageAndLimit() {
-    s_.printAt(4, 40, "RB = " + formatted(v_.stageOne.RB(v_.currentOperator)));
-    s_.printAt(4, 62, "UCL = " + formatted(v_.stageOne.ucl));
+    s_.printAt(4, 40, "RB = " + figure(v_.stageOne.RB(v_.currentOperator)));
+    s_.printAt(4, 62, "UCL = " + figure(v_.stageOne.ucl));
   }
 
   void partValues(int p) {
@@ -233,7 +236,7 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
   }
 }
 
-RangeOutcome verifyRanges(StudySession& session, LongMethod& method) {
+RangeOutcome verifyRanges(StudySession& session, LongMethod& method, LongStageOne& lastStageOne) {
   const workbench::Workspace& w = session.workspace;
   auto& con = session.con();
   if (w.gageStatus == workbench::kGageNew || !w.dataLoaded) {
@@ -245,8 +248,16 @@ RangeOutcome verifyRanges(StudySession& session, LongMethod& method) {
   RangeVerification v = startRangeVerification(session, method.grid);
   for (;;) {
     const RangeOutcome outcome = rangeVerificationPass(session, method, v);
-    if (outcome != RangeOutcome::Again) return outcome;
+    if (outcome != RangeOutcome::Again) {
+      lastStageOne = v.stageOne;
+      return outcome;
+    }
   }
+}
+
+RangeOutcome verifyRanges(StudySession& session, LongMethod& method) {
+  LongStageOne lastStageOne;
+  return verifyRanges(session, method, lastStageOne);
 }
 
 }  // namespace longmethod

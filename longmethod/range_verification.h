@@ -52,7 +52,9 @@ RangeOutcome rangeVerificationPass(workbench::StudySession& session, LongMethod&
 
 // F8 up to the report: "No Gage in Memory. " or "No Study Data in Memory for
 // Current Gage." (any key, then Leave) when there is nothing to verify;
-// otherwise passes until one ends with Report or Leave.
+// otherwise passes until one ends with Report or Leave. The stage 1 of the
+// last pass is left in lastStageOne: the report is computed from it.
+RangeOutcome verifyRanges(workbench::StudySession& session, LongMethod& method, LongStageOne& lastStageOne);
 RangeOutcome verifyRanges(workbench::StudySession& session, LongMethod& method);
 
 // The OptionMenu's F8: verifyRanges, then the report on Report.

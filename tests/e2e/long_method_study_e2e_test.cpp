@@ -101,6 +101,19 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   const std::string printout = read("LPT1");
   EXPECT_NE(printout.find("QUALITY ASSURANCE - GAGE LABORATORY"), std::string::npos);
   EXPECT_EQ(printout.back(), '\f');
+  // The figures, worked apart from the program in single precision: ranges
+  // .01 .02 / .01 .01, R-double-bar .0125, d2*(4, 2) 1.21, EV .0532;
+  // X-diff .005, AV .0065; Rp .095, d2*(1, 2) 1.41, PV .3379; TV .3421;
+  // tolerance .5, process .6 x 5.15 / 6 = .515; ndc 8.89.
+  for (const char* line : {
+           "\r\nRepeatability     0.05             15.6          10.6              10.3\r\n",
+           "\r\nReproducibility   0.01              1.9           1.3               1.3\r\n",
+           "\r\nGage R & R        0.05             15.7          10.7              10.4\r\n",
+           "\r\nPart to Part      0.34             98.8          67.6              99.5\r\n",
+           "\r\nBased on % Tol.: Gage may be acceptable based upon importance of application.\r\n",
+           "\r\nTolerance:   0.50       Process (Adjusted): 0.51      Study Var.:  0.34\r\n",
+           "\r\nNo. Distinct Categories:  8.9 (Acceptable).                           \r\n"})
+    EXPECT_NE(printout.find(line), std::string::npos) << line << printout;
 
   // T: LEDGPOST takes the results and logs them.
   terminal->keys({"T"});
@@ -120,9 +133,11 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   EXPECT_EQ(lines[5], "2");  // resume flag: MSR-AVR
   EXPECT_EQ(lines[6], "1");  // gage record
   EXPECT_EQ(lines[7], "1");  // study position
-  for (int i = 8; i <= 12; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].size(), 45u) << lines[i];
-  EXPECT_EQ(lines[9].substr(0, 6), "REPEAT");
-  EXPECT_EQ(lines[12].substr(0, 4), "PART");
+  EXPECT_EQ(lines[8], "         5.15STD    %VAR    %TOL    %PROCESS ");
+  EXPECT_EQ(lines[9], "REPEAT    .05        15.6    10.6       10.3 ");
+  EXPECT_EQ(lines[10], "REPROD    .01        1.9     1.3        1.3  ");
+  EXPECT_EQ(lines[11], "G R&R     .05        15.7    10.7       10.4 ");
+  EXPECT_EQ(lines[12], "PART      .34        98.8    67.6       99.5 ");
 
   // Any key: MSR-AVR again, with the same gage and study in memory.
   terminal->keys({"Enter"});

@@ -8,6 +8,7 @@
 
 #include "console/program_start.h"
 #include "console/virtual_console.h"
+#include "longmethod/range_verification.h"
 #include "virtual_platform.h"
 #include "workbench/hand_off.h"
 #include "workbench/screen_colours.h"
@@ -91,7 +92,10 @@ class ReportScreen : public ::testing::Test {
   bool run(const std::string& script) {
     p.con.type(script);
     try {
-      showLongReport(session, method);
+      // The stage 1 of a verification that changed nothing.
+      const StudyCounts counts = studyCounts(session);
+      showLongReport(session, method,
+                     computeLongStageOne(method.grid, counts, prepareLongDataMask(method.grid, counts)));
       return true;
     } catch (const console::ScriptEnded&) {
       return false;
@@ -224,6 +228,39 @@ TEST_F(ReportScreen, StudiesThatCannotBeComputedOpenWithNotAvailable) {
     setStudy(c.texts);
     EXPECT_TRUE(run("{Esc}"));  // drawn, and left as any report is
     expectFigures(c.figures);
+  }
+}
+
+// F8 prepares the DataMask once. Here operator A's first trial of part 1 is
+// the only reading with three decimals, and part 1's range is above the
+// UCL; once it is deleted on the verification screen, the report still
+// rests on the ranges the verification showed, rounded to three decimals
+// (R-double-bar .0375), and writes its figures with ##.###. Worked by hand
+// in single precision: EV .0375 / 1.21 x 5.15 = .1596, AV 0, Rp .2225,
+// PV 1.1053, TV 1.1164, ndc 9.77; tolerance 1, process .515.
+TEST_F(ReportScreen, FiguresRestOnTheRangesTheVerificationShowed) {
+  auto& w = session.workspace;
+  w.dataLoaded = true;
+  w.text(StudyText::MinimumSpec) = "10";
+  w.text(StudyText::MaximumSpec) = "11";
+  w.text(StudyText::Process) = "0.6";
+  // The report as F7 opens it, and again after R.
+  for (const char* keys : {"D{PgDn}{F7}", "D{PgDn}{F7}R"}) {
+    SCOPED_TRACE(keys);
+    setStudy({{{"10.125", "12.0"}, {"10.1", "10.14"}, {"10.5", "10.52"}},
+              {{"10.1", "10.15"}, {"10.2", "10.23"}, {"10.4", "10.46"}}});
+    p.con.type(keys);
+    EXPECT_THROW(longMethodReport(session, method), console::ScriptEnded);
+    ASSERT_EQ(session.screenNumber, 7);
+    ASSERT_EQ(method.grid.cell(1, 2, 2), "DELETED");
+    expectFigures({{{{2, "Repeatability"}, {19, " 0.160"}, {35, " 14.3"}, {49, " 16.0"}, {67, " 31.0"}},
+                    {{2, "Reproducibility"}, {19, " 0.000"}, {35, "  0.0"}, {49, "  0.0"}, {67, "  0.0"}},
+                    {{2, "Gage R & R"}, {19, " 0.160"}, {35, " 14.3"}, {49, " 16.0"}, {67, " 31.0"}},
+                    {{2, "Part to Part"}, {19, " 1.105"}, {35, " 99.0"}, {49, "110.5"}, {67, " 95.1"}}},
+                   "Gage may be acceptable based upon importance of application.",
+                   {{2, "Tolerance:"}, {13, "  1.000"}, {25, "Process (Adjusted):"}, {45, " 0.515"},
+                    {55, "Study Var.:"}, {68, " 1.116"}},
+                   {{2, "No. Distinct Categories:"}, {27, std::string(" 9.8 ") + kAcceptable}}});
   }
 }
 

@@ -219,6 +219,21 @@ TEST(RangeVerification, AfterAChangeOnOperatorBOperatorAIsCheckedAgain) {
   EXPECT_EQ(x.verify("{PgDn}{Enter}{Enter}20.1{Enter}D{F7}{PgDn}{F7}"), RangeOutcome::Report);
 }
 
+TEST(RangeVerification, EveryPartDeletedLeavesNoAverageRangeAndNoLimit) {
+  const Readings allDeleted = {{{"DELETED", "DELETED"}, {"DELETED", "DELETED"}},
+                               {{"DELETED", "DELETED"}, {"DELETED", "DELETED"}}};
+  Verification v(allDeleted, 2);
+  ASSERT_EQ(v.verify(""), std::nullopt);
+  EXPECT_EQ(v.text(4, 40, 31), "RB = N/A              UCL = N/A");
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(v.range(p), "-------") << p;
+    EXPECT_EQ(v.status(p), "    ") << p;
+  }
+  // Nothing is above a limit, so both operators are verified.
+  Verification w(allDeleted, 2);
+  EXPECT_EQ(w.verify("{PgDn}{F7}"), RangeOutcome::Report);
+}
+
 TEST(RangeVerification, NoticesWhenThereIsNothingToVerify) {
   Verification noGage(kRangeAtUcl, 3);
   noGage.session.workspace.gageStatus = workbench::kGageNew;
