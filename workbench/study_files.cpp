@@ -46,6 +46,14 @@ StudyIndexEntry readEntry(RecordFile& index, long records, int s) {
 
 bool live(const StudyIndexEntry& e, int s) { return s >= 1 && e.studyNumber == s; }
 
+// Every entry of an open index (study s at index s - 1), at most 999.
+IndexEntries readEntries(RecordFile& index, long records) {
+  IndexEntries entries;
+  const long last = std::min<long>(records - 1, kMaxStudyNumber);
+  for (long s = 1; s <= last; ++s) entries.push_back(splitIndexEntry(index.read(s + 1, location::kIndexReadEntries)));
+  return entries;
+}
+
 }  // namespace
 
 StudyIndexHeader readDirectoryHeader(StudySession& session) {
@@ -65,12 +73,9 @@ StudyIndexHeader loadDirectoryHeader(StudySession& session) {
 
 IndexEntries readDirectoryEntries(StudySession& session) {
   const std::string name = indexName(session);
-  IndexEntries entries;
-  if (!dataFileExists(session, name)) return entries;
+  if (!dataFileExists(session, name)) return {};
   RecordFile index(session, name, kIndexRecordLength, location::kIndexOpen);
-  const long last = std::min<long>(index.records(location::kIndexLength) - 1, kMaxStudyNumber);
-  for (long s = 1; s <= last; ++s) entries.push_back(splitIndexEntry(index.read(s + 1, location::kIndexReadEntries)));
-  return entries;
+  return readEntries(index, index.records(location::kIndexLength));
 }
 
 void clearStudyPart(StudySession& session) {
@@ -165,12 +170,21 @@ StudySaveOutcome writeStudy(StudySession& session) {
         return StudySaveOutcome::DirectoryFull;
       }
       study = static_cast<int>(number);
-      int previous = 0;
-      StudyIndexEntry last = readEntry(index, records, header.lastStudy);
-      if (live(last, header.lastStudy)) {
+      int previous = header.lastStudy;
+      StudyIndexEntry last = readEntry(index, records, previous);
+      if (!live(last, previous) || last.next != 0) {
+        // The header names no study of the directory, or one the chain goes
+        // on from: the new study goes behind the end of the chain as far as
+        // it can be walked, so that no study is cut off from the list.
+        const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+        previous = chain.empty() ? 0 : chain.back();
+        last = readEntry(index, records, previous);
+      }
+      if (live(last, previous)) {
         last.next = study;
-        index.write(header.lastStudy + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
-        previous = header.lastStudy;
+        index.write(previous + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
+      } else {
+        previous = 0;
       }
       entry = StudyIndexEntry{study, previous, 0, "", "", ""};
       const StudyIndexHeader updated{std::min(header.studies + 1, kMaxStudyNumber), study};

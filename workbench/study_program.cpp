@@ -89,6 +89,10 @@ void optionMenu(StudySession& session) {
         if (longMethodData) {
           session.workspace.librarySelector = 'L';
           session.method.useLongMethodData(session);
+          // The long method's files are only read, and only while F2 runs:
+          // whatever F2 leaves in memory, the studies screen, data entry and
+          // report that may follow work on the accuracy files.
+          session.workspace.librarySelector = 'A';
         }
         break;
       case key::kF3:

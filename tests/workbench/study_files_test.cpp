@@ -269,6 +269,24 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     retrieveGage(rig.session, 1, true);
     EXPECT_EQ(rig.session.workspace.studyNumber, 0);
     EXPECT_FALSE(rig.exists("GLN-1.5"));
+    // A new study then goes behind the end of the chain, not beside it.
+    rig.session.workspace.text(StudyText::Operators) = "2";
+    rig.session.workspace.text(StudyText::Parts) = "2";
+    rig.session.workspace.text(StudyText::Trials) = "2";
+    rig.saveNewStudy("P2");
+    EXPECT_EQ(rig.read("GLN-1.IDX"),
+              indexHeader("2", "2") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0", kToday, "P2"));
+  }
+  // The header names a study the chain goes on from: the same.
+  {
+    LongRig rig;
+    rig.write("GLN-LIB", gageRecord("G"));
+    rig.write("GLN-1.IDX", indexHeader("2", "1") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0"));
+    rig.write("GLN-1.1", kFirstStudyHeader);
+    retrieveGage(rig.session, 1, true);
+    rig.saveNewStudy("P3");
+    EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("3", "3") + indexEntry("1", "0", "2") + indexEntry("2", "1", "3") +
+                                         indexEntry("3", "2", "0", "", "P3"));
   }
   // Counts out of range or not numbers are held to the accepted ranges; the
   // texts stay as read, so a save refuses them until they are mended.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "accuracy/accuracy_program.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
@@ -211,6 +213,40 @@ TEST(StudyProgram, FullDiskRestartsWithAnEmptyWorkspace) {
   EXPECT_EQ(run.method.clears, 2);  // once per start
   EXPECT_EQ(run.p.con.text(7, 9, 16), "<F1> Gage Detail");
   EXPECT_EQ(run.p.con.rowTrimmed(25), "");
+}
+
+TEST(StudyProgram, AccuracyStudiesAfterF2UseTheAccuracyFiles) {
+  // Gage 1 of GAC-LIB and gage 1 of GLN-LIB, each with one study; the
+  // accuracy study's header ends in bytes the next save blanks.
+  auto record = [](const std::string& number) { return "A" + number + std::string(74 - number.size(), ' '); };
+  auto study = [](const std::string& part) {
+    return std::string("1  1  ") + std::string(64, ' ') + "1  0  0  01-02-2025" + part +
+           std::string(51 - part.size(), ' ');
+  };
+  ProgramRun run;
+  std::filesystem::create_directory(run.p.dir.path() / "DATA");
+  run.p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  run.p.writeFile("DATA/GAC-LIB", record("ACC"));
+  run.p.writeFile("DATA/GAC-1.IDX", study("ACCPART"));
+  run.p.writeFile("DATA/GAC-1.1", std::string(26, ' ') + "10" + std::string(98, ' ') + std::string(14, 'Z'));
+  run.p.writeFile("DATA/GLN-LIB", record("LONG"));
+  run.p.writeFile("DATA/GLN-1.IDX", study("LONGPART"));
+  run.p.writeFile("DATA/GLN-1.1", std::string(26, ' ') + "3 103 " + std::string(108, ' '));
+  const std::string longFiles =
+      run.p.readFile("DATA/GLN-LIB") + run.p.readFile("DATA/GLN-1.IDX") + run.p.readFile("DATA/GLN-1.1");
+  // Retrieve the accuracy gage, F2 (with no effect of its own in this
+  // method), then a save on the study detail; in a second run the study list.
+  run.go(accuracy::accuracyProgram(), "{F4}1{Enter}{F2}{F7}{F5}{Esc}{Esc}Y");
+  EXPECT_EQ(run.started, "MSR-HUB");
+  EXPECT_EQ(run.p.readFile("DATA/GLN-LIB") + run.p.readFile("DATA/GLN-1.IDX") + run.p.readFile("DATA/GLN-1.1"),
+            longFiles);
+  EXPECT_EQ(run.p.readFile("DATA/GAC-1.1").substr(126), std::string(14, ' '));
+
+  ProgramRun list;
+  std::filesystem::copy(run.p.dir.path() / "DATA", list.p.dir.path() / "DATA");
+  list.p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  list.go(accuracy::accuracyProgram(), "{F4}1{Enter}{F2}{F7}{F4}");
+  EXPECT_EQ(list.p.con.text(5, 23, 8), "ACCPART ");
 }
 
 TEST(StudyProgram, ResumeKeepsTheHandedOverGageAndStudy) {
