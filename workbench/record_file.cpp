@@ -22,8 +22,7 @@ RecordFile::~RecordFile() {
 }
 
 long RecordFile::records(int location) {
-  const std::uint64_t length = session_.trap.run(location, [&] { return session_.files().length(handle_); });
-  return static_cast<long>((length + recordLength_ - 1) / recordLength_);
+  return session_.trap.run(location, [&] { return session_.files().recordCount(handle_); });
 }
 
 std::string RecordFile::read(long n, int location) {

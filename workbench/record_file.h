@@ -19,9 +19,11 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // Number of records. A trailing part of a record (a file whose length is
-  // not a multiple of the record length) counts as a record: it is read with
-  // blanks where the file ends and no new record is laid over it.
+  // Number of records: the length divided by the record length, rounded to
+  // the nearest whole number, as every file of the suite has always been
+  // counted. A trailing part of less than half a record (such as the end
+  // mark an editor leaves) is not a record, and the next record written
+  // there replaces it; a larger part is read with blanks where the file ends.
   long records(int location);
   // Record n, always recordLength bytes.
   std::string read(long n, int location);

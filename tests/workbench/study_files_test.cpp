@@ -246,11 +246,23 @@ TEST_F(StudyFiles, GageWithoutStudiesLeavesNoStudyOfTheGageBefore) {
 }
 
 TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
-  // Library of two whole records and a part of a third: the part is read as
-  // a gage, and a new gage goes behind it rather than over it.
+  // Library of two whole records and a part of a third. Records are counted
+  // to the nearest whole number: a part of less than half a record (an end
+  // mark, say) is not a record and the next gage replaces it; a larger part
+  // is read as a gage, with blanks where the file ends, and kept.
   {
     LongRig rig;
-    const std::string lib = gageRecord("A") + gageRecord("B") + "AC3";
+    const std::string lib = gageRecord("A") + gageRecord("B") + "\x1a";
+    rig.write("GLN-LIB", lib);
+    EXPECT_EQ(gageSelectionList(readLibrary(rig.session, 0)).size(), 2u);
+    rig.saveNewGage("NEW");
+    EXPECT_EQ(rig.session.workspace.gageRecordNumber, 3);
+    EXPECT_EQ(rig.read("GLN-LIB"), gageRecord("A") + gageRecord("B") + gageRecord("NEW"));
+  }
+  {
+    LongRig rig;
+    const std::string part = gageRecord("C3").substr(0, 40);
+    const std::string lib = gageRecord("A") + gageRecord("B") + part;
     rig.write("GLN-LIB", lib);
     const auto list = gageSelectionList(readLibrary(rig.session, 0));
     ASSERT_EQ(list.size(), 3u);
@@ -258,7 +270,7 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     EXPECT_EQ(list[2].record, 3);
     rig.saveNewGage("NEW");
     EXPECT_EQ(rig.session.workspace.gageRecordNumber, 4);
-    EXPECT_EQ(rig.read("GLN-LIB"), lib + std::string(72, ' ') + gageRecord("NEW"));
+    EXPECT_EQ(rig.read("GLN-LIB"), lib + std::string(35, ' ') + gageRecord("NEW"));
   }
   // The header names a study the directory does not hold: no study is
   // loaded, no file is created for it.
@@ -320,8 +332,8 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     EXPECT_FALSE(rig.session.workspace.dataLoaded);
     EXPECT_FALSE(rig.exists("GLN-1.1"));
   }
-  // An index with a part of a record at its end: the next study number goes
-  // behind it, and the part stays as it was.
+  // An index with a part of less than half a record at its end: it is no
+  // record, and the next study's entry replaces it.
   {
     LongRig rig;
     rig.write("GLN-LIB", gageRecord("G"));
@@ -330,11 +342,9 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     rig.write("GLN-1.1", kFirstStudyHeader);
     retrieveGage(rig.session, 1, true);
     rig.saveNewStudy();
-    EXPECT_EQ(rig.session.workspace.studyNumber, 3);
-    const std::string after = rig.read("GLN-1.IDX");
-    EXPECT_EQ(after.substr(0, 140), indexHeader("2", "3") + indexEntry("1", "0", "3"));
-    EXPECT_EQ(after.substr(140, 4), "2  1");
-    EXPECT_EQ(after.substr(210), indexEntry("3", "1", "0"));  // texts of the study on the screen
+    EXPECT_EQ(rig.session.workspace.studyNumber, 2);
+    EXPECT_EQ(rig.read("GLN-1.IDX"),
+              indexHeader("2", "2") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0"));
   }
   // A delete whose links point past the end of the index writes only the
   // entries that exist.
