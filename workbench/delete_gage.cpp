@@ -69,11 +69,16 @@ void removeGageWithFiles(StudySession& session) {
       failed += " " + name;
     }
   }
-  if (matched == 0)
-    s.printAt(18, 2, "No study files found for this gage.");
-  else if (!failed.empty())
-    s.printAt(18, 2, ("Could not remove:" + failed).substr(0, 78));
   clearWorkspace(session);
+  if (matched == 0) {
+    s.printAt(18, 2, "No study files found for this gage.");
+  } else if (!failed.empty()) {
+    // The OptionMenu is drawn over this screen as soon as the delete
+    // returns, so a file left behind is shown until the operator has seen it.
+    s.printAt(18, 2, ("Could not remove:" + failed).substr(0, 78));
+    s.printAt(19, 2, "Any Key to Continue...");
+    getKey(session.con());
+  }
 }
 
 void deleteGage(StudySession& session) {
