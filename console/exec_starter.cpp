@@ -23,7 +23,9 @@ int ExecStarter::start(const std::string& name, const std::vector<std::string>& 
   // No endwin: the next program takes the terminal over in program mode.
   terminal_.prepareForExec();
   execv(path.c_str(), pointers.data());
-  return faultCodeFromErrno(errno);
+  const int code = faultCodeFromErrno(errno);
+  terminal_.execFailed();
+  return code;
 }
 
 }  // namespace console

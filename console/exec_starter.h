@@ -1,8 +1,10 @@
 #pragma once
 // Program start on the terminal: the running program is replaced by ./NAME
 // from the current directory (execv: never a search of PATH, never a shell).
-// The terminal stays in program mode, so the screen does not flash and keys
-// typed ahead stay in the tty for the next program.
+// The terminal stays in program mode, so the screen does not flash; the next
+// program starts on the page the operator sees, and keys typed ahead reach it
+// (from the tty, or handed over with the keys this one had already read:
+// exec_handover.h).
 
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "console/exec_handover.h"
 #include "console/terminal_state.h"
 
 namespace console {
@@ -189,6 +190,18 @@ TerminalConsole::TerminalConsole() {
     drawable_[static_cast<std::size_t>(c)] =
         utf8_ && wcwidth(static_cast<wchar_t>(kCp437[c])) == 1;
   screen_.markAllDirty();
+
+  // From the program this one replaces: the keys typed ahead, and the page
+  // on the screen until this program draws its own.
+  const long pid = static_cast<long>(getpid());
+  if (const char* pending = std::getenv(exec_handover::kPendingKeysVariable)) {
+    if (auto keys = exec_handover::decodeKeys(pending, pid)) queue_ = std::move(*keys);
+    unsetenv(exec_handover::kPendingKeysVariable);
+  }
+  if (const char* page = std::getenv(exec_handover::kScreenPageVariable)) {
+    exec_handover::decodePage(page, pid, screen_);
+    unsetenv(exec_handover::kScreenPageVariable);
+  }
 }
 
 TerminalConsole::~TerminalConsole() { shutdown(); }
@@ -358,6 +371,21 @@ std::string TerminalConsole::today() {
 void TerminalConsole::prepareForExec() {
   present();
   std::fflush(stdout);
+  // The page and the keys queued here go to the next program. Every read
+  // drains curses down to the tty, so what has not been read yet is still in
+  // the tty and stays there for the next program (or the shell after the
+  // last one).
+  const long pid = static_cast<long>(getpid());
+  setenv(exec_handover::kScreenPageVariable, exec_handover::encodePage(screen_, pid).c_str(), 1);
+  if (queue_.empty())
+    unsetenv(exec_handover::kPendingKeysVariable);
+  else
+    setenv(exec_handover::kPendingKeysVariable, exec_handover::encodeKeys(queue_, pid).c_str(), 1);
+}
+
+void TerminalConsole::execFailed() {
+  unsetenv(exec_handover::kPendingKeysVariable);
+  unsetenv(exec_handover::kScreenPageVariable);
 }
 
 void TerminalConsole::shutdown() {

@@ -43,8 +43,11 @@ class TerminalConsole : public Console {
   void shutdown() override;
 
   // Before the program is replaced: shows the page and flushes all output.
-  // The terminal stays in program mode for the next program.
+  // The terminal stays in program mode for the next program, and the page
+  // and the keys typed ahead go to it (exec_handover.h).
   void prepareForExec();
+  // The program was not replaced: its page and keys stay here only.
+  void execFailed();
 
  private:
   friend std::unique_ptr<TerminalConsole> openTerminal();

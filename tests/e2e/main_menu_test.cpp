@@ -81,6 +81,23 @@ TEST_F(MainMenu, StartsLongMethodFromStudyMenuAndComesBackOnEsc) {
   EXPECT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
 }
 
+// Keys typed in one go: MSR-HUB has read them all before it replaces itself
+// with MSR-AVR, which must still get the last one, and at once: its
+// OptionMenu is not drawn before a key typed ahead, so the notice stands on
+// the Study menu the operator saw last.
+TEST_F(MainMenu, KeysTypedAheadReachTheStartedProgram) {
+  ASSERT_NO_FATAL_FAILURE(startAtMainMenu());
+  terminal->keys({"F2", "F2", "F3"});
+  ASSERT_TRUE(terminal->waitForText(17, 11, "No Gage in Memory. "));
+  const Screen notice = terminal->settled();
+  EXPECT_TRUE(notice.has(2, 5, kStudyMenuTitle)) << notice.dump();
+  EXPECT_TRUE(notice.has(6, 4, "<F2> Gage Capability Long Method")) << notice.dump();
+  EXPECT_EQ(terminal->colours().at(6, 4), (CellColours{15, 9}));
+  terminal->keys({"Enter"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  EXPECT_FALSE(terminal->settled().has(17, 11, "No Gage in Memory. "));
+}
+
 TEST_F(MainMenu, DataStorageSetupAcceptsExistingDirectory) {
   fs::create_directory(suite() / "DATA2");
   ASSERT_NO_FATAL_FAILURE(startAtMainMenu());
