@@ -25,11 +25,8 @@ StudyProgramDescription describe() {
   // data source of each gage at offset 51.
   p.libraryKeepsDataSource = true;
   using workbench::StudyText;
-  p.studyTemplate.fields = workbench::commonTemplateStart();
+  p.studyTemplate.fields = workbench::templateWithSpecification();
   p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
-      {StudyText::MinimumSpec, "Minimum Spec.:", 6, 2, 6, 22, 8, 8},
-      {StudyText::MaximumSpec, "Maximum Spec.:", 6, 43, 6, 58, 8, 8},
-      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
       {StudyText::RepeatedMeasurements, "Number of Repeated Measurements (1-10):", 10, 2, 10, 43, 2, 2,
        'N', "(for Selected Part)", 11, 2},
       {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 22, 20, 20},

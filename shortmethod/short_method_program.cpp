@@ -22,11 +22,8 @@ StudyProgramDescription describe() {
 
   // Study template: 11 fields, counts 2-5 operators, 1-10 parts.
   using workbench::StudyText;
-  p.studyTemplate.fields = workbench::commonTemplateStart();
+  p.studyTemplate.fields = workbench::templateWithSpecification();
   p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
-      {StudyText::MinimumSpec, "Minimum Spec.:", 6, 2, 6, 22, 8, 8},
-      {StudyText::MaximumSpec, "Maximum Spec.:", 6, 43, 6, 58, 8, 8},
-      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
       {StudyText::Operators, "Number of Operators (2-5):", 9, 2, 9, 30, 2, 1, 'N'},
       {StudyText::Parts, "Number of Parts (1-10):", 10, 2, 10, 30, 2, 2, 'N'},
       {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 30, 20, 20},

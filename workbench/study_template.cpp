@@ -15,4 +15,14 @@ std::vector<TemplateField> commonTemplateStart() {
   };
 }
 
+std::vector<TemplateField> templateWithSpecification() {
+  std::vector<TemplateField> fields = commonTemplateStart();
+  fields.insert(fields.end(), {
+      {StudyText::MinimumSpec, "Minimum Spec.:", 6, 2, 6, 22, 8, 8},
+      {StudyText::MaximumSpec, "Maximum Spec.:", 6, 43, 6, 58, 8, 8},
+      {StudyText::Process, "Process (6 sigma):", 7, 2, 7, 22, 8, 8},
+  });
+  return fields;
+}
+
 }  // namespace workbench

@@ -61,5 +61,9 @@ int countOfText(const std::string& text);
 // The fields 1 to 3 that every template starts with (date, part number,
 // characteristic) and the unit of measure, field 4 of every template.
 std::vector<TemplateField> commonTemplateStart();
+// Those four, then the minimum and maximum specification and the process
+// (6 sigma): the first seven fields of the long method, short method and
+// accuracy templates.
+std::vector<TemplateField> templateWithSpecification();
 
 }  // namespace workbench
