@@ -3,6 +3,7 @@
 #include <string>
 
 #include "longmethod/long_printouts.h"
+#include "workbench/record_fields.h"
 #include "workbench/field_editor.h"
 #include "workbench/numbers.h"
 #include "workbench/prompts.h"
@@ -21,11 +22,6 @@ constexpr int kRangeColumn = 70;
 
 // An integer printed as a number: sign blank before it, one blank after.
 std::string printedNumber(int v) { return workbench::numberText(static_cast<float>(v)) + " "; }
-
-std::string trimmedRight(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
 
 void drawFrame(workbench::StudySession& session, const StudyCounts& counts) {
   session.screenNumber = kScreen;
@@ -48,7 +44,7 @@ void drawOperator(workbench::StudySession& session, const LongMeasurementGrid& g
     const int row = kFirstPartRow - 1 + p;
     for (int t = 1; t <= counts.trials; ++t) {
       screen.printAt(row, 12 * t, std::string(kCellWidth, ' '));
-      screen.printAt(row, 12 * t, trimmedRight(grid.cell(p, o, t)));
+      screen.printAt(row, 12 * t, workbench::trimTrailingBlanks(grid.cell(p, o, t)));
     }
     // The figures of another operator may have been wider (a "%" value).
     screen.printAt(row, kAverageColumn, std::string(kRangeColumn - kAverageColumn, ' '));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "workbench/record_fields.h"
 #include "workbench/numbers.h"
 
 namespace longmethod {
@@ -30,11 +31,6 @@ double shownValue(float v, LongMedium medium) {
 
 std::string figure(float v, std::string_view mask, LongMedium medium) {
   return figureFrom(shownValue(v, medium), available(v), mask);
-}
-
-std::string trimmedRight(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
 }
 
 // A printed line built from left to right: at(n, text) continues the line at
@@ -219,7 +215,7 @@ std::vector<std::string> longDataTablePrintout(const LongReportTexts& texts, con
     for (int p = 1; p <= counts.parts; ++p) {
       PrintLine line;
       line.at(2, workbench::formatMask(p, kPartNumberMask));
-      for (int t = 1; t <= counts.trials; ++t) line.at(12 * t, trimmedRight(grid.cell(p, o, t)));
+      for (int t = 1; t <= counts.trials; ++t) line.at(12 * t, workbench::trimTrailingBlanks(grid.cell(p, o, t)));
       line.at(60, longPartFigure(s.M(p, o), s.dataMask)).at(70, longPartFigure(s.R(p, o), s.dataMask));
       lines.push_back(line.str());
     }

@@ -4,35 +4,12 @@
 
 namespace outside {
 
-namespace {
-
-std::string oneLine(std::string_view s) { return std::string(s.substr(0, s.find_first_of("\r\n"))); }
-
-std::string resultLine(std::string_view s) {
-  std::string line = oneLine(s);
-  line.resize(workbench::kResultLineLength, ' ');
-  return line;
-}
-
-}  // namespace
-
+// The date of the transfer, then the 13 values as they travel in
+// HANDOFF.DAT, each result line held to its 45 characters.
 std::string formatLogBlock(std::string_view date, const workbench::HandOffValues& v) {
-  std::string out;
-  auto line = [&](const std::string& s) {
-    out += s;
-    out += "\r\n";
-  };
-  line(oneLine(date));
-  line(oneLine(v.dataPath));
-  line(oneLine(v.reportHeading));
-  line(oneLine(v.displayMode));
-  line(oneLine(v.handOffLine));
-  line(std::to_string(v.resumeFlag));
-  line(std::to_string(v.gageRecordNumber));
-  line(std::to_string(v.studyPosition));
-  for (const auto& r : v.resultLines) line(resultLine(r));
-  line(oneLine(v.studyDate));
-  return out;
+  workbench::HandOffValues logged = v;
+  for (auto& r : logged.resultLines) r.resize(workbench::kResultLineLength, ' ');
+  return std::string(date.substr(0, date.find_first_of("\r\n"))) + "\r\n" + workbench::encodeHandOff(logged);
 }
 
 }  // namespace outside
