@@ -1,6 +1,7 @@
 #include "workbench/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -73,14 +74,14 @@ std::string nonFiniteText(float v) {
   return v < 0 ? "-INF" : "INF";
 }
 
-std::string trimLeft(std::string_view s) {
+std::string_view trimLeft(std::string_view s) {
   const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+  return first == std::string_view::npos ? std::string_view() : s.substr(first);
 }
 
-std::string trimRight(std::string_view s) {
+std::string_view trimRight(std::string_view s) {
   const std::size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
 
 struct MaskField {
@@ -174,56 +175,73 @@ std::string fillFields(std::string_view mask, const std::vector<MaskField>& fiel
   return out;
 }
 
-// 10^k for 0 <= k <= 22, all exact in double.
-double exactPowerOfTen(int k) {
+// The powers of ten that are exact doubles, 10^0 to 10^22.
+constexpr std::array<double, 23> kExactPowers = [] {
+  std::array<double, 23> powers{};
   double p = 1.0;
-  for (int i = 0; i < k; ++i) p *= 10.0;
-  return p;
-}
+  for (double& power : powers) {
+    power = p;
+    p *= 10.0;
+  }
+  return powers;
+}();
+constexpr int kExactPowerCount = static_cast<int>(kExactPowers.size());
+// Up to 15 digits every integer is an exact double.
+constexpr int kExactMantissaDigits = 15;
 
+// The nearest integer, an exact half to the even one: the hardware's own
+// rounding in the default mode. A value between -1/2 and 0 gives +0 (as
+// floor-and-compare rounding does), only -0 itself stays -0.
 double roundHalfEven(double x) {
-  if (!std::isfinite(x)) return x;
-  const double below = std::floor(x);
-  const double fraction = x - below;  // exact
-  if (fraction < 0.5) return below;
-  if (fraction > 0.5) return below + 1.0;
-  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+  const double r = std::nearbyint(x);
+  return r == 0.0 && x != 0.0 ? 0.0 : r;
 }
 
 }  // namespace
 
 double valueOf(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  while (p != last && *p == ' ') ++p;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
+  if (p != last && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
   }
-  std::string integer;
-  std::string fraction;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
+  // The number is read where it stands: its digits (at most one point among
+  // them) are scanned once, and a mantissa is gathered on the way for the
+  // short texts measurements are.
+  const char* const first = p;
+  const char* point = nullptr;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  bool nonZeroInteger = false;
+  for (; p != last; ++p) {
+    const char c = *p;
     if (c >= '0' && c <= '9') {
-      (point ? fraction : integer).push_back(c);
+      if (!point && c != '0') nonZeroInteger = true;
+      if (digits < kExactMantissaDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
     } else if (c == '.' && !point) {
-      point = true;
+      point = p;
     } else {
       break;
     }
   }
-  if (integer.empty() && fraction.empty()) return 0.0;
-  const std::string number =
-      (integer.empty() ? "0" : integer) + "." + (fraction.empty() ? "0" : fraction);
+  if (digits == 0) return 0.0;
   double v = 0.0;
-  const auto [end, error] =
-      std::from_chars(number.data(), number.data() + number.size(), v, std::chars_format::fixed);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
+  const long decimals = point ? static_cast<long>(p - point - 1) : 0;
+  if (digits <= kExactMantissaDigits && decimals <= kExactPowerCount - 1) {
+    // Both the mantissa (below 10^15 < 2^53) and the power of ten are exact
+    // doubles, so their IEEE quotient is the correctly rounded value of the
+    // text: the same double from_chars gives, without its general machinery.
+    v = static_cast<double>(mantissa) / kExactPowers[static_cast<std::size_t>(decimals)];
+  } else {
+    const auto [end, error] = std::from_chars(first, p, v, std::chars_format::fixed);
+    (void)end;
     // Too many digits for a double: huge when an integer digit is not 0,
     // otherwise too small to be anything but 0.
-    v = integer.find_first_not_of('0') == std::string::npos ? 0.0 : HUGE_VAL;
+    if (error == std::errc::result_out_of_range) v = nonZeroInteger ? HUGE_VAL : 0.0;
   }
   if (v == 0.0) return 0.0;
   return negative ? -v : v;
@@ -271,14 +289,13 @@ double decimalTextValue(float v) {
 }
 
 float roundTo(double v, int decimals) {
-  constexpr int kExactPowers = 22;
   double up = 0.0;
   double down = 0.0;
-  if (decimals >= 0 && decimals <= kExactPowers) {
-    up = exactPowerOfTen(decimals);
+  if (decimals >= 0 && decimals < kExactPowerCount) {
+    up = kExactPowers[static_cast<std::size_t>(decimals)];
     down = 1.0 / up;
-  } else if (decimals < 0 && decimals >= -kExactPowers) {
-    down = exactPowerOfTen(-decimals);
+  } else if (decimals < 0 && decimals > -kExactPowerCount) {
+    down = kExactPowers[static_cast<std::size_t>(-decimals)];
     up = 1.0 / down;
   } else {
     up = std::pow(10.0, decimals);

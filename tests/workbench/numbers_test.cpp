@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -55,6 +57,38 @@ TEST(ValueOf, SurvivesDigitsBeyondDoubleRange) {
   EXPECT_EQ(valueOf("." + std::string(400, '0') + "1"), 0.0);
   EXPECT_EQ(valueOf(std::string(400, '9')), HUGE_VAL);
   EXPECT_EQ(valueOf("-" + std::string(400, '9')), -HUGE_VAL);
+}
+
+TEST(ValueOf, EveryShortTextIsItsCorrectlyRoundedDouble) {
+  // Texts of 1-17 digits with the point anywhere (or none), the digits drawn
+  // from a fixed sequence: each must give bit for bit the double the C
+  // library reads, both where the short-text path applies (up to 15 digits)
+  // and beyond it.
+  std::uint32_t state = 12345u;
+  auto nextDigit = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<char>('0' + (state >> 24) % 10);
+  };
+  for (int length = 1; length <= 17; ++length) {
+    for (int point = -1; point <= length; ++point) {
+      for (int sample = 0; sample < 40; ++sample) {
+        std::string text;
+        for (int i = 0; i < length; ++i) {
+          if (i == point) text.push_back('.');
+          text.push_back(nextDigit());
+        }
+        if (point == length) text.push_back('.');
+        std::string negative = text;
+        negative.insert(negative.begin(), '-');
+        for (const std::string& signed_ : {text, negative}) {
+          const double expected = std::strtod(signed_.c_str(), nullptr);
+          const double v = valueOf(signed_);
+          EXPECT_TRUE(std::memcmp(&v, &expected, sizeof v) == 0 || (v == 0.0 && expected == 0.0))
+              << "text \"" << signed_ << "\": " << v << " against " << expected;
+        }
+      }
+    }
+  }
 }
 
 TEST(NumberText, SevenSignificantDigitsWithoutLeadingZeroOrTrailingZeros) {
@@ -160,6 +194,7 @@ TEST(RoundTo, HalvesGoToTheEvenNeighbourOfTheDoubleProduct) {
       // 1.005 is 1.00499999999999989..., the product 100.49999999999999.
       {1.005, 2, 1.0f},
       {-0.04, 1, 0.0f},
+      {-0.5, 0, 0.0f},
       {notAvailableValue(), 1, 0.0f},
       {notAvailableValue(), 8, 0.0f},
       {99.96, 1, 100.0f},
@@ -167,8 +202,10 @@ TEST(RoundTo, HalvesGoToTheEvenNeighbourOfTheDoubleProduct) {
       {1350.0, -2, 1400.0f},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(roundTo(c.value, c.decimals), c.expected)
-        << "value " << c.value << " to " << c.decimals << " decimals";
+    const float r = roundTo(c.value, c.decimals);
+    EXPECT_EQ(r, c.expected) << "value " << c.value << " to " << c.decimals << " decimals";
+    // A negative value that rounds to zero is stored as +0.
+    EXPECT_EQ(std::signbit(r), std::signbit(c.expected)) << "value " << c.value;
   }
 }
 
