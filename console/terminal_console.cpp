@@ -159,7 +159,15 @@ TerminalConsole::TerminalConsole() {
   noecho();
   nonl();  // else Enter arrives as 10
   keypad(stdscr, TRUE);
-  if (!std::getenv("ESCDELAY")) set_escdelay(25);  // curses waits a whole second by default
+  // A lone Esc is the Esc key the moment it is read: terminals write a key's
+  // whole sequence at once, so curses need not wait for more (it waits a
+  // whole second by default). The decoder joins a sequence that does come in
+  // pieces, waiting this long for its rest. A user's ESCDELAY, for a slow
+  // line, stays in force for both.
+  if (const char* delay = std::getenv("ESCDELAY"); delay && *delay)
+    sequenceRestMs_ = get_escdelay();
+  else
+    set_escdelay(0);
   if (has_colors() && start_color() == OK) {
     colours_ = COLORS;
     maxPairs_ = COLOR_PAIRS;
@@ -315,12 +323,8 @@ void TerminalConsole::redrawAll() {
   present();
 }
 
-void TerminalConsole::readInput(bool wait) {
-  // Waiting is done in slices: ncurses notices a resize only when a read
-  // returns, and a SIGWINCH that lands just before its blocking read would
-  // otherwise wait for the next key.
-  setInputDelay(wait ? kIdleSliceMs : 0);
-  std::vector<InputEvent> burst;
+bool TerminalConsole::readBurst(int waitMs, std::vector<InputEvent>& burst) {
+  setInputDelay(waitMs);
   bool resized = false;
   wint_t ch = 0;
   int rc = wget_wch(stdscr, &ch);
@@ -334,7 +338,26 @@ void TerminalConsole::readInput(bool wait) {
     if (burst.size() >= 256) break;
     rc = wget_wch(stdscr, &ch);
   }
+  return resized;
+}
+
+void TerminalConsole::readInput(bool wait) {
+  // Waiting is done in slices: ncurses notices a resize only when a read
+  // returns, and a SIGWINCH that lands just before its blocking read would
+  // otherwise wait for the next key.
+  std::vector<InputEvent> burst;
+  bool resized = readBurst(wait ? kIdleSliceMs : 0, burst);
   for (auto& k : decoder_.decode(burst)) queue_.push_back(std::move(k));
+  // A sequence the terminal sent in pieces: its rest is on the way.
+  while (decoder_.sequencePending()) {
+    burst.clear();
+    resized = readBurst(sequenceRestMs_, burst) || resized;
+    if (burst.empty()) {
+      decoder_.dropPending();
+      break;
+    }
+    for (auto& k : decoder_.decode(burst)) queue_.push_back(std::move(k));
+  }
   if (resized) redrawAll();
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/key_decoder.h"
@@ -59,9 +60,15 @@ class TerminalConsole : public Console {
   // Reads what the terminal has (waiting for the first event when `wait`) and
   // queues its keys; handles a resize on the way.
   void readInput(bool wait);
+  // Reads what has arrived, waiting up to waitMs for the first event; true
+  // when the terminal was resized on the way.
+  bool readBurst(int waitMs, std::vector<InputEvent>& burst);
   void redrawAll();
   void setInputDelay(int ms);
   static constexpr int kIdleSliceMs = 250;
+  // How long the rest of an escape sequence the terminal sent in pieces is
+  // waited for; only paid when a sequence really was cut after "Esc [".
+  int sequenceRestMs_ = 100;
   int pairFor(int fg, int bg);
 
   KeyDecoder decoder_;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/key_decoder.h"
@@ -232,6 +233,14 @@ TEST_P(TerminalSmoke, DrawsAndDecodesEveryKey) {
   EXPECT_EQ(child.nextReport(), "62") << "Alt+x is dropped";
   child.send("1\x1b[12~2\x1bOH3");
   for (const char* expected : {"31", "003c", "32", "0047", "33"}) EXPECT_EQ(child.nextReport(), expected);
+  // A sequence that reaches the program in two pieces is still one key.
+  for (const auto& [first, rest, expected] : {std::tuple{"\x1b[", "A", "0048"}, std::tuple{"\x1bO", "P", "003b"},
+                                              std::tuple{"\x1b[1;", "5D", "0073"}}) {
+    child.send(first);
+    usleep(30000);
+    child.send(rest);
+    EXPECT_EQ(child.nextReport(), expected) << "split after " << hex(first);
+  }
 
   // A smaller window asks to be enlarged; the old size brings the page back.
   child.markOutput();
