@@ -69,8 +69,16 @@ void drawFrame(Screen& s, const std::string& title) {
     drawFrame(console->screen(), "SMOKE FIRST");
     console->present();
     report(reportFd, "ready");
+    int column = 3;
     for (;;) {
       const KeyValue k = console->readKey();
+      if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'p') {
+        // Typed into a field: shown where the cursor stands, which moves on.
+        console->screen().setColour(15, 9);
+        console->screen().printAt(5, column, k);
+        column = column < 70 ? column + 1 : 3;
+        console->present();
+      }
       if (k == "x") {
         console->prepareForExec();
         setenv(kReportFdVariable, std::to_string(reportFd).c_str(), 1);
@@ -150,6 +158,7 @@ class PtyChild {
   }
   // Later output searches start from here.
   void markOutput() { mark_ = output_.size(); }
+  std::string outputSinceMark() const { return output_.substr(mark_); }
   const std::string& output() const { return output_; }
   std::string outputTail() const {
     return testing::PrintToString(output_.substr(output_.size() > 2000 ? output_.size() - 2000 : 0));
@@ -206,6 +215,16 @@ TEST_P(TerminalSmoke, DrawsAndDecodesEveryKey) {
   // 15 on 9: bright white on light blue, or on blue where there are 8 colours.
   const bool sixteen = std::string_view(term).ends_with("256color");
   EXPECT_TRUE(child.waitForOutput(sixteen ? "\x1B[97m\x1B[104m" : "\x1B[44m")) << child.outputTail();
+
+  // A character typed in the colours of most of the page costs the terminal
+  // that character and hardly more: no colour change, no attribute reset.
+  child.markOutput();
+  child.send("k");
+  EXPECT_EQ(child.nextReport(), hex("k"));
+  EXPECT_TRUE(child.waitForOutput("k"));
+  if (sixteen) {
+    EXPECT_LE(child.outputSinceMark().size(), 12u) << testing::PrintToString(child.outputSinceMark());
+  }
 
   // Each sequence of the table, as one write, and waited for: all decode
   // under this TERM, through terminfo's codes or the added definitions.
