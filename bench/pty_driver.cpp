@@ -7,14 +7,15 @@
 // alongside, run for run, as the baseline every step is given as a ratio of.
 //
 //   pty_driver [--runs N] [--dir DIR] [--quiet MS] [--baseline PROGRAM]
-//              [--show] [--step NAME=KEYS]... -- PROGRAM [ARGS...]
+//              [--before COMMAND] [--show] [--step NAME=KEYS]... -- PROGRAM [ARGS...]
 //
 // The first step, "start", is the program's start to its first frame. KEYS
 // are typed in one write: plain characters, and <Esc> <Enter> <BS> <Tab>
 // <F1>..<F10> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins>
 // <Del> as an xterm sends them. Medians of the runs are printed, one step a
 // line: name, milliseconds, ratio to the baseline, bytes, characters;
-// --show adds what a short step wrote.
+// --show adds what a short step wrote. --before runs a shell command ahead of
+// each run, untimed (to lay out the files a step changes).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -55,6 +56,7 @@ struct Options {
   int quietMs = 80;
   std::string dir = ".";
   std::string baseline;
+  std::string before;
   bool show = false;
   std::vector<Step> steps;
   std::vector<std::string> command;
@@ -215,6 +217,8 @@ Options parse(int argc, char** argv) {
       o.quietMs = std::max(1, std::atoi(value("--quiet").c_str()));
     } else if (a == "--dir") {
       o.dir = value("--dir");
+    } else if (a == "--before") {
+      o.before = value("--before");
     } else if (a == "--show") {
       o.show = true;
     } else if (a == "--baseline") {
@@ -241,6 +245,8 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Measure>> measured(o.steps.size());
     std::vector<double> baseline;
     for (int run = 0; run < o.runs; ++run) {
+      if (!o.before.empty() && std::system(o.before.c_str()) != 0)
+        throw std::runtime_error("--before failed: " + o.before);
       if (!o.baseline.empty()) {
         PtySession bare({o.baseline}, o.dir);
         baseline.push_back(bare.start(o.quietMs).ms);
