@@ -25,18 +25,18 @@ set(MSR_SUITE_PROGRAMS
 # directory with the programs.
 set(MSR_SUITE_TOOLS msr-report)
 
-set(MSR_SUITE_TARGETS "")
-foreach(program IN LISTS MSR_SUITE_PROGRAMS)
-  if(TARGET ${program})
-    list(APPEND MSR_SUITE_TARGETS ${program})
-  endif()
-endforeach()
-set(MSR_SUITE_TOOL_TARGETS "")
-foreach(tool IN LISTS MSR_SUITE_TOOLS)
-  if(TARGET ${tool})
-    list(APPEND MSR_SUITE_TOOL_TARGETS ${tool})
-  endif()
-endforeach()
+# OUT: the names of LIST that are built so far.
+function(msr_built_targets out list)
+  set(built "")
+  foreach(name IN LISTS ${list})
+    if(TARGET ${name})
+      list(APPEND built ${name})
+    endif()
+  endforeach()
+  set(${out} ${built} PARENT_SCOPE)
+endfunction()
+msr_built_targets(MSR_SUITE_TARGETS MSR_SUITE_PROGRAMS)
+msr_built_targets(MSR_SUITE_TOOL_TARGETS MSR_SUITE_TOOLS)
 
 # A new suite directory's CAL.CNF (report heading, hand-off line (empty),
 # display mode C) and CAL.PTH (the data path, relative to the suite

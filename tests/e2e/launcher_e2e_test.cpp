@@ -89,6 +89,19 @@ class Launcher : public ::testing::Test {
     ASSERT_TRUE(terminal->waitForExit());
     EXPECT_EQ(terminal->exitStatus(), 0);
   }
+  // From the main menu to the long method through the Study menu and back;
+  // both show the data path of CAL.PTH.
+  void roundTripThroughLongMethod(const std::string& dataPath) {
+    ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
+    EXPECT_TRUE(terminal->waitForText(23, 2, "Current Data Directory: " + dataPath + " "));
+    terminal->keys({"F2"});
+    ASSERT_TRUE(terminal->waitForText(2, 5, "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY"));
+    terminal->keys({"F2"});
+    ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+    EXPECT_TRUE(terminal->waitForText(23, 2, "Data Path: " + dataPath));
+    terminal->keys({"Escape"});
+    ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
+  }
   // Each program of the package is linked into the suite directory.
   static void expectProgramLinks(const fs::path& suite) {
     int count = 0;
@@ -110,18 +123,7 @@ class Launcher : public ::testing::Test {
 
 TEST_F(Launcher, FirstStartFromRootLaysOutTheSuiteDirectoryAndRunsTheSuite) {
   start();
-  ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
-  EXPECT_TRUE(terminal->waitForText(23, 2, "Current Data Directory: DATA "));
-
-  // A study program starts from the Study menu and hands back to MSR-HUB.
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(2, 5, "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY"));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
-  EXPECT_TRUE(terminal->waitForText(23, 2, "Data Path: DATA"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
-
+  ASSERT_NO_FATAL_FAILURE(roundTripThroughLongMethod("DATA"));
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForExit());
   EXPECT_EQ(terminal->exitStatus(), 0);
@@ -150,15 +152,7 @@ TEST_F(Launcher, SecondStartKeepsTheUsersConfigurationDataAndPrograms) {
   fs::create_symlink("/nonexistent/MSR-AVR", suite / "MSR-AVR");
 
   start();
-  ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
-  EXPECT_TRUE(terminal->waitForText(23, 2, "Current Data Directory: GAGES "));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(2, 5, "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY"));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
-  EXPECT_TRUE(terminal->waitForText(23, 2, "Data Path: GAGES"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
+  ASSERT_NO_FATAL_FAILURE(roundTripThroughLongMethod("GAGES"));
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForExit());
 
