@@ -165,6 +165,22 @@ TEST_F(Launcher, SecondStartKeepsTheUsersConfigurationDataAndPrograms) {
   EXPECT_EQ(fs::read_symlink(suite / "MSR-AVR"), programs() / "MSR-AVR");
 }
 
+TEST_F(Launcher, FilesOfTheLabInAnotherCaseOfLettersAreTheirs) {
+  const fs::path suite = scratch() / "lab";
+  fs::create_directories(suite / "Gages");
+  const std::string config = "\"CITY METROLOGY\"\r\n\r\nC\r\n";
+  spit(suite / "cal.cnf", config);
+  spit(suite / "Cal.Pth", "\"GAGES\"\r\n");
+  fs::create_directory(suite / "data");
+
+  ASSERT_NO_FATAL_FAILURE(startAndLeave("--dir " + quoted(suite)));
+  EXPECT_FALSE(fs::exists(suite / "CAL.CNF"));
+  EXPECT_FALSE(fs::exists(suite / "CAL.PTH"));
+  EXPECT_FALSE(fs::exists(suite / "DATA"));
+  EXPECT_EQ(slurp(suite / "cal.cnf"), config);
+  EXPECT_EQ(slurp(suite / "Cal.Pth"), "\"GAGES\"\r\n");
+}
+
 TEST_F(Launcher, SuiteDirectoryComesFromTheOptionElseTheEnvironment) {
   struct Case {
     std::string arguments, environment;
@@ -174,6 +190,7 @@ TEST_F(Launcher, SuiteDirectoryComesFromTheOptionElseTheEnvironment) {
   const Case cases[] = {
       {"--dir " + quoted(s / "option"), "MSR_SUITE_DIR=" + quoted(s / "variable"), s / "option"},
       {"-d " + quoted(s / "short option"), "", s / "short option"},
+      {"--dir=" + quoted(s / "joined"), "", s / "joined"},
       {"", "MSR_SUITE_DIR=" + quoted(s / "variable") + " XDG_DATA_HOME=" + quoted(s / "xdg"),
        s / "variable"},
       {"", "XDG_DATA_HOME=" + quoted(s / "xdg"), s / "xdg" / "msr-suite"},
