@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -189,29 +190,100 @@ constexpr int kExactPowerCount = static_cast<int>(kExactPowers.size());
 // Up to 15 digits every integer is an exact double.
 constexpr int kExactMantissaDigits = 15;
 
+// The reciprocals of those powers: 1.0 / 10^d as the division gives it,
+// taken once here instead of on every rounding.
+constexpr std::array<double, 23> kExactPowerReciprocals = [] {
+  std::array<double, 23> reciprocals{};
+  for (std::size_t d = 0; d < reciprocals.size(); ++d) reciprocals[d] = 1.0 / kExactPowers[d];
+  return reciprocals;
+}();
+
 // The nearest integer, an exact half to the even one: the hardware's own
-// rounding in the default mode. A value between -1/2 and 0 gives +0 (as
-// floor-and-compare rounding does), only -0 itself stays -0.
+// rounding in the default mode, done in place. Below 2^52 the sum of a
+// magnitude and 2^52 has no bits below the units, so adding 2^52 rounds the
+// magnitude to a whole number (halves to even) and taking it away again is
+// exact; from 2^52 up every double is whole already. A value between -1/2
+// and 0 gives +0 (as floor-and-compare rounding does), only -0 itself stays
+// -0.
 double roundHalfEven(double x) {
-  const double r = std::nearbyint(x);
+  constexpr double kWhole = 4503599627370496.0;  // 2^52
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < kWhole)) return x;  // whole, infinite or NaN
+  const double r = std::copysign((magnitude + kWhole) - kWhole, x);
   return r == 0.0 && x != 0.0 ? 0.0 : r;
 }
 
-}  // namespace
-
-double valueOf(std::string_view text) {
-  const char* p = text.data();
-  const char* const last = p + text.size();
-  while (p != last && *p == ' ') ++p;
-  bool negative = false;
-  if (p != last && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
+// Up to eight bytes from p (count of them), the first in the lowest byte,
+// zero bytes after them: fixed-size loads only, so no loop and no branch on
+// the exact length of the text.
+std::uint64_t loadUpTo8(const char* p, std::size_t count) {
+  std::uint64_t w = 0;
+  if (count >= 8) {
+    std::memcpy(&w, p, 8);
+  } else if (count >= 4) {
+    std::uint32_t lo = 0;
+    std::uint32_t hi = 0;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + count - 4, 4);  // overlaps lo with the same bytes
+    w = lo | (static_cast<std::uint64_t>(hi) << (8 * (count - 4)));
+  } else if (count > 0) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+    w = byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
   }
-  // The number is read where it stands: its digits (at most one point among
-  // them) are scanned once, and a mantissa is gathered on the way for the
-  // short texts measurements are.
-  const char* const first = p;
+  return w;
+}
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+
+// The bytes below byte k (k < 8).
+std::uint64_t lowBytes(unsigned k) { return (std::uint64_t{1} << (8 * k)) - 1; }
+
+// The value of eight digit values 0..9, the most significant in the lowest
+// byte: pairs, then quadruples, then the whole, each step one multiply.
+std::uint64_t eightDigits(std::uint64_t d) {
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFULL;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (d * 10000 + (d >> 32)) & 0xFFFFFFFFULL;
+}
+
+// A number of at most seven digits and one point that ends within the eight
+// bytes at p, read all at once: its mantissa and the count of its decimals.
+// False when the number may go on past them (or is not there), for the
+// digit-by-digit reading.
+struct ShortNumber {
+  std::uint64_t mantissa = 0;
+  int decimals = 0;
+};
+
+bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
+  const std::uint64_t x = loadUpTo8(p, count) ^ kZeros;  // a digit byte is now 0..9
+  // The high bit of every byte that is not a digit (the zero bytes past the
+  // text included); the low seven bits are added without a carry between bytes.
+  const std::uint64_t other = (((x & kLowSeven) + 0x7676767676767676ULL) | x) & kHighBits;
+  if (other == 0) return false;
+  const auto first = static_cast<unsigned>(std::countr_zero(other)) / 8;
+  std::uint64_t digits = x & lowBytes(first);
+  unsigned count1 = first;
+  int decimals = 0;
+  if (((x >> (8 * first)) & 0xFF) == ('.' ^ 0x30)) {
+    const std::uint64_t after = other & ~(std::uint64_t{0x80} << (8 * first));
+    if (after == 0) return false;
+    const auto end = static_cast<unsigned>(std::countr_zero(after)) / 8;  // first < end <= 7
+    decimals = static_cast<int>(end - first - 1);
+    digits |= ((x >> (8 * (first + 1))) & lowBytes(end - first - 1)) << (8 * first);
+    count1 = end - 1;
+  }
+  // Leading zero digits in the low bytes make the digits eight.
+  out.mantissa = count1 == 0 ? 0 : eightDigits(digits << (8 * (8 - count1)));
+  out.decimals = decimals;
+  return true;
+}
+
+// The value of a number too long to be read in one go: digit by digit.
+[[gnu::noinline]] double longNumberValue(const char* first, const char* last) {
+  const char* p = first;
   const char* point = nullptr;
   std::uint64_t mantissa = 0;
   int digits = 0;
@@ -229,20 +301,39 @@ double valueOf(std::string_view text) {
     }
   }
   if (digits == 0) return 0.0;
-  double v = 0.0;
   const long decimals = point ? static_cast<long>(p - point - 1) : 0;
-  if (digits <= kExactMantissaDigits && decimals <= kExactPowerCount - 1) {
-    // Both the mantissa (below 10^15 < 2^53) and the power of ten are exact
-    // doubles, so their IEEE quotient is the correctly rounded value of the
-    // text: the same double from_chars gives, without its general machinery.
-    v = static_cast<double>(mantissa) / kExactPowers[static_cast<std::size_t>(decimals)];
-  } else {
-    const auto [end, error] = std::from_chars(first, p, v, std::chars_format::fixed);
-    (void)end;
-    // Too many digits for a double: huge when an integer digit is not 0,
-    // otherwise too small to be anything but 0.
-    if (error == std::errc::result_out_of_range) v = nonZeroInteger ? HUGE_VAL : 0.0;
+  if (digits <= kExactMantissaDigits && decimals <= kExactPowerCount - 1)
+    return static_cast<double>(mantissa) / kExactPowers[static_cast<std::size_t>(decimals)];
+  double v = 0.0;
+  const auto [end, error] = std::from_chars(first, p, v, std::chars_format::fixed);
+  (void)end;
+  // Too many digits for a double: huge when an integer digit is not 0,
+  // otherwise too small to be anything but 0.
+  if (error == std::errc::result_out_of_range) v = nonZeroInteger ? HUGE_VAL : 0.0;
+  return v;
+}
+
+}  // namespace
+
+double valueOf(std::string_view text) {
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  while (p != last && *p == ' ') ++p;
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
   }
+  // The number is read where it stands. A measurement's number (up to seven
+  // digits) is read in one go: its mantissa and the power of ten are exact
+  // doubles (below 2^53), so their IEEE quotient is the correctly rounded
+  // value of the text, the same double from_chars gives, without its general
+  // machinery. A longer one is read digit by digit.
+  double v = 0.0;
+  if (ShortNumber n; readShortNumber(p, static_cast<std::size_t>(last - p), n))
+    v = static_cast<double>(n.mantissa) / kExactPowers[static_cast<std::size_t>(n.decimals)];
+  else
+    v = longNumberValue(p, last);
   if (v == 0.0) return 0.0;
   return negative ? -v : v;
 }
@@ -293,10 +384,10 @@ float roundTo(double v, int decimals) {
   double down = 0.0;
   if (decimals >= 0 && decimals < kExactPowerCount) {
     up = kExactPowers[static_cast<std::size_t>(decimals)];
-    down = 1.0 / up;
+    down = kExactPowerReciprocals[static_cast<std::size_t>(decimals)];
   } else if (decimals < 0 && decimals > -kExactPowerCount) {
     down = kExactPowers[static_cast<std::size_t>(-decimals)];
-    up = 1.0 / down;
+    up = kExactPowerReciprocals[static_cast<std::size_t>(-decimals)];
   } else {
     up = std::pow(10.0, decimals);
     down = std::pow(10.0, -decimals);
@@ -313,21 +404,30 @@ std::string formatMaskFields(std::string_view mask, std::initializer_list<double
   return fillFields(mask, findFields(mask), values);
 }
 
-DataFormat dataFormat(std::span<const std::string> texts) {
+namespace {
+
+template <typename Text>
+DataFormat dataFormatOf(std::span<const Text> texts) {
   std::size_t integerWidth = 0;
   std::size_t decimals = 0;
-  for (const std::string& text : texts) {
+  for (const std::string_view text : texts) {
     const std::size_t point = text.find('.');
-    if (point == std::string::npos) {
+    if (point == std::string_view::npos) {
       integerWidth = std::max(integerWidth, trimRight(trimLeft(text)).size());
     } else {
-      const std::string_view all(text);
-      integerWidth = std::max(integerWidth, trimLeft(all.substr(0, point)).size());
-      decimals = std::max(decimals, trimRight(all.substr(point + 1)).size());
+      integerWidth = std::max(integerWidth, trimLeft(text.substr(0, point)).size());
+      decimals = std::max(decimals, trimRight(text.substr(point + 1)).size());
     }
   }
-  return DataFormat{std::string(integerWidth, '#') + "." + std::string(decimals, '#'),
-                    static_cast<int>(decimals)};
+  DataFormat format{std::string(integerWidth + 1 + decimals, '#'), static_cast<int>(decimals)};
+  format.mask[integerWidth] = '.';
+  return format;
 }
+
+}  // namespace
+
+DataFormat dataFormat(std::span<const std::string> texts) { return dataFormatOf(texts); }
+
+DataFormat dataFormat(std::span<const std::string_view> texts) { return dataFormatOf(texts); }
 
 }  // namespace workbench

@@ -113,6 +113,7 @@ struct DataFormat {
 };
 
 DataFormat dataFormat(std::span<const std::string> texts);
+DataFormat dataFormat(std::span<const std::string_view> texts);
 
 // ---------------------------------------------------------------------------
 // NotAvailableValue

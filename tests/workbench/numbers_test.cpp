@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace workbench {
@@ -91,6 +93,61 @@ TEST(ValueOf, EveryShortTextIsItsCorrectlyRoundedDouble) {
   }
 }
 
+// The number rule read one character at a time: blanks, a sign, the longest
+// run of digits with at most one point, read by the C library.
+double valueReadCharacterByCharacter(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::string number;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number.push_back(c);
+    } else if (c == '.' && !point) {
+      point = true;
+      number.push_back(c);
+    } else {
+      break;
+    }
+  }
+  const double v = std::strtod(number.c_str(), nullptr);
+  return v == 0.0 ? 0.0 : negative ? -v : v;
+}
+
+TEST(ValueOf, WhereTheNumberEndsInEveryShortText) {
+  // Every text of up to 6 characters from digits, points, blanks, signs, a
+  // letter and a byte above 127, and every one of 7 to 9 characters from
+  // digits, points and blanks: where the number stops (end of text, blank,
+  // second point, other character) must not depend on the length. Each text
+  // is read from a buffer of its own size, so a read past it shows under
+  // the address sanitizer.
+  auto check = [](const std::string& text) {
+    const auto buffer = std::make_unique<char[]>(text.size());
+    std::memcpy(buffer.get(), text.data(), text.size());
+    const double v = valueOf(std::string_view(buffer.get(), text.size()));
+    const double expected = valueReadCharacterByCharacter(text);
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << "text \"" << text << "\": " << v << " against " << expected;
+  };
+  auto every = [&](std::string_view alphabet, int longest, int shortest) {
+    std::string text;
+    auto extend = [&](auto&& self) -> void {
+      if (static_cast<int>(text.size()) >= shortest) check(text);
+      if (static_cast<int>(text.size()) == longest) return;
+      for (char c : alphabet) {
+        text.push_back(c);
+        self(self);
+        text.pop_back();
+      }
+    };
+    extend(extend);
+  };
+  every("079. -x\xB0", 6, 0);
+  every("15. ", 9, 7);
+}
+
 TEST(NumberText, SevenSignificantDigitsWithoutLeadingZeroOrTrailingZeros) {
   struct Case {
     float value;
@@ -166,6 +223,20 @@ TEST(DecimalTextValue, AgreesWithValueOfTheTextInPlainForm) {
   }
 }
 
+TEST(RoundTo, AgreesWithTheLibraryRoundingOnEveryEighth) {
+  // Every multiple of 1/8 from -2500 to 2500 (a half at every fourth one)
+  // and its neighbours one double away, to 0 decimals, against nearbyint.
+  for (int k = -20000; k <= 20000; ++k) {
+    const double x = k / 8.0;
+    for (const double v : {std::nextafter(x, -HUGE_VAL), x, std::nextafter(x, HUGE_VAL)}) {
+      const double r = std::nearbyint(v);
+      const auto expected = static_cast<float>(r == 0.0 && v != 0.0 ? 0.0 : r);
+      const float got = roundTo(v, 0);
+      EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "value " << v << ": " << got << " against " << expected;
+    }
+  }
+}
+
 TEST(RoundTo, HalvesGoToTheEvenNeighbourOfTheDoubleProduct) {
   struct Case {
     double value;
@@ -200,6 +271,11 @@ TEST(RoundTo, HalvesGoToTheEvenNeighbourOfTheDoubleProduct) {
       {99.96, 1, 100.0f},
       {1250.0, -2, 1200.0f},  // 12.5 hundreds: even
       {1350.0, -2, 1400.0f},
+      {-0.0, 2, -0.0f},
+      {2251799813685248.5, 0, 2251799813685248.0f},  // 2^51 + 1/2: even
+      {4503599627370497.0, 0, 4503599627370497.0f},  // from 2^52 up already whole
+      {-1e20, 3, -1e20f},
+      {HUGE_VAL, 0, HUGE_VALF},
   };
   for (const Case& c : cases) {
     const float r = roundTo(c.value, c.decimals);
