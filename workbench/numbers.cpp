@@ -236,6 +236,7 @@ std::uint64_t loadUpTo8(const char* p, std::size_t count) {
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
 // The bytes below byte k (k < 8).
 std::uint64_t lowBytes(unsigned k) { return (std::uint64_t{1} << (8 * k)) - 1; }
@@ -262,22 +263,25 @@ bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
   // The high bit of every byte that is not a digit (the zero bytes past the
   // text included); the low seven bits are added without a carry between bytes.
   const std::uint64_t other = (((x & kLowSeven) + 0x7676767676767676ULL) | x) & kHighBits;
-  if (other == 0) return false;
-  const auto first = static_cast<unsigned>(std::countr_zero(other)) / 8;
-  std::uint64_t digits = x & lowBytes(first);
-  unsigned count1 = first;
-  int decimals = 0;
-  if (((x >> (8 * first)) & 0xFF) == ('.' ^ 0x30)) {
-    const std::uint64_t after = other & ~(std::uint64_t{0x80} << (8 * first));
-    if (after == 0) return false;
-    const auto end = static_cast<unsigned>(std::countr_zero(after)) / 8;  // first < end <= 7
-    decimals = static_cast<int>(end - first - 1);
-    digits |= ((x >> (8 * (first + 1))) & lowBytes(end - first - 1)) << (8 * first);
-    count1 = end - 1;
-  }
-  // Leading zero digits in the low bytes make the digits eight.
-  out.mantissa = count1 == 0 ? 0 : eightDigits(digits << (8 * (8 - count1)));
-  out.decimals = decimals;
+  // The high bit of every point; exact up to the first one, which is all
+  // that is used.
+  const std::uint64_t y = x ^ (kOnes * ('.' ^ 0x30));
+  const std::uint64_t points = (y - kOnes) & ~y & kHighBits;
+  const std::uint64_t firstPoint = points & (0 - points);  // 0 for none
+  // The number ends at the first byte that is neither a digit nor its point.
+  const std::uint64_t ends = other & ~firstPoint;
+  if (ends == 0) return false;
+  const auto end = static_cast<unsigned>(std::countr_zero(ends)) / 8;
+  const unsigned point = std::min(static_cast<unsigned>(std::countr_zero(points | (std::uint64_t{1} << 63))) / 8, end);
+  // The digits without the point: those below it, and those above it moved
+  // down one byte (with no point, point == end and nothing is above it).
+  const std::uint64_t below = lowBytes(point);
+  const std::uint64_t kept = (x & below) | ((x >> 8) & ~below);
+  const unsigned digits = end - (point < end ? 1 : 0);
+  // Leading zero digits in the low bytes make them eight, and the bytes past
+  // the last digit go out at the top.
+  out.mantissa = digits == 0 ? 0 : eightDigits(kept << (8 * (8 - digits)));
+  out.decimals = static_cast<int>(end - digits == 1 ? end - point - 1 : 0);
   return true;
 }
 
