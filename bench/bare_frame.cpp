@@ -1,13 +1,16 @@
 // The baseline of the terminal timings: the least a curses program can do to
 // show one full 80 x 25 frame - start, draw every cell in colour with a
-// double border, refresh once, end.
+// double border, refresh once, end. With --hold it waits for a key before it
+// ends, as a program of the suite does, for the whole-process timings.
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>
 
 #include <clocale>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
+  const bool hold = argc > 1 && std::strcmp(argv[1], "--hold") == 0;
   std::setlocale(LC_ALL, "");
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (!screen) return 1;
@@ -33,6 +36,7 @@ int main() {
   attrset(COLOR_PAIR(1));
   mvaddstr(1, 2, "BARE FRAME");
   refresh();
+  if (hold) getch();
   endwin();
   delscreen(screen);
   return 0;
