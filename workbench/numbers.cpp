@@ -236,7 +236,6 @@ std::uint64_t loadUpTo8(const char* p, std::size_t count) {
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
 // The bytes below byte k (k < 8).
 std::uint64_t lowBytes(unsigned k) { return (std::uint64_t{1} << (8 * k)) - 1; }
@@ -263,25 +262,23 @@ bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
   // The high bit of every byte that is not a digit (the zero bytes past the
   // text included); the low seven bits are added without a carry between bytes.
   const std::uint64_t other = (((x & kLowSeven) + 0x7676767676767676ULL) | x) & kHighBits;
-  // The high bit of every point; exact up to the first one, which is all
-  // that is used.
-  const std::uint64_t y = x ^ (kOnes * ('.' ^ 0x30));
-  const std::uint64_t points = (y - kOnes) & ~y & kHighBits;
-  const std::uint64_t firstPoint = points & (0 - points);  // 0 for none
-  // The number ends at the first byte that is neither a digit nor its point.
-  const std::uint64_t ends = other & ~firstPoint;
-  if (ends == 0) return false;
-  const auto end = static_cast<unsigned>(std::countr_zero(ends)) / 8;
-  const unsigned point = std::min(static_cast<unsigned>(std::countr_zero(points | (std::uint64_t{1} << 63))) / 8, end);
+  // The first of them ends the number, unless it is a point: then the next
+  // one does.
+  const std::uint64_t afterFirst = other & (other - 1);
+  const auto first = static_cast<unsigned>(std::countr_zero(other)) / 8;   // 8 when none
+  const auto second = static_cast<unsigned>(std::countr_zero(afterFirst)) / 8;
+  const bool point = first < 8 && ((x >> (8 * first)) & 0xFF) == ('.' ^ 0x30);
+  const unsigned end = point ? second : first;
+  if (end >= 8) return false;  // it may go on past the eight bytes
   // The digits without the point: those below it, and those above it moved
-  // down one byte (with no point, point == end and nothing is above it).
-  const std::uint64_t below = lowBytes(point);
+  // down one byte (with no point, nothing above the end is kept).
+  const std::uint64_t below = lowBytes(first);
   const std::uint64_t kept = (x & below) | ((x >> 8) & ~below);
-  const unsigned digits = end - (point < end ? 1 : 0);
+  const unsigned digits = end - (point ? 1 : 0);
   // Leading zero digits in the low bytes make them eight, and the bytes past
   // the last digit go out at the top.
   out.mantissa = digits == 0 ? 0 : eightDigits(kept << (8 * (8 - digits)));
-  out.decimals = static_cast<int>(end - digits == 1 ? end - point - 1 : 0);
+  out.decimals = point ? static_cast<int>(second - first - 1) : 0;
   return true;
 }
 
@@ -415,8 +412,9 @@ DataFormat dataFormatOf(std::span<const Text> texts) {
   std::size_t integerWidth = 0;
   std::size_t decimals = 0;
   for (const std::string_view text : texts) {
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos) {
+    // A plain loop: a text is a few characters, shorter than a call of memchr.
+    const auto point = static_cast<std::size_t>(std::find(text.begin(), text.end(), '.') - text.begin());
+    if (point == text.size()) {
       integerWidth = std::max(integerWidth, trimRight(trimLeft(text)).size());
     } else {
       integerWidth = std::max(integerWidth, trimLeft(text.substr(0, point)).size());
