@@ -65,7 +65,7 @@ void clearStudy(StudySession& session) {
   warningBox(session.con(), session.colours, 9, 35, 3);
   confirmPrompt(session.con(), 9, 35);
   session.screen().locate(11, 47);
-  if (askYesNo(session.con())) clearStudyPart(session);
+  if (askYesNo(session.con())) forgetStudy(session);
 }
 
 void studyList(StudySession& session) {
