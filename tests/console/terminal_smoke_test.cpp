@@ -156,6 +156,18 @@ class PtyChild {
   bool waitForOutput(std::string_view text, int timeoutMs = 3000) {
     return waitUntil([&] { return output_.find(text, mark_) != std::string::npos; }, timeoutMs);
   }
+  // Reads what the program has written until it has been quiet for quietMs:
+  // all of a frame that was already on its way.
+  void drainOutput(int quietMs = 30) {
+    for (;;) {
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, quietMs) <= 0 || !(fd.revents & POLLIN)) return;
+      char buf[4096];
+      const ssize_t n = read(master_, buf, sizeof buf);
+      if (n <= 0) return;
+      output_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
   // Later output searches start from here.
   void markOutput() { mark_ = output_.size(); }
   std::string outputSinceMark() const { return output_.substr(mark_); }
@@ -218,6 +230,8 @@ TEST_P(TerminalSmoke, DrawsAndDecodesEveryKey) {
 
   // A character typed in the colours of most of the page costs the terminal
   // that character and hardly more: no colour change, no attribute reset.
+  // The rest of the first frame is read first, so that it is not counted.
+  child.drainOutput();
   child.markOutput();
   child.send("k");
   EXPECT_EQ(child.nextReport(), hex("k"));
