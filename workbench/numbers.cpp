@@ -176,42 +176,10 @@ std::string fillFields(std::string_view mask, const std::vector<MaskField>& fiel
   return out;
 }
 
-// The powers of ten that are exact doubles, 10^0 to 10^22.
-constexpr std::array<double, 23> kExactPowers = [] {
-  std::array<double, 23> powers{};
-  double p = 1.0;
-  for (double& power : powers) {
-    power = p;
-    p *= 10.0;
-  }
-  return powers;
-}();
+using detail::kExactPowers;
 constexpr int kExactPowerCount = static_cast<int>(kExactPowers.size());
 // Up to 15 digits every integer is an exact double.
 constexpr int kExactMantissaDigits = 15;
-
-// The reciprocals of those powers: 1.0 / 10^d as the division gives it,
-// taken once here instead of on every rounding.
-constexpr std::array<double, 23> kExactPowerReciprocals = [] {
-  std::array<double, 23> reciprocals{};
-  for (std::size_t d = 0; d < reciprocals.size(); ++d) reciprocals[d] = 1.0 / kExactPowers[d];
-  return reciprocals;
-}();
-
-// The nearest integer, an exact half to the even one: the hardware's own
-// rounding in the default mode, done in place. Below 2^52 the sum of a
-// magnitude and 2^52 has no bits below the units, so adding 2^52 rounds the
-// magnitude to a whole number (halves to even) and taking it away again is
-// exact; from 2^52 up every double is whole already. A value between -1/2
-// and 0 gives +0 (as floor-and-compare rounding does), only -0 itself stays
-// -0.
-double roundHalfEven(double x) {
-  constexpr double kWhole = 4503599627370496.0;  // 2^52
-  const double magnitude = std::fabs(x);
-  if (!(magnitude < kWhole)) return x;  // whole, infinite or NaN
-  const double r = std::copysign((magnitude + kWhole) - kWhole, x);
-  return r == 0.0 && x != 0.0 ? 0.0 : r;
-}
 
 // Up to eight bytes from p (count of them), the first in the lowest byte,
 // zero bytes after them: fixed-size loads only, so no loop and no branch on
@@ -380,21 +348,13 @@ double decimalTextValue(float v) {
   return v < 0 ? -value : value;
 }
 
-float roundTo(double v, int decimals) {
-  double up = 0.0;
-  double down = 0.0;
-  if (decimals >= 0 && decimals < kExactPowerCount) {
-    up = kExactPowers[static_cast<std::size_t>(decimals)];
-    down = kExactPowerReciprocals[static_cast<std::size_t>(decimals)];
-  } else if (decimals < 0 && decimals > -kExactPowerCount) {
-    down = kExactPowers[static_cast<std::size_t>(-decimals)];
-    up = kExactPowerReciprocals[static_cast<std::size_t>(-decimals)];
-  } else {
-    up = std::pow(10.0, decimals);
-    down = std::pow(10.0, -decimals);
-  }
-  return static_cast<float>(roundHalfEven(v * up) * down);
+namespace detail {
+
+float roundToFarDecimals(double v, int decimals) {
+  return static_cast<float>(roundHalfEven(v * std::pow(10.0, decimals)) * std::pow(10.0, -decimals));
 }
+
+}  // namespace detail
 
 std::string formatMask(double v, std::string_view mask) {
   const std::vector<MaskField> fields = findFields(mask);
