@@ -7,20 +7,22 @@
 // alongside, run for run, as the baseline every step is given as a ratio of.
 //
 //   pty_driver [--runs N] [--dir DIR] [--quiet MS] [--baseline PROGRAM]
-//              [--before COMMAND] [--show] [--step NAME=KEYS]... -- PROGRAM [ARGS...]
+//              [--before COMMAND] [--show] [--memory] [--step NAME=KEYS]... -- PROGRAM [ARGS...]
 //
 // The first step, "start", is the program's start to its first frame. KEYS
 // are typed in one write: plain characters, and <Esc> <Enter> <BS> <Tab>
 // <F1>..<F10> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins>
 // <Del> as an xterm sends them. Medians of the runs are printed, one step a
 // line: name, milliseconds, ratio to the baseline, bytes, characters;
-// --show adds what a short step wrote. --before runs a shell command ahead of
+// --show adds what a short step wrote; --memory the program's peak resident
+// memory (over the programs it replaced itself with), and the bare frame's. --before runs a shell command ahead of
 // each run, untimed (to lay out the files a step changes).
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,7 @@ struct Options {
   std::string baseline;
   std::string before;
   bool show = false;
+  bool memory = false;
   std::vector<Step> steps;
   std::vector<std::string> command;
 };
@@ -134,11 +137,18 @@ class PtySession {
     }
   }
   ~PtySession() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    end();
     if (master_ >= 0) close(master_);
+  }
+  // Ends the program (if it has not ended itself) and gives its peak
+  // resident memory in kilobytes, over every program it replaced itself with.
+  long end() {
+    if (pid_ <= 0) return peakKb_;
+    kill(pid_, SIGKILL);
+    rusage usage{};
+    if (wait4(pid_, nullptr, 0, &usage) == pid_) peakKb_ = usage.ru_maxrss;
+    pid_ = -1;
+    return peakKb_;
   }
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
@@ -172,6 +182,7 @@ class PtySession {
  private:
   pid_t pid_ = -1;
   int master_ = -1;
+  long peakKb_ = 0;
   Clock::time_point started_;
 };
 
@@ -221,6 +232,8 @@ Options parse(int argc, char** argv) {
       o.before = value("--before");
     } else if (a == "--show") {
       o.show = true;
+    } else if (a == "--memory") {
+      o.memory = true;
     } else if (a == "--baseline") {
       o.baseline = value("--baseline");
     } else if (a == "--step") {
@@ -243,17 +256,19 @@ int main(int argc, char** argv) {
   try {
     const Options o = parse(argc, argv);
     std::vector<std::vector<Measure>> measured(o.steps.size());
-    std::vector<double> baseline;
+    std::vector<double> baseline, bareKb, peakKb;
     for (int run = 0; run < o.runs; ++run) {
       if (!o.before.empty() && std::system(o.before.c_str()) != 0)
         throw std::runtime_error("--before failed: " + o.before);
       if (!o.baseline.empty()) {
         PtySession bare({o.baseline}, o.dir);
         baseline.push_back(bare.start(o.quietMs).ms);
+        bareKb.push_back(static_cast<double>(bare.end()));
       }
       PtySession session(o.command, o.dir);
       for (std::size_t s = 0; s < o.steps.size(); ++s)
         measured[s].push_back(s == 0 ? session.start(o.quietMs) : session.type(o.steps[s].bytes, o.quietMs));
+      peakKb.push_back(static_cast<double>(session.end()));
     }
     const double bare = median(baseline);
     if (!o.baseline.empty()) std::printf("%-28s %9.3f ms  %6.2fx\n", "bare frame", bare, 1.0);
@@ -272,6 +287,12 @@ int main(int argc, char** argv) {
         std::printf("%7s", "");
       std::printf("  %6.0f bytes  %5.0f chars\n", median(bytes), median(characters));
       if (o.show && measured[s].back().bytes < 400) std::printf("    %s\n", visible(measured[s].back().output).c_str());
+    }
+    if (o.memory) {
+      std::printf("%-28s %9.1f MB", "peak memory", median(peakKb) / 1024);
+      if (!bareKb.empty())
+        std::printf("  %6.2fx  (bare frame %.1f MB)", median(peakKb) / median(bareKb), median(bareKb) / 1024);
+      std::printf("\n");
     }
     return 0;
   } catch (const std::exception& e) {
