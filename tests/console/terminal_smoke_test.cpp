@@ -105,7 +105,8 @@ void drawFrame(Screen& s, const std::string& title) {
 
 class PtyChild {
  public:
-  explicit PtyChild(const char* term) {
+  // escDelay: the user's ESCDELAY, or none.
+  explicit PtyChild(const char* term, const char* escDelay = nullptr) {
     int reportPipe[2];
     if (pipe(reportPipe) != 0) return;
     winsize size{};
@@ -115,7 +116,10 @@ class PtyChild {
     if (pid_ == 0) {
       close(reportPipe[0]);
       setenv("TERM", term, 1);
-      unsetenv("ESCDELAY");
+      if (escDelay)
+        setenv("ESCDELAY", escDelay, 1);
+      else
+        unsetenv("ESCDELAY");
       unsetenv(terminal_state::kOriginalVariable);
       termios before{};
       tcgetattr(STDOUT_FILENO, &before);
@@ -311,6 +315,27 @@ INSTANTIATE_TEST_SUITE_P(Terms, TerminalSmoke,
                              if (c == '-') c = '_';
                            return name;
                          });
+
+// A user's ESCDELAY, for a slow line, still holds: a lone Esc waits that
+// long for a sequence to follow; a function key still decodes, and so does
+// one whose rest comes later, within that time.
+TEST(TerminalSmokeEscDelay, AUsersEscDelayMakesALoneEscWait) {
+  if (!haveTerminfo("xterm-256color")) GTEST_SKIP() << "no terminfo entry xterm-256color";
+  PtyChild child("xterm-256color", "400");
+  ASSERT_TRUE(child.started());
+  ASSERT_EQ(child.nextReport(), "ready");
+  child.send("\x1b");
+  EXPECT_EQ(child.nextReport(200), std::nullopt) << "a lone Esc acted before ESCDELAY";
+  EXPECT_EQ(child.nextReport(), "1b");
+  child.send("\x1bOQ");
+  EXPECT_EQ(child.nextReport(), "003c");
+  child.send("\x1b[");
+  usleep(150000);
+  child.send("B");
+  EXPECT_EQ(child.nextReport(), "0050") << "Down, cut after its introducer";
+  child.send("q");
+  EXPECT_EQ(child.nextReport(), "71");
+}
 
 // Runs only as the second program of the chain above (exec'ed by its child).
 TEST(TerminalSmokeHelper, SecondProgramOfChain) {
