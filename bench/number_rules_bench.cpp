@@ -40,9 +40,15 @@ void BM_NumberText(benchmark::State& state) {
 BENCHMARK(BM_NumberText);
 
 void BM_RoundTo(benchmark::State& state) {
-  const std::array values{2.665, 2.675, -0.125, 1234.5678};
-  for (auto _ : state)
-    for (double v : values) benchmark::DoNotOptimize(workbench::roundTo(v, 2));
+  std::array values{2.665, 2.675, -0.125, 1234.5678};
+  int decimals = 2;
+  for (auto _ : state) {
+    // Unknown to the compiler on every pass, or the inlined rounding would be
+    // worked out once at compile time.
+    benchmark::DoNotOptimize(values);
+    benchmark::DoNotOptimize(decimals);
+    for (double v : values) benchmark::DoNotOptimize(workbench::roundTo(v, decimals));
+  }
 }
 BENCHMARK(BM_RoundTo);
 
