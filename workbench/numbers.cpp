@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -226,6 +227,9 @@ struct ShortNumber {
 };
 
 bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
+  // The byte order above is that of little-endian machines; elsewhere every
+  // number is read digit by digit.
+  if constexpr (std::endian::native != std::endian::little) return false;
   const std::uint64_t x = loadUpTo8(p, count) ^ kZeros;  // a digit byte is now 0..9
   // The high bit of every byte that is not a digit (the zero bytes past the
   // text included); the low seven bits are added without a carry between bytes.
