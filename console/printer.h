@@ -24,9 +24,13 @@ class Printer {
   void printLine(std::string_view line);
   // Ends the printout with a form feed and releases the device.
   void formFeed();
+  // The same with a line end after the form feed, for the printouts whose
+  // page ends on a line of its own.
+  void formFeedLine();
 
  private:
   void ensureOpen();
+  void endPrintout(std::string_view bytes);
   std::filesystem::path device_;
   int fd_ = -1;
 };
