@@ -44,7 +44,6 @@ StudyProgramDescription describe() {
 
   ScreenLayout& report = p.screens[7];
   report.drawn = true;
-  report.titleDepth = 3;
   report.dividerRow = 22;
   report.infoBand = false;
   report.title = "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) METHOD";

@@ -93,7 +93,7 @@ std::vector<std::string> shortReportPrintout(const ShortReportTexts& t, const Sh
 void printShortReport(workbench::StudySession& session, const std::vector<std::string>& lines) {
   console::Printer& printer = session.platform.printer;
   for (const std::string& line : lines) session.trap.run(kLocationPrintReport, [&] { printer.printLine(line); });
-  session.trap.run(kLocationPrintReport, [&] { printer.formFeed(); });
+  session.trap.run(kLocationPrintReport, [&] { printer.formFeedLine(); });
 }
 
 }  // namespace shortmethod

@@ -4,6 +4,7 @@
 #include "shortmethod/short_report_layout.h"
 #include "shortmethod/short_result_lines.h"
 #include "workbench/field_editor.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/results_transfer.h"
 #include "workbench/screen_frame.h"
@@ -50,18 +51,13 @@ ShortSpecificationTexts shortSpecificationTexts(const StudySession& session) {
 }
 
 void shortMethodReport(StudySession& session, const ShortMethod& method) {
-  const workbench::Workspace& w = session.workspace;
-  auto& con = session.con();
-  if (w.gageStatus == workbench::kGageNew || !w.dataLoaded) {
-    workbench::noticeBox(con, session.colours, kNoticeColumn, w.gageStatus == workbench::kGageNew ? 1 : 2);
-    workbench::getKey(con);
-    return;
-  }
+  using workbench::Needs;
+  if (!workbench::inMemory(session, kNoticeColumn, {Needs::Gage, Needs::MeasurementsLoaded})) return;
   const ShortCounts counts = shortCounts(session);
   const ShortComputation c = computeShortResults(method.grid, counts, shortSpecificationTexts(session));
   drawReport(session, method.grid, counts, c);
   for (;;) {
-    const console::KeyValue key = workbench::getKey(con);
+    const console::KeyValue key = workbench::getKey(session.con());
     if (key == console::KeyValue(1, console::key::kEsc)) return;
     if (key == "P") {
       printShortReport(session, shortReportPrintout(shortReportTexts(session), method.grid, counts, c));
