@@ -36,10 +36,16 @@ std::string maskedFigure(double value, bool available, std::string_view mask) {
   return available ? workbench::formatMask(value, mask) : std::string(workbench::kNotAvailableText);
 }
 
-void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location) {
+void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location,
+                PageEnd end) {
   console::Printer& printer = session.platform.printer;
   for (const std::string& line : lines) session.trap.run(location, [&] { printer.printLine(line); });
-  session.trap.run(location, [&] { printer.formFeed(); });
+  session.trap.run(location, [&] {
+    if (end == PageEnd::FormFeedLine)
+      printer.formFeedLine();
+    else
+      printer.formFeed();
+  });
 }
 
 }  // namespace methodkit

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "shortmethod/short_report.h"
+#include "console/screen.h"
+#include "methodkit/report_layout.h"
 #include "shortmethod/short_report_layout.h"
 #include "short_screen_rig.h"
 #include "workbench/numbers.h"
@@ -26,18 +28,7 @@ void report(workbench::StudySession& s) { shortMethodReport(s, dynamic_cast<Shor
 // 30.176; process .6 x 5.15 / 6 = .515, % GRR of process 58.594.
 struct PrintRig : ShortRig {
   PrintRig() : ShortRig(2, 2) {
-    workbench::Workspace& w = session.workspace;
-    session.config.reportHeading = "METROLOGY LAB 1";
-    w.gageName = "MICROMETER";
-    w.gageType = "OUTSIDE";
-    w.dataLoaded = true;
-    w.text(StudyText::PartNumber) = "PN-7";
-    w.text(StudyText::Characteristic) = "DIAMETER";
-    w.text(StudyText::MinimumSpec) = "0.5";
-    w.text(StudyText::MaximumSpec) = "1.5";
-    w.text(StudyText::Process) = "0.6";
-    w.text(StudyText::PerformedBy) = "J. SMITH";
-    w.text(StudyText::Comment) = "SHIFT 2";
+    describeStudy("0.5", "1.5", "0.6");
     fill({{"1.00", "1.05"}, {"0.90 ", "0.8"}});
   }
   std::vector<std::string> print() {
@@ -123,12 +114,17 @@ TEST(ShortPrintout, FiguresOnPaperComeFromTheirTexts) {
   c.results[ShortElement::ProcessVariation] = 4.0f;
   c.results[ShortElement::PercentOfTolerance] = 2.675f;
   c.results[ShortElement::PercentOfProcess] = 2.675f;
-  const auto paper = resultRows(c, ShortMedium::Paper);
-  const auto screen = resultRows(c, ShortMedium::Screen);
-  EXPECT_EQ(paper[1][0].text, "Average Range: 1.01");
-  EXPECT_EQ(screen[1][0].text, "Average Range: 1.00");
-  EXPECT_EQ(paper[2][1].text, "% GRR (Process Var.):   2.68");
-  EXPECT_EQ(screen[2][1].text, "% GRR (Process Var.):   2.67");
+  const ShortCounts counts{2, 1};
+  const auto paper = shortReportPrintout({}, ShortMeasurementGrid{}, counts, c);
+  ASSERT_EQ(paper.size(), 28u);
+  EXPECT_EQ(paper[24], printedLine({{2, "Average Range: 1.01"}, {50, "GR&R: 1.01"}}));
+  EXPECT_EQ(paper[25], printedLine({{2, "% GRR (Tolerance):   2.68"}, {50, "% GRR (Process Var.):   2.68"}}));
+
+  console::Screen screen;
+  methodkit::drawReportLayout(screen,
+                              shortReportLayout({}, ShortMeasurementGrid{}, counts, c, methodkit::Medium::Screen));
+  EXPECT_EQ(screen.rowText(19).substr(1, 19), "Average Range: 1.00");
+  EXPECT_EQ(screen.rowText(20).substr(1, 25), "% GRR (Tolerance):   2.67");
 }
 
 // The heading starts at 40 minus half its length, a half rounded to even.
@@ -138,7 +134,7 @@ TEST(ShortPrintout, HeadingIsCentred) {
     std::size_t column;
   } cases[] = {{15, 32}, {19, 30}, {1, 40}, {78, 1}, {80, 1}, {0, 40}};
   for (const auto& k : cases) {
-    ShortReportTexts texts;
+    methodkit::ReportTexts texts;
     texts.reportHeading = std::string(k.length, 'H');
     ShortComputation c;
     c.dataMask = "#";

@@ -33,20 +33,10 @@ const std::vector<std::vector<std::string>> kFiveOperators = {
 struct ReportRig : ShortRig {
   ReportRig() : ShortRig(5, 3) {
     workbench::Workspace& w = session.workspace;
-    session.config.reportHeading = "METROLOGY LAB 1";
+    describeStudy("9.0", "11.0", "3.0");
     w.gageRecordNumber = 7;
-    w.gageName = "MICROMETER";
-    w.gageType = "OUTSIDE";
     w.studyPosition = 2;
     w.studyDate = "12-01-2026";
-    w.dataLoaded = true;
-    w.text(StudyText::PartNumber) = "PN-7";
-    w.text(StudyText::Characteristic) = "DIAMETER";
-    w.text(StudyText::MinimumSpec) = "9.0";
-    w.text(StudyText::MaximumSpec) = "11.0";
-    w.text(StudyText::Process) = "3.0";
-    w.text(StudyText::PerformedBy) = "J. SMITH";
-    w.text(StudyText::Comment) = "SHIFT 2";
     fill(kFiveOperators);
   }
   void expectRow(int r, const std::vector<Placed>& items) { EXPECT_EQ(row(r), framedRow(items)) << "row " << r; }

@@ -60,6 +60,24 @@ struct ShortRig {
     session.workspace.setCount(workbench::StudyText::Parts, parts);
   }
 
+  // The gage and study texts of a report, with the study's measurements in
+  // memory.
+  void describeStudy(const std::string& minimumSpec, const std::string& maximumSpec, const std::string& process) {
+    using workbench::StudyText;
+    workbench::Workspace& w = session.workspace;
+    session.config.reportHeading = "METROLOGY LAB 1";
+    w.gageName = "MICROMETER";
+    w.gageType = "OUTSIDE";
+    w.dataLoaded = true;
+    w.text(StudyText::PartNumber) = "PN-7";
+    w.text(StudyText::Characteristic) = "DIAMETER";
+    w.text(StudyText::MinimumSpec) = minimumSpec;
+    w.text(StudyText::MaximumSpec) = maximumSpec;
+    w.text(StudyText::Process) = process;
+    w.text(StudyText::PerformedBy) = "J. SMITH";
+    w.text(StudyText::Comment) = "SHIFT 2";
+  }
+
   // readings[part - 1][operator - 1]
   void fill(const std::vector<std::vector<std::string>>& readings) {
     for (std::size_t q = 0; q < readings.size(); ++q)
