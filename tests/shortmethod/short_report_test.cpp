@@ -149,6 +149,11 @@ TEST(ShortReport, EachPPrintsOneReport) {
   EXPECT_EQ(pages, 2u);
   EXPECT_EQ(lines.size() % 2, 1u);
   EXPECT_EQ(lines[0], lines[lines.size() / 2]);
+  // Five operators on paper as on the screen.
+  EXPECT_EQ(lines[18], shorttest::printedLine({{2, "PART"}, {12, "OPER A"}, {24, "OPER B"}, {36, "OPER C"},
+                                               {48, "OPER D"}, {60, "OPER E"}, {72, "RANGE"}}));
+  EXPECT_EQ(lines[21], shorttest::printedLine({{2, " 2"}, {12, "9.8"}, {24, "9.9"}, {36, "10.0"}, {48, "9.7"},
+                                               {60, "9.8     "}, {72, " 0.3"}}));
   EXPECT_EQ(rig.text(2, 9, 49), "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) METHOD");
 }
 
