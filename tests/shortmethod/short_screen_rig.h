@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/virtual_console.h"
+#include "golden_row.h"
 #include "shortmethod/short_method_program.h"
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
@@ -16,18 +17,9 @@
 
 namespace shorttest {
 
-struct Placed {
-  int column;
-  std::string text;
-};
-
-// A row of a framed screen: the side lines at columns 1 and 80, the texts
-// at their columns, blanks everywhere else.
-inline std::string framedRow(const std::vector<Placed>& items) {
-  std::string row = "\xBA" + std::string(78, ' ') + "\xBA";
-  for (const auto& [column, text] : items) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
+// Whole screen rows: the frame's side lines and the texts at their columns.
+using testsupport::framedRow;
+using testsupport::Placed;
 
 // A printed line: the texts at their print positions, blanks between.
 inline std::string printedLine(const std::vector<Placed>& items) {
