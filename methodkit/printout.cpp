@@ -37,15 +37,13 @@ std::string maskedFigure(double value, bool available, std::string_view mask) {
 }
 
 void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location,
-                PageEnd end) {
+                FormFeed formFeed) {
   console::Printer& printer = session.platform.printer;
   for (const std::string& line : lines) session.trap.run(location, [&] { printer.printLine(line); });
-  session.trap.run(location, [&] {
-    if (end == PageEnd::FormFeedLine)
-      printer.formFeedLine();
-    else
-      printer.formFeed();
-  });
+  if (formFeed == FormFeed::OnItsOwnLine)
+    session.trap.run(location, [&] { printer.formFeedLine(); });
+  else
+    session.trap.run(location, [&] { printer.formFeed(); });
 }
 
 }  // namespace methodkit

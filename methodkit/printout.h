@@ -40,14 +40,14 @@ std::vector<std::string> printoutHead(std::string_view reportHeading, std::strin
 // The value through the mask, or "N/A" when it is not available.
 std::string maskedFigure(double value, bool available, std::string_view mask);
 
-// How a printout ends after its last line: the form feed alone, or the
-// form feed on a line of its own (followed by a line end).
-enum class PageEnd { FormFeed, FormFeedLine };
+// Where a printout's form feed goes: after the line end of its last line,
+// or after it on a line of its own, followed by a line end.
+enum class FormFeed { AfterLastLine, OnItsOwnLine };
 
 // Prints the lines and the form feed. Each line goes through the error
 // trap on its own, so F10 after a printer failure sends again exactly the
 // line that failed.
 void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location,
-                PageEnd end = PageEnd::FormFeed);
+                FormFeed formFeed = FormFeed::AfterLastLine);
 
 }  // namespace methodkit

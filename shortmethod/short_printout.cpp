@@ -16,7 +16,7 @@ std::vector<std::string> shortReportPrintout(const methodkit::ReportTexts& texts
 }
 
 void printShortReport(workbench::StudySession& session, const std::vector<std::string>& lines) {
-  methodkit::printLines(session, lines, kLocationPrintReport, methodkit::PageEnd::FormFeedLine);
+  methodkit::printLines(session, lines, kLocationPrintReport, methodkit::FormFeed::OnItsOwnLine);
 }
 
 }  // namespace shortmethod
