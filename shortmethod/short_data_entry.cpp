@@ -20,13 +20,9 @@ class ShortGridEntry : public methodkit::GridEntry {
       : method_(method), session_(session), counts_(shortCounts(session)) {}
 
   const methodkit::GridLayout& layout() const override {
-    static const methodkit::GridLayout kLayout{.infoRow = 17,
-                                               .firstRow = 1,
-                                               .rowOrigin = 4,
-                                               .columnStep = 12,
-                                               .cellWidth = static_cast<int>(kCellWidth),
-                                               .clearedRow = 1,
-                                               .exitKeys = workbench::exit_keys::kPagedGrid};
+    // The InfoLine at row 17, part n on row 4 + n, cells of 8 characters.
+    static const methodkit::GridLayout kLayout{.columnStep = 12, .exitKeys = workbench::exit_keys::kPagedGrid};
+    static_assert(methodkit::GridLayout{}.cellWidth == static_cast<int>(kCellWidth));
     return kLayout;
   }
   int rows() const override { return counts_.parts; }
