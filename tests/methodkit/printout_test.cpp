@@ -63,5 +63,15 @@ TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
   }
 }
 
+// The form feed on a line of its own: its line end follows it, and F10
+// after a failure there sends both once.
+TEST_F(PrinterRoutine, FormFeedOnItsOwnLine) {
+  console::FaultInjector::instance().failNth(console::FaultOp::Print, 5, console::fault::kDeviceFault);
+  p.con.type("{F10}");
+  printLines(session, lines, kLocation, FormFeed::OnItsOwnLine);
+  EXPECT_TRUE(p.con.scriptUsedUp());
+  EXPECT_EQ(p.readFile("LPT1"), printed + "\r\n");
+}
+
 }  // namespace
 }  // namespace methodkit
