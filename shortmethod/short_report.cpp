@@ -5,9 +5,7 @@
 #include "shortmethod/short_report_layout.h"
 #include "shortmethod/short_result_lines.h"
 #include "workbench/preconditions.h"
-#include "workbench/prompts.h"
 #include "workbench/results_transfer.h"
-#include "workbench/screen_frame.h"
 
 namespace shortmethod {
 
@@ -21,9 +19,7 @@ constexpr int kNoticeColumn = 14;
 
 void drawReport(StudySession& session, const ShortMeasurementGrid& grid, const ShortCounts& counts,
                 const ShortComputation& c) {
-  session.screenNumber = kScreen;
-  workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
+  methodkit::reportFrame(session, kScreen);
   methodkit::drawReportLayout(session.screen(), shortReportLayout(methodkit::reportTexts(session), grid, counts, c,
                                                                   methodkit::Medium::Screen));
 }

@@ -42,16 +42,7 @@ const std::string kFirstStudyHeader = std::string(26, ' ') + "3 103 " + std::str
 // The long method's session with gage directories written study by study.
 struct Rig : gagetest::SessionRig<longmethod::LongMethod> {
   Rig() : SessionRig(longmethod::longMethodProgram()) {}
-  // A directory of `studies` studies 1..n chained in order, each with its file.
-  void directoryOf(int gage, int studies) {
-    std::string index = indexHeader(std::to_string(studies), std::to_string(studies));
-    for (int s = 1; s <= studies; ++s) {
-      index += indexEntry(std::to_string(s), std::to_string(s - 1), s == studies ? "0" : std::to_string(s + 1),
-                          "01-0" + std::to_string(s % 10) + "-2025", "PART " + std::to_string(s), "CHAR");
-      write("GLN-" + std::to_string(gage) + "." + std::to_string(s), kFirstStudyHeader);
-    }
-    write("GLN-" + std::to_string(gage) + ".IDX", index);
-  }
+  void directoryOf(int gage, int studies) { SessionRig::directoryOf(gage, studies, kFirstStudyHeader); }
 };
 
 class StudyFiles : public ::testing::Test {

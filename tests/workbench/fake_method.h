@@ -17,14 +17,8 @@ namespace faketest {
 
 inline const workbench::StudyProgramDescription& fakeProgram() {
   static const workbench::StudyProgramDescription program = [] {
-    using workbench::StudyText;
     workbench::StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
-    p.studyTemplate.fields = workbench::templateFields(
-        workbench::templateWithSpecification(),
-        {workbench::countField(StudyText::Operators, "Number of Operators (2-3):", 9, 1),
-         workbench::countField(StudyText::Parts, "Number of Parts (1-10):", 10, 2),
-         workbench::countField(StudyText::Trials, "Number of Trials (2-3):", 11, 1)});
-    p.studyTemplate.counts = workbench::longStudyCounts();
+    p.studyTemplate = workbench::longStudyTemplate();
     p.studyHeader = workbench::longStudyHeaderLayout();
     // The verification screen splits at column 35.
     p.screens[6].dividerRow = 17;
