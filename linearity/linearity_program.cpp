@@ -1,5 +1,9 @@
 #include "linearity/linearity_program.h"
 
+#include "linearity/linearity_report.h"
+#include "linearity/measurements_entry.h"
+#include "workbench/record_fields.h"
+
 namespace linearity {
 
 using workbench::InfoLineKind;
@@ -65,5 +69,31 @@ const StudyProgramDescription& linearityProgram() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+LinearityCounts studyCounts(const workbench::StudySession& session) {
+  using workbench::StudyText;
+  const workbench::Workspace& w = session.workspace;
+  return {workbench::clampInt(w.count(StudyText::Parts), 0, kMaxParts),
+          workbench::clampInt(w.count(StudyText::Trials), 0, kMaxTrials)};
+}
+
+void LinearityMethod::clearMeasurements(workbench::StudySession&) { grid.clear(); }
+
+int LinearityMethod::dataRecordsToLoad(const workbench::StudySession& session) const {
+  return studyCounts(session).trials + 1;
+}
+
+void LinearityMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
+  const LinearityCounts counts = studyCounts(session);
+  const int row = k - 1;
+  if (k == 1) grid.clear();
+  if (row < kMasterRow || row > counts.trials) return;
+  splitLinearityRecord(grid, row, counts.parts, record);
+  lastRead[static_cast<std::size_t>(row)] = std::string(record);
+}
+
+void LinearityMethod::dataEntry(workbench::StudySession& session) { measurementsEntry(session, *this); }
+
+void LinearityMethod::report(workbench::StudySession& session) { linearityReport(session, *this); }
 
 }  // namespace linearity

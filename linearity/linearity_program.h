@@ -1,6 +1,11 @@
 #pragma once
 // MSR-SLP: the linearity study program.
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "linearity/linearity_grid.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -8,7 +13,27 @@ namespace linearity {
 
 const workbench::StudyProgramDescription& linearityProgram();
 
-// The linearity method's entry and report, as the OptionMenu calls them.
-class LinearityMethod : public workbench::StudyMethod {};
+// The counts of the Workspace (parts, trials), held to what the grid has
+// room for.
+LinearityCounts studyCounts(const workbench::StudySession& session);
+
+// The linearity method's measurements, entry and report, as the framework
+// calls them.
+class LinearityMethod : public workbench::StudyMethod {
+ public:
+  void clearMeasurements(workbench::StudySession& session) override;
+  // F3 and F7: the MEASUREMENTS ENTRY screen.
+  void dataEntry(workbench::StudySession& session) override;
+  // F8: the GAGE LINEARITY REPORT.
+  void report(workbench::StudySession& session) override;
+  // One data record per grid row: the masters and the trials.
+  int dataRecordsToLoad(const workbench::StudySession& session) const override;
+  void splitDataRecord(workbench::StudySession& session, int k, std::string_view record) override;
+
+  LinearityGrid grid;
+  // Each row's data record as last read in this run (empty when none was),
+  // so that a save writes back the bytes around the part block unchanged.
+  std::array<std::string, kMaxTrials + 1> lastRead;
+};
 
 }  // namespace linearity

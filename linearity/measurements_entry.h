@@ -1,0 +1,30 @@
+#pragma once
+// The MEASUREMENTS ENTRY screen (screen 3): one column per part, the master
+// measurement on top and the trials below it, typed in cell by cell down a
+// part's column, with F5 to save and F9 to clear. Also the save of the
+// measurements into the data records of the study file.
+
+#include "linearity/linearity_program.h"
+#include "workbench/study_session.h"
+
+namespace linearity {
+
+// Location codes of the linearity study's own file operations, as the
+// ErrorTrap shows them; the open and close of the study file use the
+// framework's codes.
+inline constexpr int kLocationDataWrite = 500;
+
+// Writes record r + 2 of the StudyDataFile of the gage and study in memory
+// for every row r from the masters to the last trial, sets the data-loaded
+// flag, and shows "SAVE STUDY  " while it works and "EDIT DATA   " when
+// done. The header record and the records of rows beyond the trials are
+// not touched.
+void saveMeasurements(workbench::StudySession& session, const LinearityMethod& method);
+
+// The screen, entered from the OptionMenu (F3) and from the study detail (F7)
+// with a gage in memory. Without a study in memory it shows "No Study in
+// Memory.  " and returns after any key. Returns when the operator presses Esc;
+// the grid keeps what was typed.
+void measurementsEntry(workbench::StudySession& session, LinearityMethod& method);
+
+}  // namespace linearity
