@@ -4,35 +4,24 @@
 #include <cmath>
 #include <string_view>
 
+#include "methodkit/not_available.h"
+#include "methodkit/specification_rules.h"
+
 namespace linearity {
 
 namespace {
 
-using workbench::isNotAvailable;
-
-constexpr float kNotAvailable = workbench::notAvailableValue();
-constexpr float kPercent = 100.0f;
-
-bool available(float v) { return !isNotAvailable(v); }
-
-float checked(float v) { return std::isfinite(v) ? v : kNotAvailable; }
-
-float quotient(float a, float b) {
-  if (!available(a) || !available(b) || b == 0.0f) return kNotAvailable;
-  return checked(a / b);
-}
-
-float product(float a, float b) {
-  if (!available(a) || !available(b)) return kNotAvailable;
-  return checked(a * b);
-}
+using methodkit::available;
+using methodkit::checked;
+using methodkit::kNotAvailable;
+using methodkit::percentOf;
+using methodkit::product;
+using methodkit::quotient;
 
 float difference(float a, float b) {
   if (!available(a) || !available(b)) return kNotAvailable;
   return checked(a - b);
 }
-
-bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 float single(double v) { return static_cast<float>(v); }
 
@@ -122,15 +111,15 @@ LinearityComputation computeLinearity(const LinearityGrid& grid, const Linearity
     }
   }
 
-  r[kLinearityBase] = blank(specification.tolerance) ? kNotAvailable
+  r[kLinearityBase] = methodkit::blankText(specification.tolerance) ? kNotAvailable
                                                      : single(workbench::valueOf(specification.tolerance));
   float base = kNotAvailable;
-  if (!blank(specification.process))
+  if (!methodkit::blankText(specification.process))
     base = single(workbench::valueOf(specification.process));
   else
     base = r[kLinearityBase];
   r[kLinearity] = product(r[kSlope], base);
-  r[kPercentLinearity] = product(quotient(r[kLinearity], base), kPercent);
+  r[kPercentLinearity] = percentOf(r[kLinearity], base);
   return c;
 }
 

@@ -21,13 +21,10 @@ std::vector<std::string> LinearityGrid::studyTexts(const LinearityCounts& counts
   return texts;
 }
 
-std::string composeLinearityRecord(const LinearityGrid& grid, int row, int parts,
-                                   std::string_view lastRead) {
-  std::string record(lastRead.substr(0, kDataRecordLength));
+void composeLinearityRecord(const LinearityGrid& grid, int row, int parts, std::string& record) {
   record.resize(kDataRecordLength, '\0');
   record.replace(kPartBlockOffset, kCellWidth * kMaxParts, kCellWidth * kMaxParts, ' ');
   for (int p = 1; p <= parts; ++p) workbench::putField(record, slotOffset(p), kCellWidth, grid.cell(row, p));
-  return record;
 }
 
 void splitLinearityRecord(LinearityGrid& grid, int row, int parts, std::string_view record) {

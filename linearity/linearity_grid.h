@@ -46,12 +46,11 @@ class LinearityGrid {
 // offsets 49 to 139 are not the linearity study's; the 48 bytes from offset
 // 1 are six 8-character slots, part p at offset 1 + 8 (p - 1).
 //
-// The record of a row: `lastRead` (the row's record as last read, or empty
-// when none was read; then zero bytes) with its part block rewritten: the
-// texts of parts 1 to `parts`, left-aligned and cut to 8 characters, blanks
-// everywhere else in the block.
-std::string composeLinearityRecord(const LinearityGrid& grid, int row, int parts,
-                                   std::string_view lastRead);
+// Rewrites the part block of `record` (the row's record as the file holds
+// it, zero bytes for a new one) with the texts of parts 1 to `parts`,
+// left-aligned and cut to 8 characters, and blanks everywhere else in the
+// block; the bytes around it stay as they are.
+void composeLinearityRecord(const LinearityGrid& grid, int row, int parts, std::string& record);
 // Takes the 8 characters of each slot of parts 1 to `parts` into the row,
 // trailing blanks included; a record cut short reads as blanks.
 void splitLinearityRecord(LinearityGrid& grid, int row, int parts, std::string_view record);

@@ -10,7 +10,6 @@ namespace {
 
 using workbench::isNotAvailable;
 
-constexpr std::string_view kNotAvailableFigure = "N/A";
 constexpr std::string_view kPercentMask = "###.#";
 constexpr std::string_view kTrialsLabel = "  TRIALS    ";
 constexpr std::string_view kTrialMask = "##";
@@ -18,7 +17,7 @@ constexpr std::string_view kTrialMask = "##";
 int partColumn(int p) { return 11 * p; }
 
 std::string figure(float v, std::string_view mask, LinearityMedium medium) {
-  if (isNotAvailable(v)) return std::string(kNotAvailableFigure);
+  if (isNotAvailable(v)) return std::string(workbench::kNotAvailableText);
   const double shown = medium == LinearityMedium::Paper ? workbench::decimalTextValue(v) : static_cast<double>(v);
   return workbench::formatMask(shown, mask);
 }
@@ -65,7 +64,7 @@ std::string linearityFigure(const LinearityComputation& c, LinearityMedium mediu
 }
 
 std::string percentLinearityFigure(const LinearityComputation& c, LinearityMedium medium) {
-  if (isNotAvailable(c[kLinearity])) return std::string(kNotAvailableFigure);
+  if (isNotAvailable(c[kLinearity])) return std::string(workbench::kNotAvailableText);
   return figure(c[kPercentLinearity], kPercentMask, medium);
 }
 

@@ -3,26 +3,17 @@
 #include "linearity/linearity_report.h"
 #include "linearity/measurements_entry.h"
 #include "workbench/record_fields.h"
+#include "workbench/suite_programs.h"
 
 namespace linearity {
 
-using workbench::InfoLineKind;
 using workbench::ScreenLayout;
 using workbench::StudyProgramDescription;
 
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p;
-  p.programName = "MSR-SLP";
-  p.resumeFlag = 4;
-  p.libraryName = "GIL-LIB";
-  p.filePrefix = "GIL-";
-  p.optionMenuTitle = "GAGE LINEARITY                            OPTION MENU";
-  p.rightColumnHeading = "Routines for Current Gage";
-  p.optionMenuRow8 = std::string(16, ' ');
-  workbench::addCommonScreens(p, 16, 15);
-  for (int n : {1, 2}) p.screens[n].fieldKeyHelp = true;
+  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Linearity);
 
   // Study template: 10 fields, counts 1-6 parts, 1-12 trials. The header
   // leaves its offsets 138 and 139 alone.
@@ -47,12 +38,7 @@ StudyProgramDescription describe() {
   entry.drawn = true;
   entry.dividerRow = 19;
   entry.title = "MEASUREMENTS ENTRY" + std::string(29, ' ');
-  entry.infoLine = InfoLineKind::TrialOrMasterPart;
   entry.legends = {{22, 2, "<F5> Save     <F9> Clear Data"}};
-
-  // Not drawn by this program; their InfoLines are those of the long method.
-  p.screens[6].infoLine = InfoLineKind::StudyAndOperator;
-  p.screens[8].infoLine = InfoLineKind::Operator;
 
   ScreenLayout& report = p.screens[7];
   report.drawn = true;
@@ -79,17 +65,23 @@ LinearityCounts studyCounts(const workbench::StudySession& session) {
 
 void LinearityMethod::clearMeasurements(workbench::StudySession&) { grid.clear(); }
 
-int LinearityMethod::dataRecordsToLoad(const workbench::StudySession& session) const {
+int LinearityMethod::dataRecordCount(const workbench::StudySession& session) const {
   return studyCounts(session).trials + 1;
 }
 
 void LinearityMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
   const LinearityCounts counts = studyCounts(session);
   const int row = k - 1;
+  // A retrieve starts from an empty grid: cells beyond the counts of this
+  // study keep nothing of the study before.
   if (k == 1) grid.clear();
-  if (row < kMasterRow || row > counts.trials) return;
-  splitLinearityRecord(grid, row, counts.parts, record);
-  lastRead[static_cast<std::size_t>(row)] = std::string(record);
+  if (row >= kMasterRow && row <= counts.trials) splitLinearityRecord(grid, row, counts.parts, record);
+}
+
+void LinearityMethod::composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const {
+  const LinearityCounts counts = studyCounts(session);
+  const int row = k - 1;
+  if (row >= kMasterRow && row <= counts.trials) composeLinearityRecord(grid, row, counts.parts, record);
 }
 
 void LinearityMethod::dataEntry(workbench::StudySession& session) { measurementsEntry(session, *this); }

@@ -1,7 +1,6 @@
 #pragma once
 // MSR-SLP: the linearity study program.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,13 +26,12 @@ class LinearityMethod : public workbench::StudyMethod {
   // F8: the GAGE LINEARITY REPORT.
   void report(workbench::StudySession& session) override;
   // One data record per grid row: the masters and the trials.
-  int dataRecordsToLoad(const workbench::StudySession& session) const override;
+  // Data record k holds grid row k - 1.
+  int dataRecordCount(const workbench::StudySession& session) const override;
   void splitDataRecord(workbench::StudySession& session, int k, std::string_view record) override;
+  void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;
 
   LinearityGrid grid;
-  // Each row's data record as last read in this run (empty when none was),
-  // so that a save writes back the bytes around the part block unchanged.
-  std::array<std::string, kMaxTrials + 1> lastRead;
 };
 
 }  // namespace linearity

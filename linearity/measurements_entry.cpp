@@ -4,13 +4,10 @@
 
 #include "console/keys.h"
 #include "workbench/field_editor.h"
-#include "workbench/file_locations.h"
-#include "workbench/gage_library.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
-#include "workbench/record_file.h"
 #include "workbench/screen_frame.h"
-#include "workbench/study_header_record.h"
+#include "workbench/study_files.h"
 
 namespace linearity {
 
@@ -21,9 +18,6 @@ using workbench::StudySession;
 
 constexpr int kScreen = 3;
 constexpr int kInfoRow = 20;
-constexpr int kStatusEnterData = 1;
-constexpr int kStatusEditData = 2;
-constexpr int kStatusSaveStudy = 8;
 constexpr const char* kTrialsLabel = "TRIALS";
 constexpr int kTrialsLabelRow = 8;
 
@@ -46,7 +40,7 @@ void drawScreen(StudySession& session, const LinearityGrid& grid, const Linearit
   for (int p = 1; p <= counts.parts; ++p)
     for (int r = kMasterRow; r <= counts.trials; ++r)
       s.printAt(cellRow(r), cellColumn(p), workbench::padToWidth(shownText(grid.cell(r, p)), static_cast<int>(kCellWidth)));
-  workbench::statusWord(session.con(), session.colours, w.dataLoaded ? kStatusEditData : kStatusEnterData);
+  workbench::statusWord(session.con(), session.colours, w.dataLoaded ? workbench::Status::EditData : workbench::Status::EnterData);
 }
 
 // Down a part's column, then to the master of the next part.
@@ -69,22 +63,6 @@ void previousCell(int& row, int& part, const LinearityCounts& counts) {
 }
 
 }  // namespace
-
-void saveMeasurements(StudySession& session, const LinearityMethod& method) {
-  namespace location = workbench::location;
-  workbench::Workspace& w = session.workspace;
-  workbench::statusWord(session.con(), session.colours, kStatusSaveStudy);
-  const LinearityCounts counts = studyCounts(session);
-  const std::string name =
-      workbench::studyDataName(workbench::activeLibrary(session).prefix, w.gageRecordNumber, w.studyNumber);
-  workbench::RecordFile file(session, name, workbench::kStudyRecordLength, location::kDataOpen);
-  for (int r = kMasterRow; r <= counts.trials; ++r)
-    file.write(r + 2, composeLinearityRecord(method.grid, r, counts.parts, method.lastRead[static_cast<std::size_t>(r)]),
-               kLocationDataWrite);
-  file.close(location::kDataClose);
-  w.dataLoaded = true;
-  workbench::statusWord(session.con(), session.colours, kStatusEditData);
-}
 
 void measurementsEntry(StudySession& session, LinearityMethod& method) {
   auto& con = session.con();
@@ -119,7 +97,7 @@ void measurementsEntry(StudySession& session, LinearityMethod& method) {
         previousCell(row, part, counts);
         break;
       case key::kF5:
-        saveMeasurements(session, method);
+        workbench::saveStudyData(session);
         break;
       case key::kF9:
         workbench::warningBox(con, session.colours, 19, 3, 1);

@@ -9,18 +9,6 @@
 
 namespace linearity {
 
-// Location codes of the linearity study's own file operations, as the
-// ErrorTrap shows them; the open and close of the study file use the
-// framework's codes.
-inline constexpr int kLocationDataWrite = 500;
-
-// Writes record r + 2 of the StudyDataFile of the gage and study in memory
-// for every row r from the masters to the last trial, sets the data-loaded
-// flag, and shows "SAVE STUDY  " while it works and "EDIT DATA   " when
-// done. The header record and the records of rows beyond the trials are
-// not touched.
-void saveMeasurements(workbench::StudySession& session, const LinearityMethod& method);
-
 // The screen, entered from the OptionMenu (F3) and from the study detail (F7)
 // with a gage in memory. Without a study in memory it shows "No Study in
 // Memory.  " and returns after any key. Returns when the operator presses Esc;

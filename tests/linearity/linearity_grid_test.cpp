@@ -1,5 +1,5 @@
 // The LinearityDataRecord: six 8-character slots from offset 1, the bytes
-// around them kept as last read.
+// around them kept as the file holds them.
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,19 @@ TEST(LinearityDataRecord, SixSlotsBetweenBytesKeptAsLastRead) {
   const char* texts[] = {"12.5", "-1", "123456789", "", ".001", "7"};
   for (int p = 1; p <= 6; ++p) g.cell(3, p) = texts[p - 1];
 
-  // Nothing read yet: zero bytes around the part block.
-  const std::string fresh = composeLinearityRecord(g, 3, 6, "");
+  // A new record: zero bytes around the part block.
+  std::string fresh(kDataRecordLength, '\0');
+  composeLinearityRecord(g, 3, 6, fresh);
   ASSERT_EQ(fresh.size(), kDataRecordLength);
   EXPECT_EQ(fresh, std::string(1, '\0') + "12.5    -1      12345678        .001    7       " +
                        std::string(91, '\0'));
 
-  // Bytes of an earlier read stay; parts beyond the count are blank.
-  std::string lastRead(kDataRecordLength, 'x');
-  lastRead[0] = 'A';
-  lastRead[139] = 'Z';
-  const std::string kept = composeLinearityRecord(g, 3, 2, lastRead);
+  // The bytes the file holds around the block stay; parts beyond the count
+  // are blank.
+  std::string kept(kDataRecordLength, 'x');
+  kept[0] = 'A';
+  kept[139] = 'Z';
+  composeLinearityRecord(g, 3, 2, kept);
   EXPECT_EQ(kept, "A12.5    -1      " + std::string(32, ' ') + std::string(90, 'x') + "Z");
 }
 
@@ -46,7 +48,9 @@ TEST(LinearityDataRecord, SplitKeepsTrailingBlanksAndOnlyTheStudysParts) {
 
   // A composed record splits back to the texts padded to 8.
   LinearityGrid h;
-  splitLinearityRecord(h, 1, 6, composeLinearityRecord(g, 1, 6, ""));
+  std::string composed;
+  composeLinearityRecord(g, 1, 6, composed);
+  splitLinearityRecord(h, 1, 6, composed);
   EXPECT_EQ(h.cell(1, 1), "12.5    ");
   EXPECT_EQ(h.cell(1, 5), "KEPT    ");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "linearity_rig.h"
+#include "workbench/study_files.h"
 
 namespace linearity {
 namespace {
@@ -142,23 +143,59 @@ TEST(MeasurementsEntry, SaveWritesSixSlotsPerRowAndKeepsTheBytesAround) {
   // An earlier record 3 (trial 1) with bytes of its own around the part block.
   const std::string header(140, 'H');
   const std::string oldTrial = "Z" + std::string(48, 'o') + std::string(90, 'x') + "Y";
-  rig.method.splitDataRecord(rig.session, 2, oldTrial);
-  rig.writeData("GIL-1.1", header + std::string(140, '0') + oldTrial + std::string(140, 'k') + std::string(140, 'l'));
+  rig.writeData("GIL-1.1", header + std::string(140, '0') + oldTrial);
   rig.fill({{"1", "12.5", "1.1"}, {"2", "2.1"}, {"3", ""}, {"4", ""}, {"5", ""}, {"-6.00001", "6.1", "6.2"}});
   ASSERT_FALSE(rig.run("{F5}", enter));
   EXPECT_EQ(rig.text(2, 65, 12), "EDIT DATA   ");
   EXPECT_TRUE(rig.session.workspace.dataLoaded);
   const std::string file = rig.readData("GIL-1.1");
-  ASSERT_EQ(file.size(), 5u * 140u);
+  ASSERT_EQ(file.size(), 4u * 140u);
   EXPECT_EQ(file.substr(0, 140), header);
   const std::string nul(1, '\0');
   EXPECT_EQ(file.substr(140, 140),
-            nul + pad("1", 8) + pad("2", 8) + pad("3", 8) + pad("4", 8) + pad("5", 8) + "-6.00001" + std::string(91, '\0'));
+            "0" + pad("1", 8) + pad("2", 8) + pad("3", 8) + pad("4", 8) + pad("5", 8) + "-6.00001" + std::string(91, '0'));
   EXPECT_EQ(file.substr(280, 140), "Z" + pad("12.5", 8) + pad("2.1", 8) + std::string(24, ' ') + pad("6.1", 8) +
                                        std::string(90, 'x') + "Y");
-  EXPECT_EQ(file.substr(420, 140).substr(1, 48), pad("1.1", 40) + pad("6.2", 8));
-  // Rows beyond the trials stay as they were.
-  EXPECT_EQ(file.substr(560), std::string(140, 'l'));
+  // A record the file did not have: zero bytes around the block.
+  EXPECT_EQ(file.substr(420, 140), nul + pad("1.1", 40) + pad("6.2", 8) + std::string(91, '\0'));
+}
+
+// Study 1 of gage 1 in its directory, with a header for `parts` and
+// `trials`, tolerance 0.4 and process 6, followed by the data records.
+void writeStudy(LinearityRig& rig, const std::string& parts, const std::string& trials,
+                const std::string& records) {
+  rig.writeData("GIL-1.IDX", pad("1", 3) + pad("1", 3) + std::string(64, ' ') + pad("1", 9) +
+                                 pad("12-01-2026", 10) + std::string(51, ' '));
+  std::string header(140, ' ');
+  header.replace(0, 3, "0.4");
+  header.replace(26, 2, pad(parts, 2));
+  header.replace(28, 2, pad(trials, 2));
+  header.replace(120, 1, "6");
+  rig.writeData("GIL-1.1", header + records);
+}
+
+TEST(MeasurementsEntry, RetrievedStudyComesBackAsSaved) {
+  LinearityRig rig(6, 12);
+  rig.method.grid.cell(12, 6) = "OLD";  // from the study before
+  writeStudy(rig, "2", "1", "");
+  ASSERT_TRUE(workbench::retrieveStudy(rig.session, 1));
+  EXPECT_FALSE(rig.session.workspace.dataLoaded);
+  EXPECT_EQ(rig.method.grid.cell(12, 6), "");
+  ASSERT_FALSE(rig.run("", enter));
+  EXPECT_EQ(rig.text(2, 65, 12), "ENTER DATA  ");
+  EXPECT_EQ(rig.shown(6, 11, 19), "########   ########");
+
+  ASSERT_TRUE(rig.run("12.5{Enter}-1{Enter}20.25{Enter}{F5}{Esc}", enter));
+  rig.method.grid.cell(0, 1) = "CHANGED";
+  ASSERT_TRUE(workbench::retrieveStudy(rig.session, 1));
+  EXPECT_TRUE(rig.session.workspace.dataLoaded);
+  EXPECT_EQ(rig.method.grid.cell(0, 1), "12.5    ");
+  EXPECT_EQ(rig.method.grid.cell(1, 1), "-1      ");
+  EXPECT_EQ(rig.method.grid.cell(0, 2), "20.25   ");
+  EXPECT_EQ(rig.method.grid.cell(1, 2), "        ");
+  ASSERT_FALSE(rig.run("", enter));
+  EXPECT_EQ(rig.text(2, 65, 12), "EDIT DATA   ");
+  EXPECT_EQ(rig.shown(6, 11, 19), "12.5####   20.25###");
 }
 
 TEST(MeasurementsEntry, NoStudyInMemory) {
