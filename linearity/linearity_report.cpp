@@ -67,9 +67,18 @@ LinearityComputation drawReport(workbench::StudySession& session, const Linearit
   return c;
 }
 
+// Each line goes through the error trap on its own, so F10 after a printer
+// failure sends again exactly what failed. The form feed follows the last
+// line directly, without a line end between them.
 void printReport(workbench::StudySession& session, const std::vector<std::string>& lines) {
   console::Printer& printer = session.platform.printer;
-  for (const std::string& line : lines) session.trap.run(kLocationPrintReport, [&] { printer.printLine(line); });
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (i + 1 < lines.size())
+      session.trap.run(kLocationPrintReport, [&] { printer.printLine(line); });
+    else
+      session.trap.run(kLocationPrintReport, [&] { printer.printText(line); });
+  }
   session.trap.run(kLocationPrintReport, [&] { printer.formFeed(); });
 }
 
