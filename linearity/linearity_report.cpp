@@ -6,6 +6,7 @@
 #include "linearity/linearity_result_lines.h"
 #include "workbench/field_editor.h"
 #include "workbench/numbers.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/results_transfer.h"
 #include "workbench/screen_frame.h"
@@ -29,7 +30,7 @@ LinearityComputation drawReport(workbench::StudySession& session, const Linearit
 
   session.screenNumber = kScreen;
   workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, 9);
+  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
   auto& s = session.screen();
   s.printAt(4, 2, "Gage Number:");
   s.printAt(4, 18, texts.gageNumber);
@@ -102,13 +103,8 @@ LinearityReportTexts linearityReportTexts(workbench::StudySession& session) {
 }
 
 void linearityReport(workbench::StudySession& session, const LinearityMethod& method) {
-  const workbench::Workspace& w = session.workspace;
-  const int notice = w.gageRecordNumber == 0 ? 1 : !w.dataLoaded ? 2 : 0;
-  if (notice != 0) {
-    workbench::noticeBox(session.con(), session.colours, kNoticeColumn, notice);
-    workbench::getKey(session.con());
-    return;
-  }
+  using workbench::Needs;
+  if (!workbench::inMemory(session, kNoticeColumn, {Needs::Gage, Needs::MeasurementsLoaded})) return;
   const LinearityComputation c = drawReport(session, method);
   for (;;) {
     const console::KeyValue key = workbench::getKey(session.con());

@@ -1,8 +1,7 @@
 #pragma once
 // The MEASUREMENTS ENTRY screen (screen 3): one column per part, the master
 // measurement on top and the trials below it, typed in cell by cell down a
-// part's column, with F5 to save and F9 to clear. Also the save of the
-// measurements into the data records of the study file.
+// part's column, with F5 to save and F9 to clear.
 
 #include "linearity/linearity_program.h"
 #include "workbench/study_session.h"

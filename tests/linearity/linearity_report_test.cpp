@@ -80,14 +80,15 @@ TEST(LinearityReport, WorkedExampleOnTheScreen) {
 
 TEST(LinearityReport, NoticesWithoutAGageOrWithoutMeasurements) {
   struct Case {
-    int gage;
+    int gageStatus;
     bool data;
     const char* notice;
   };
-  const Case cases[] = {{0, true, "No Gage in Memory."}, {1, false, "No Study Data in Memory for Current Gage."}};
+  const Case cases[] = {{workbench::kGageNew, true, "No Gage in Memory."},
+                        {workbench::kGageEdit, false, "No Study Data in Memory for Current Gage."}};
   for (const Case& k : cases) {
     WorkedExample rig;
-    rig.session.workspace.gageRecordNumber = k.gage;
+    rig.session.workspace.gageStatus = k.gageStatus;
     rig.session.workspace.dataLoaded = k.data;
     ASSERT_FALSE(rig.run("", report));
     EXPECT_NE(rig.p.con.dump().find(k.notice), std::string::npos) << k.notice;
