@@ -208,3 +208,25 @@ TEST(MeasurementsEntry, NoStudyInMemory) {
 
 }  // namespace
 }  // namespace linearity
+
+namespace linearity {
+namespace {
+
+// The study template takes 1 to 6 parts and 1 to 12 trials, the grid's room.
+TEST(LinearityStudyTemplate, CountsWithinTheGrid) {
+  const struct {
+    const char* parts;
+    const char* trials;
+    bool accepted;
+  } cases[] = {{"6", "12", true}, {"1", "1", true}, {"7", "12", false}, {"6", "13", false},
+               {"0", "5", false}, {"5", "", false}, {"6.", "12", true}};
+  for (const auto& c : cases) {
+    lineartest::LinearityRig rig(5, 10);
+    rig.session.workspace.text(workbench::StudyText::Parts) = c.parts;
+    rig.session.workspace.text(workbench::StudyText::Trials) = c.trials;
+    EXPECT_EQ(workbench::countsInRange(rig.session), c.accepted) << c.parts << " parts, " << c.trials << " trials";
+  }
+}
+
+}  // namespace
+}  // namespace linearity
