@@ -198,6 +198,22 @@ TEST(MeasurementsEntry, RetrievedStudyComesBackAsSaved) {
   EXPECT_EQ(rig.shown(6, 11, 19), "12.5####   20.25###");
 }
 
+// The bytes around the part block come back from a retrieve and go out again
+// with the next save, each record's own.
+TEST(MeasurementsEntry, SaveAfterRetrieveWritesTheOtherBytesAsRead) {
+  LinearityRig rig(6, 12);
+  const auto record = [](char first, const std::string& block, char rest) {
+    return std::string(1, first) + pad(block, 48) + std::string(90, rest) + "\x7F";
+  };
+  writeStudy(rig, "2", "1", record('\x01', "2.0     2.1", 'a') + record('\x02', "4.0     4.1", 'b'));
+  ASSERT_TRUE(workbench::retrieveStudy(rig.session, 1));
+  ASSERT_TRUE(rig.run("{Enter}2.05{F5}{Esc}", enter));
+  const std::string file = rig.readData("GIL-1.1");
+  ASSERT_EQ(file.size(), 3u * 140u);
+  EXPECT_EQ(file.substr(140, 140), record('\x01', "2.0     2.1", 'a'));
+  EXPECT_EQ(file.substr(280, 140), record('\x02', "2.05    4.1", 'b'));
+}
+
 TEST(MeasurementsEntry, NoStudyInMemory) {
   LinearityRig rig(3, 5);
   rig.session.workspace.studyNumber = 0;
