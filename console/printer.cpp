@@ -146,18 +146,18 @@ void Printer::ensureOpen() {
   fd_ = fd;
 }
 
+void Printer::printText(std::string_view text) {
+  FaultInjector::instance().check(FaultOp::Print);
+  ensureOpen();
+  send(fd_, device_, text);
+}
+
 void Printer::printLine(std::string_view line) {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();
   std::string bytes(line);
   bytes += "\r\n";
   send(fd_, device_, bytes);
-}
-
-void Printer::printText(std::string_view text) {
-  FaultInjector::instance().check(FaultOp::Print);
-  ensureOpen();
-  send(fd_, device_, text);
 }
 
 void Printer::formFeed() {
