@@ -109,7 +109,8 @@ TEST(LinearityReport, BlankToleranceAndProcessShowNotAvailable) {
 }
 
 // Data that leave the line, the fit or the % linearity without a value show
-// "N/A" there on screen, on paper and in the result lines.
+// "N/A" there on screen, on paper and in the result lines (the figures of
+// the other degenerate studies are in the printout tests).
 TEST(LinearityReport, DegenerateDataShowNotAvailable) {
   struct Case {
     const char* what;
@@ -123,17 +124,11 @@ TEST(LinearityReport, DegenerateDataShowNotAvailable) {
     const char* resultLine1;
   };
   const Case cases[] = {
-      {"one part", {{"2.0", "2.1", "2.2"}}, "0.4", "6", "Accuracy = N/A * (Master Meas.) +N/A", "N/A", "N/A", "N/A",
-       "LINEARITY: N/A           %LINEARITY: N/A     "},
       {"masters equal", {{"2.0", "2.1", "2.2"}, {"2.0", "1.9", "2.0"}}, "0.4", "6",
        "Accuracy = N/A * (Master Meas.) +N/A", "N/A", "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
-      {"accuracies equal", {{"1.0", "1.1", "1.1"}, {"2.0", "2.1", "2.1"}}, "", "6",
-       "Accuracy = 0.0 * (Master Meas.) -0.1", "0.0", "  0.0", "N/A", "LINEARITY: 0             %LINEARITY: 0       "},
       {"every cell empty", {{"", "", ""}, {"", "", ""}}, "0.4", "6", "Accuracy = N/A * (Master Meas.) +N/A", "N/A",
        "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
       {"tolerance 0", {}, "0", "", "Accuracy =  0.025 * (Master Meas.) - 0.150", " 0.000", "N/A", " 1.000",
-       "LINEARITY: 0             %LINEARITY: N/A     "},
-      {"process 0", {}, "0.4", "0", "Accuracy =  0.025 * (Master Meas.) - 0.150", " 0.000", "N/A", " 1.000",
        "LINEARITY: 0             %LINEARITY: N/A     "},
   };
   for (const Case& k : cases) {
