@@ -30,6 +30,23 @@ class LongMethodStudy : public SuiteTest {
     terminal->type(value);
     terminal->keys({"Enter"});
   }
+
+  // From the option menu, STUDY DETAIL of the first study: the date kept,
+  // part p-1, characteristic, unit, the specification and the process, 2
+  // operators, the given parts, 2 trials; saved with F5.
+  void typeFirstStudy(const char* parts) {
+    terminal->keys({"F7"});
+    ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+    terminal->keys({"Enter"});
+    for (const char* value : {"p-1", "od", "mm", "1.0", "1.5", "0.6"}) enter(value);
+    for (const char* count : {"2", parts, "2"}) {
+      terminal->keys({"DC", "DC"});
+      enter(count);
+    }
+    ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
+    terminal->keys({"F5"});
+    ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+  }
 };
 
 TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
@@ -48,21 +65,8 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
                                 "the gage and its first study written"));
 
-  // The template: date kept, part number, characteristic, unit, the
-  // specification, the process, then 2 operators, 2 parts, 2 trials.
-  terminal->keys({"F7"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Enter"});
-  for (const char* value : {"p-1", "od", "mm", "1.0", "1.5", "0.6"}) enter(value);
-  terminal->keys({"DC", "DC"});
-  enter("2");
-  terminal->keys({"DC", "DC"});
-  enter("2");
-  terminal->keys({"DC", "DC"});
-  enter("2");
-  ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+  // The template: 2 operators, 2 parts, 2 trials.
+  ASSERT_NO_FATAL_FAILURE(typeFirstStudy("2"));
 
   // F7 on the study detail: the data entry grid, trial 1 then trial 2.
   terminal->keys({"F7"});
@@ -162,17 +166,7 @@ TEST_F(LongMethodStudy, StudyClearedOnStudyDetailLeavesNoReadingsForTheNextStudy
                                 "the gage and its first study written"));
 
   // Study 1: 2 operators, 1 part, 2 trials, its readings saved.
-  terminal->keys({"F7"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Enter"});
-  for (const char* value : {"p-1", "od", "mm", "1.0", "1.5", "0.6"}) enter(value);
-  for (const char* count : {"2", "1", "2"}) {
-    terminal->keys({"DC", "DC"});
-    enter(count);
-  }
-  ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+  ASSERT_NO_FATAL_FAILURE(typeFirstStudy("1"));
   terminal->keys({"F7"});
   ASSERT_TRUE(terminal->waitForText(2, 9, "LONG METHOD DATA ENTRY"));
   for (const char* value : {"1.20", "1.30"}) enter(value);
