@@ -7,9 +7,7 @@
 #include "methodkit/printout.h"
 #include "methodkit/report_layout.h"
 #include "workbench/preconditions.h"
-#include "workbench/prompts.h"
 #include "workbench/results_transfer.h"
-#include "workbench/screen_frame.h"
 
 namespace linearity {
 
@@ -25,9 +23,7 @@ LinearityComputation drawReport(workbench::StudySession& session, const Linearit
   const LinearityReportTexts texts = linearityReportTexts(session);
   const LinearityComputation c = computeLinearity(method.grid, counts, {texts.tolerance, texts.process});
 
-  session.screenNumber = kScreen;
-  workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
+  methodkit::reportFrame(session, kScreen);
   methodkit::drawReportLayout(session.screen(),
                               linearityReportLayout(texts, c, method.grid, counts, LinearityMedium::Screen));
   return c;
