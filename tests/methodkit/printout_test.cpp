@@ -65,6 +65,13 @@ TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
     EXPECT_EQ(p.readFile("LPT1"), printed);
     EXPECT_EQ(p.con.rowTrimmed(25), "");
   }
+  // The last line, sent without its line end, fails and is sent once more.
+  std::filesystem::remove(p.dir.path() / "LPT1");
+  console::FaultInjector::instance().failNth(console::FaultOp::Print, 4, console::fault::kDeviceFault);
+  p.con.type("{F10}");
+  printLines(session, lines, kLocation, FormFeed::OnLastLine);
+  EXPECT_TRUE(p.con.scriptUsedUp());
+  EXPECT_EQ(p.readFile("LPT1"), "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\f");
 }
 
 }  // namespace
