@@ -146,6 +146,12 @@ void Printer::ensureOpen() {
   fd_ = fd;
 }
 
+void Printer::printText(std::string_view text) {
+  FaultInjector::instance().check(FaultOp::Print);
+  ensureOpen();
+  send(fd_, device_, text);
+}
+
 void Printer::printLine(std::string_view line) {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();

@@ -41,8 +41,9 @@ std::vector<std::string> printoutHead(std::string_view reportHeading, std::strin
 std::string maskedFigure(double value, bool available, std::string_view mask);
 
 // Where a printout's form feed goes: after the line end of its last line,
-// or after it on a line of its own, followed by a line end.
-enum class FormFeed { AfterLastLine, OnItsOwnLine };
+// after it on a line of its own, followed by a line end, or directly after
+// the last line, in place of its line end.
+enum class FormFeed { AfterLastLine, OnItsOwnLine, OnLastLine };
 
 // Prints the lines and the form feed. Each line goes through the error
 // trap on its own, so F10 after a printer failure sends again exactly the
