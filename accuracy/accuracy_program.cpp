@@ -1,5 +1,10 @@
 #include "accuracy/accuracy_program.h"
 
+#include "accuracy/accuracy_data_entry.h"
+#include "accuracy/accuracy_records.h"
+#include "accuracy/accuracy_report.h"
+#include "workbench/record_fields.h"
+
 namespace accuracy {
 
 using workbench::InfoLineKind;
@@ -75,6 +80,34 @@ StudyProgramDescription describe() {
 }
 
 }  // namespace
+
+DataSource dataSourceOf(const workbench::StudySession& session) {
+  return session.workspace.dataSource == 'L' ? DataSource::LongMethodData : DataSource::RawData;
+}
+
+int measurementCount(const workbench::StudySession& session) {
+  return workbench::clampInt(session.workspace.count(workbench::StudyText::RepeatedMeasurements), 1,
+                             kMaxMeasurements);
+}
+
+void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
+  study.clearTexts();
+  study.operators = 0;
+  study.operatorAverages.fill(0.0f);
+}
+
+void AccuracyMethod::dataEntry(workbench::StudySession& session) { accuracyDataEntry(session, study); }
+
+void AccuracyMethod::report(workbench::StudySession& session) { accuracyReport(session, study); }
+
+void AccuracyMethod::useLongMethodData(workbench::StudySession&) {}
+
+int AccuracyMethod::dataRecordsToLoad(const workbench::StudySession&) const { return 2; }
+
+void AccuracyMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
+  if (k == 1) splitSummaryRecord(record, dataSourceOf(session), study);
+  if (k == 2) splitEntryRecord(record, measurementCount(session), study);
+}
 
 const StudyProgramDescription& accuracyProgram() {
   static const StudyProgramDescription program = describe();
