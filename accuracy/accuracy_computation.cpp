@@ -3,20 +3,20 @@
 #include <cmath>
 #include <vector>
 
+#include "methodkit/not_available.h"
+#include "methodkit/specification_rules.h"
 #include "workbench/record_fields.h"
 
 namespace accuracy {
 
 namespace {
 
-using workbench::isNotAvailable;
-using workbench::notAvailableValue;
+using methodkit::available;
+using methodkit::kNotAvailable;
 using workbench::roundTo;
 using R = AccuracyResults;
 
 float valueOf(const std::string& text) { return static_cast<float>(workbench::valueOf(text)); }
-
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // DataMask and DataDecimals from AccuracyTexts 1 to n, and for raw data the
 // master measurement.
@@ -30,7 +30,7 @@ workbench::DataFormat dataFormatOf(const AccuracyStudy& study, DataSource source
 // blank text.
 int rawMeasurementsTaken(const AccuracyStudy& study) {
   int n = 1;
-  while (n < kMaxMeasurements && !blank(study.text(n + 1))) ++n;
+  while (n < kMaxMeasurements && !methodkit::blankText(study.text(n + 1))) ++n;
   return n;
 }
 
@@ -38,9 +38,9 @@ int rawMeasurementsTaken(const AccuracyStudy& study) {
 // is itself rounded to them; not available when the base is not, or when it
 // rounds to 0.
 float percentOf(float accuracy, float base, int decimals) {
-  if (isNotAvailable(base)) return notAvailableValue();
+  if (!available(base)) return kNotAvailable;
   const float roundedBase = roundTo(base, decimals);
-  if (roundedBase == 0.0f) return notAvailableValue();
+  if (roundedBase == 0.0f) return kNotAvailable;
   return roundTo(accuracy, decimals) * 100.0f / roundedBase;
 }
 
@@ -49,7 +49,7 @@ float percentOf(float accuracy, float base, int decimals) {
 AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, int n,
                                 const AccuracySpecification& specification) {
   R r;
-  r.elements.fill(notAvailableValue());
+  r.elements.fill(kNotAvailable);
   r.source = source;
   n = workbench::clampInt(n, 1, kMaxMeasurements);
   r.format = dataFormatOf(study, source, n);
@@ -72,17 +72,13 @@ AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, i
     r[R::accuracy(k)] = std::fabs(r[R::kAverage] - observed);
   }
 
-  // Tolerance: the specification difference is taken in double precision.
-  const bool noMinimum = blank(specification.minimumSpec);
-  const double difference =
-      std::fabs(workbench::valueOf(specification.minimumSpec) - workbench::valueOf(specification.maximumSpec));
-  if (!noMinimum && difference != 0.0) r[R::kTolerance] = static_cast<float>(difference);
+  r[R::kTolerance] = methodkit::toleranceOf(specification.minimumSpec, specification.maximumSpec);
   for (int k = 1; k <= operators; ++k)
     r[R::percentTolerance(k)] = percentOf(r[R::accuracy(k)], r[R::kTolerance], decimals);
 
   // Process spread, as entered.
   const double process = workbench::valueOf(specification.process);
-  if (process != 0.0) r[R::kProcess] = static_cast<float>(process);
+  if (process != 0.0) r[R::kProcess] = methodkit::checked(static_cast<float>(process));
   for (int k = 1; k <= operators; ++k)
     r[R::percentVariation(k)] = percentOf(r[R::accuracy(k)], r[R::kProcess], decimals);
 

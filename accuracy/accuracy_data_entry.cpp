@@ -3,17 +3,13 @@
 #include <string>
 
 #include "accuracy/accuracy_program.h"
-#include "accuracy/accuracy_records.h"
 #include "console/keys.h"
 #include "workbench/field_editor.h"
-#include "workbench/file_locations.h"
-#include "workbench/gage_library.h"
 #include "workbench/numbers.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
-#include "workbench/record_file.h"
 #include "workbench/screen_frame.h"
-#include "workbench/study_header_record.h"
+#include "workbench/study_files.h"
 
 namespace accuracy {
 
@@ -25,9 +21,6 @@ using workbench::StudySession;
 constexpr int kLongMethodScreen = 3;
 constexpr int kRawDataScreen = 6;
 constexpr int kInfoRow = 17;
-constexpr int kStatusEnterData = 1;
-constexpr int kStatusEditData = 2;
-constexpr int kStatusSaveStudy = 8;
 constexpr int kTextColumn = 18;
 constexpr int kMasterRow = 5;
 constexpr int kMasterColumn = 50;
@@ -52,25 +45,14 @@ void drawScreen(StudySession& session, const AccuracyStudy& study, DataSource so
     s.printAt(kMasterRow, kMasterColumn, workbench::padToWidth(shownText(study.text(kMasterText)), kWidth));
   }
   workbench::statusWord(session.con(), session.colours,
-                        session.workspace.dataLoaded ? kStatusEditData : kStatusEnterData);
+                        session.workspace.dataLoaded ? workbench::Status::EditData : workbench::Status::EnterData);
 }
 
 }  // namespace
 
-void saveAccuracyData(StudySession& session, const AccuracyStudy& study) {
-  namespace location = workbench::location;
-  workbench::Workspace& w = session.workspace;
-  workbench::statusWord(session.con(), session.colours, kStatusSaveStudy);
-  w.librarySelector = 'A';
-  const DataSource source = dataSourceOf(session);
-  const std::string name =
-      workbench::studyDataName(workbench::activeLibrary(session).prefix, w.gageRecordNumber, w.studyNumber);
-  workbench::RecordFile file(session, name, kAccuracyRecordLength, location::kDataOpen);
-  file.write(2, composeSummaryRecord(study, source), kLocationDataWrite);
-  file.write(3, composeEntryRecord(study, source, measurementCount(session)), kLocationDataWrite);
-  file.close(location::kDataClose);
-  w.dataLoaded = true;
-  workbench::statusWord(session.con(), session.colours, kStatusEditData);
+void saveAccuracyData(StudySession& session) {
+  session.workspace.librarySelector = 'A';
+  workbench::saveStudyData(session);
 }
 
 void accuracyDataEntry(StudySession& session, AccuracyStudy& study) {
@@ -113,7 +95,7 @@ void accuracyDataEntry(StudySession& session, AccuracyStudy& study) {
       case key::kPgDn:
         break;
       case key::kF5:
-        saveAccuracyData(session, study);
+        saveAccuracyData(session);
         break;
       default:  // Enter, Down, Ctrl+Right
         if (field < lastField) ++field;

@@ -14,6 +14,6 @@ namespace accuracy {
 void accuracyDataEntry(workbench::StudySession& session, AccuracyStudy& study);
 
 // F5: records 2 and 3 into the study's StudyDataFile in the accuracy files.
-void saveAccuracyData(workbench::StudySession& session, const AccuracyStudy& study);
+void saveAccuracyData(workbench::StudySession& session);
 
 }  // namespace accuracy

@@ -1,5 +1,6 @@
 #include "accuracy/accuracy_figures.h"
 
+#include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 
 namespace accuracy {
@@ -32,11 +33,11 @@ std::string textValueFigure(const std::string& text, std::string_view dataMask) 
 
 bool percentShown(const AccuracyResults& r, int element) {
   const float base = isToleranceShare(element) ? r[R::kTolerance] : r[R::kProcess];
-  return !workbench::isNotAvailable(base) && !workbench::isNotAvailable(r[element]);
+  return methodkit::available(base) && methodkit::available(r[element]);
 }
 
 std::string percentFigure(const AccuracyResults& r, int element) {
-  if (!percentShown(r, element)) return std::string(kNotAvailableFigure);
+  if (!percentShown(r, element)) return std::string(workbench::kNotAvailableText);
   return workbench::formatMask(workbench::decimalTextValue(r[element]), kPercentMask);
 }
 

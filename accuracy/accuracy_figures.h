@@ -10,7 +10,6 @@
 namespace accuracy {
 
 inline constexpr std::string_view kPercentMask = "###.#";
-inline constexpr std::string_view kNotAvailableFigure = "N/A";
 
 // A value through DataMask, taken from its number-to-text form. Data whose
 // texts hold no digit give a DataMask without "#"; such a value is shown in

@@ -3,7 +3,9 @@
 #include "accuracy/accuracy_data_entry.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_report.h"
+#include "accuracy/use_long_method_data.h"
 #include "workbench/record_fields.h"
+#include "workbench/suite_programs.h"
 
 namespace accuracy {
 
@@ -14,17 +16,12 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p;
-  p.programName = "MSR-BIA";
-  p.resumeFlag = 3;
-  p.libraryName = "GAC-LIB";
-  p.filePrefix = "GAC-";
-  p.optionMenuTitle = "ACCURACY                                  OPTION MENU";
+  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Accuracy);
   p.rightColumnHeading = "Routines for Accuracy Files";
   p.optionMenuRow8 = "<F2> Use Long Method Data";
   p.usesLongMethodData = true;
-  workbench::addCommonScreens(p, 15, 15);
-  for (int n : {1, 2, 3, 6}) p.screens[n].fieldKeyHelp = true;
+  p.screens[1].dividerRow = 15;
+  for (int n : {3, 6}) p.screens[n].fieldKeyHelp = true;
 
   // Study template: 10 fields, 1-10 repeated measurements. GAC-LIB keeps the
   // data source of each gage at offset 51.
@@ -50,7 +47,6 @@ StudyProgramDescription describe() {
   ScreenLayout& master = p.screens[3];
   master.drawn = true;
   master.title = "MASTER MEASUREMENTS - Based on Long Method Data";
-  master.infoLine = InfoLineKind::MasterOrPart;
   master.legends = {{19, 2, "<F5> Save            "}};
 
   ScreenLayout& longData = p.screens[5];
@@ -75,7 +71,6 @@ StudyProgramDescription describe() {
   }
   p.screens[7].secondTitle = "ACCURACY REPORT - Based on Long Method Data";
   p.screens[8].secondTitle = "ACCURACY REPORT - Based on Raw Data";
-  p.screens[8].infoLine = InfoLineKind::Operator;
   return p;
 }
 
@@ -94,19 +89,46 @@ void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
   study.clearTexts();
   study.operators = 0;
   study.operatorAverages.fill(0.0f);
+  longReadings = {};
 }
 
 void AccuracyMethod::dataEntry(workbench::StudySession& session) { accuracyDataEntry(session, study); }
 
 void AccuracyMethod::report(workbench::StudySession& session) { accuracyReport(session, study); }
 
-void AccuracyMethod::useLongMethodData(workbench::StudySession&) {}
+void AccuracyMethod::useLongMethodData(workbench::StudySession& session) { accuracy::useLongMethodData(session, *this); }
 
-int AccuracyMethod::dataRecordsToLoad(const workbench::StudySession&) const { return 2; }
+namespace {
+
+bool readingLongMethodFiles(const workbench::StudySession& session) {
+  return session.workspace.librarySelector == 'L';
+}
+
+}  // namespace
+
+int AccuracyMethod::dataRecordCount(const workbench::StudySession& session) const {
+  if (readingLongMethodFiles(session))
+    return workbench::clampInt(session.workspace.count(workbench::StudyText::Parts), 0, workbench::kLongMaxParts);
+  return 2;
+}
 
 void AccuracyMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
+  if (readingLongMethodFiles(session)) {
+    if (k >= 1 && k <= workbench::kLongMaxParts)
+      longReadings[static_cast<std::size_t>(k - 1)] = workbench::splitLongDataRecord(
+          record, workbench::clampInt(session.workspace.count(workbench::StudyText::Operators), 0,
+                                      workbench::kLongMaxOperators));
+    return;
+  }
   if (k == 1) splitSummaryRecord(record, dataSourceOf(session), study);
   if (k == 2) splitEntryRecord(record, measurementCount(session), study);
+}
+
+void AccuracyMethod::composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const {
+  // The long method's files are never written from here.
+  if (readingLongMethodFiles(session)) return;
+  if (k == 1) record = composeSummaryRecord(study, dataSourceOf(session));
+  if (k == 2) record = composeEntryRecord(study, dataSourceOf(session), measurementCount(session));
 }
 
 const StudyProgramDescription& accuracyProgram() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "accuracy/accuracy_study.h"
+#include "accuracy/long_method_averages.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -13,7 +14,6 @@ namespace accuracy {
 const workbench::StudyProgramDescription& accuracyProgram();
 
 // ErrorTrap location codes of the accuracy program's own device operations.
-inline constexpr int kLocationDataWrite = 400;
 inline constexpr int kLocationPrintReport = 401;
 // The hand-off writes HANDOFF.DAT at this code and starts LEDGPOST at the next.
 inline constexpr int kLocationTransfer = 402;
@@ -35,13 +35,18 @@ class AccuracyMethod : public workbench::StudyMethod {
   void report(workbench::StudySession& session) override;
   // F2: an accuracy gage and study from a long method study.
   void useLongMethodData(workbench::StudySession& session) override;
-  // AccuracyTexts 1 to 11 emptied, and no operators' averages.
+  // AccuracyTexts 1 to 11 emptied, no operators' averages, no long method
+  // readings.
   void clearMeasurements(workbench::StudySession& session) override;
-  // Records 2 and 3.
-  int dataRecordsToLoad(const workbench::StudySession& session) const override;
+  // With LibrarySelector "A" the accuracy records 2 and 3; with "L" (F2
+  // reading a long method study) one LongDataRecord per part into
+  // longReadings.
+  int dataRecordCount(const workbench::StudySession& session) const override;
   void splitDataRecord(workbench::StudySession& session, int k, std::string_view record) override;
+  void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;
 
   AccuracyStudy study;
+  LongStudyReadings longReadings{};
 };
 
 }  // namespace accuracy

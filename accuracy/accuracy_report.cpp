@@ -24,7 +24,6 @@ using workbench::StudyText;
 constexpr int kLongMethodScreen = 7;
 constexpr int kRawDataScreen = 8;
 constexpr int kNoticeColumn = 14;
-constexpr int kStatusDate = 9;
 
 AccuracyReportTexts reportTexts(StudySession& session) {
   const workbench::Workspace& w = session.workspace;
@@ -123,7 +122,7 @@ void accuracyReport(StudySession& session, const AccuracyStudy& study) {
 
   session.screenNumber = screen;
   workbench::screenFrame(session, screen, 1, w.gageStatus);
-  workbench::statusWord(con, session.colours, kStatusDate);
+  workbench::statusWord(con, session.colours, workbench::Status::Today);
   drawHeader(session, texts);
   drawResults(session, results, study);
   for (;;) {

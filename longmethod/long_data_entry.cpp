@@ -4,14 +4,11 @@
 
 #include "console/keys.h"
 #include "workbench/field_editor.h"
-#include "workbench/file_locations.h"
-#include "workbench/gage_library.h"
 #include "workbench/numbers.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
-#include "workbench/record_file.h"
 #include "workbench/screen_frame.h"
-#include "workbench/study_header_record.h"
+#include "workbench/study_files.h"
 
 namespace longmethod {
 
@@ -24,7 +21,6 @@ constexpr int kScreen = 3;
 constexpr int kInfoRow = 17;
 constexpr int kStatusEnterData = 1;
 constexpr int kStatusEditData = 2;
-constexpr int kStatusSaveStudy = 8;
 
 int cellRow(int part) { return 4 + part; }
 int cellColumn(int op) { return 18 * op; }
@@ -65,29 +61,6 @@ void clearData(StudySession& session, LongMeasurementGrid& grid, const StudyCoun
 }
 
 }  // namespace
-
-void saveLongData(StudySession& session, const LongMeasurementGrid& grid) {
-  namespace location = workbench::location;
-  workbench::Workspace& w = session.workspace;
-  workbench::statusWord(session.con(), session.colours, kStatusSaveStudy);
-  const StudyCounts counts = studyCounts(session);
-  const std::string name =
-      workbench::studyDataName(workbench::activeLibrary(session).prefix, w.gageRecordNumber, w.studyNumber);
-  workbench::RecordFile file(session, name, workbench::kStudyRecordLength, location::kDataOpen);
-  const long records = file.records(location::kDataLength);
-  for (int p = 1; p <= counts.parts; ++p) {
-    const long n = p + 1;
-    // Only the trial blocks are this program's; whatever another program
-    // keeps in the reserved bytes of an existing record stays there.
-    std::string record = n <= records ? file.read(n, kLocationDataReadForSave)
-                                      : std::string(kDataRecordLength, '\0');
-    grid.composeRecord(p, counts.operators, record);
-    file.write(n, record, kLocationDataWrite);
-  }
-  file.close(location::kDataClose);
-  w.dataLoaded = true;
-  workbench::statusWord(session.con(), session.colours, kStatusEditData);
-}
 
 void longDataEntry(StudySession& session, LongMethod& method) {
   auto& con = session.con();
@@ -143,7 +116,7 @@ void longDataEntry(StudySession& session, LongMethod& method) {
         }
         break;
       case key::kF5:
-        saveLongData(session, grid);
+        workbench::saveStudyData(session);
         break;
       case key::kF9:
         clearData(session, grid, counts);

@@ -8,6 +8,7 @@
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
 #include "workbench/screen_frame.h"
+#include "workbench/study_files.h"
 
 namespace longmethod {
 
@@ -30,7 +31,6 @@ constexpr int kTrialWidth = 20;
 constexpr int kTrialFieldColumn = 45;
 constexpr const char* kDeleteOrReenter = "<D> Delete Part or <Enter> to re-enter";
 constexpr const char* kAboveUcl = ">UCL";
-constexpr const char* kNotAvailable = "N/A";
 
 int partRow(int part) { return 6 + part; }
 int trialColumn(int trial) { return 12 * trial; }
@@ -103,7 +103,7 @@ class VerificationScreen {
  private:
   std::string formatted(float v) const { return workbench::formatMask(v, v_.dataFormat.mask); }
   // RB and UCL: not available once every part is deleted.
-  std::string figure(float v) const { return workbench::isNotAvailable(v) ? kNotAvailable : formatted(v); }
+  std::string figure(float v) const { return workbench::isNotAvailable(v) ? std::string(workbench::kNotAvailableText) : formatted(v); }
 
   std::string rangeText(int p) const {
     const float r = v_.stageOne.R(p, v_.currentOperator);
@@ -212,7 +212,7 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
     if (k == std::string(1, key::kEsc)) return RangeOutcome::Leave;
     switch (console::extendedCode(k)) {
       case key::kF5:
-        saveLongData(session, method.grid);
+        workbench::saveStudyData(session);
         workbench::statusWord(session.con(), session.colours, kStatusDate);
         break;
       case key::kF7:

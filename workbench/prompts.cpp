@@ -22,6 +22,10 @@ void statusWord(console::Console& con, const ScreenColours& colours, int n) {
   colours.normal(s);
 }
 
+void statusWord(console::Console& con, const ScreenColours& colours, Status status) {
+  statusWord(con, colours, static_cast<int>(status));
+}
+
 void warningBox(console::Console& con, const ScreenColours& colours, int row, int column, int n) {
   static const char* const kTexts[] = {"Any Data NOT Saved will be Lost.",
                                        "Data Will be Cleared From Memory.",

@@ -7,7 +7,21 @@
 
 namespace workbench {
 
-// 1 "ENTER DATA  " ... 9 today's date, 10 eleven blanks; row 2, column 65.
+// The StatusWords, row 2, column 65.
+enum class Status {
+  EnterData = 1,  // "ENTER DATA  "
+  EditData,       // "EDIT DATA   "
+  Saving,         // "SAVING      "
+  InvalidData,    // "INVALID DATA "
+  Retrieve,       // "RETRIEVE    "
+  Delete,         // "DELETE      "
+  SaveGage,       // "SAVE GAGE   "
+  SaveStudy,      // "SAVE STUDY  "
+  Today,          // today's date
+  Blank,          // eleven blanks
+};
+void statusWord(console::Console& con, const ScreenColours& colours, Status status);
+// The same by the number of the status (1 "ENTER DATA  " ... 10 blanks).
 void statusWord(console::Console& con, const ScreenColours& colours, int n);
 // 1 "Any Data NOT Saved will be Lost." ... 4 "All Data for this Study will be Deleted".
 void warningBox(console::Console& con, const ScreenColours& colours, int row, int column, int n);

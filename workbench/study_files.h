@@ -33,6 +33,14 @@ bool retrieveStudy(StudySession& session, int study);
 // The counts of the template texts against the program's ranges, by value.
 bool countsInRange(const StudySession& session);
 
+// Saves the measurements: data records 1 to the method's dataRecordCount
+// (file records 2 onward) of the study in memory, each composed by the
+// method over what the file holds there; records beyond them are neither
+// written nor removed, and the header record is not written. Shows
+// "SAVE STUDY  " while it works and "EDIT DATA   " when done, and sets the
+// data-loaded flag.
+void saveStudyData(StudySession& session);
+
 enum class StudySaveOutcome { Saved, DirectoryFull };
 // Writes the study in memory (the counts checked before): an existing study
 // rewrites its entry and header record, a new one takes the next study number.

@@ -7,6 +7,7 @@
 #include "workbench/gage_operations.h"
 #include "workbench/prompts.h"
 #include "workbench/screen_frame.h"
+#include "workbench/suite_programs.h"
 
 namespace workbench {
 
@@ -42,7 +43,7 @@ void dataEntry(StudySession& session) {
 // can only quit.
 void startMainMenu(StudySession& session) {
   session.files().closeAll();
-  session.platform.starter.start("MSR-HUB");
+  session.platform.starter.start(std::string(suiteProgram(SuiteProgramId::MainMenu).name));
   session.screen().printAt(25, 1, "Main Selection Program Not Available.  <esc> Quit to DOS");
   session.con().readKey();
   throw QuitToDos{};
