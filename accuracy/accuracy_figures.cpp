@@ -24,6 +24,7 @@ bool isToleranceShare(int element) {
 }  // namespace
 
 std::string valueFigure(float v, std::string_view dataMask) {
+  if (!methodkit::available(v)) return std::string(workbench::kNotAvailableText);
   return figureOf(workbench::decimalTextValue(v), dataMask);
 }
 

@@ -11,7 +11,8 @@ namespace accuracy {
 
 inline constexpr std::string_view kPercentMask = "###.#";
 
-// A value through DataMask, taken from its number-to-text form. Data whose
+// A value through DataMask, taken from its number-to-text form; "N/A" for
+// NotAvailableValue (the grand figures of a study without operators). Data whose
 // texts hold no digit give a DataMask without "#"; such a value is shown in
 // its number-to-text form instead, without the leading blank.
 std::string valueFigure(float v, std::string_view dataMask);

@@ -1,6 +1,7 @@
 #include "accuracy/accuracy_result_lines.h"
 
 #include "accuracy/accuracy_figures.h"
+#include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 #include "workbench/result_line.h"
 
@@ -12,6 +13,11 @@ using R = AccuracyResults;
 using workbench::writeResultValue;
 
 constexpr int kPercentDecimals = 1;
+
+// A value rounded to the data's decimals, or "N/A" for NotAvailableValue.
+void writeValue(std::string& line, std::size_t position, float v, int decimals) {
+  writeResultValue(line, position, v, decimals, methodkit::available(v));
+}
 
 void writePercent(std::string& line, std::size_t position, const R& r, int element) {
   writeResultValue(line, position, r[element], kPercentDecimals, percentShown(r, element));
@@ -27,8 +33,8 @@ std::array<std::string, 5> accuracyResultLines(const AccuracyResults& r, const s
              workbench::resultLine("ACCURACY:              % TOLERANCE:"), workbench::resultLine("% VARIATION:"),
              workbench::resultLine(""), workbench::resultLine("")};
     writeResultValue(lines[0], 14, static_cast<float>(workbench::valueOf(masterText)), decimals);
-    writeResultValue(lines[0], 38, r[R::kAverage], decimals);
-    writeResultValue(lines[1], 14, r[R::accuracy(1)], decimals);
+    writeValue(lines[0], 38, r[R::kAverage], decimals);
+    writeValue(lines[1], 14, r[R::accuracy(1)], decimals);
     writePercent(lines[1], 38, r, R::percentTolerance(1));
     writePercent(lines[2], 14, r, R::percentVariation(1));
     return lines;
@@ -38,13 +44,13 @@ std::array<std::string, 5> accuracyResultLines(const AccuracyResults& r, const s
   for (int k = 1; k <= r.operators; ++k) {
     std::string& line = lines[static_cast<std::size_t>(k)];
     workbench::writeIntoResultLine(line, 2, std::string(1, operatorLetter(k)));
-    writeResultValue(line, 7, r[R::operatorAverage(k)], decimals);
-    writeResultValue(line, 16, r[R::accuracy(k)], decimals);
+    writeValue(line, 7, r[R::operatorAverage(k)], decimals);
+    writeValue(line, 16, r[R::accuracy(k)], decimals);
     writePercent(line, 29, r, R::percentTolerance(k));
     writePercent(line, 39, r, R::percentVariation(k));
   }
-  writeResultValue(lines[4], 7, r[R::kGrandAverage], decimals);
-  writeResultValue(lines[4], 16, r[R::kGrandAccuracy], decimals);
+  writeValue(lines[4], 7, r[R::kGrandAverage], decimals);
+  writeValue(lines[4], 16, r[R::kGrandAccuracy], decimals);
   writePercent(lines[4], 29, r, R::kGrandPercentTolerance);
   writePercent(lines[4], 39, r, R::kGrandPercentVariation);
   return lines;

@@ -80,6 +80,20 @@ TEST(AccuracyReport, NoToleranceOrProcessShowsNAEvenAfterAReportThatHadThem) {
   }
 }
 
+// A new study of a long method gage has masters but no operators' averages.
+TEST(AccuracyReport, LongMethodStudyWithoutOperatorsShowsNoFigureForThem) {
+  AccuracyRig rig('L', 3);
+  longStudy(rig);
+  rig.method.study.operators = 0;
+  EXPECT_EQ(rig.startedBy("T", [&](workbench::StudySession& s) { rig.method.report(s); }), "LEDGPOST");
+  EXPECT_EQ(rig.row(15), rowOf({}));
+  EXPECT_EQ(rig.row(19), rowOf({{2, "Grand"}, {15, "N/A"}, {30, "N/A"}, {48, "N/A"}, {65, "N/A"}}));
+  const auto values = workbench::decodeHandOff(rig.p.readFile(workbench::kHandOffFile));
+  ASSERT_TRUE(values.has_value());
+  EXPECT_EQ(values->resultLines[1], std::string(45, ' '));
+  EXPECT_EQ(values->resultLines[4], "GRAND N/A      N/A          N/A       N/A    ");
+}
+
 TEST(AccuracyReport, RawDataStopsAtTheFirstBlankReadingAndKeepsThatCount) {
   AccuracyRig rig('R', 4);
   rig.method.study.text(1) = "10.1";
