@@ -33,12 +33,6 @@ void setCountsFromTexts(StudySession& session) {
     w.setCount(c.text, clampInt(countOfText(w.text(c.text)), c.minimum, c.maximum));
 }
 
-void forgetStudy(StudySession& session) {
-  clearStudyPart(session);
-  session.method.clearMeasurements(session);
-  session.workspace.dataLoaded = false;
-}
-
 // Entry s of an open index, or a blank entry past its end.
 StudyIndexEntry readEntry(RecordFile& index, long records, int s) {
   if (s < 1 || s + 1 > records) return {};
@@ -87,6 +81,12 @@ void clearStudyPart(StudySession& session) {
   w.studyNumber = 0;
   w.studyPosition = 0;
   w.studyLoaded = false;
+}
+
+void forgetStudy(StudySession& session) {
+  clearStudyPart(session);
+  session.method.clearMeasurements(session);
+  session.workspace.dataLoaded = false;
 }
 
 bool retrieveStudy(StudySession& session, int study) {

@@ -25,6 +25,9 @@ IndexEntries readDirectoryEntries(StudySession& session);
 
 // Study texts empty, study date today, study number 0, study not loaded.
 void clearStudyPart(StudySession& session);
+// The same, and the measurements emptied with the data-loaded flag clear:
+// no study of any kind is left in memory.
+void forgetStudy(StudySession& session);
 
 // Retrieve study s with its data. Returns false (and leaves no study in
 // memory) when s is not a study of the directory.
