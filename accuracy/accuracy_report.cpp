@@ -9,6 +9,7 @@
 #include "accuracy/accuracy_result_lines.h"
 #include "console/keys.h"
 #include "workbench/field_editor.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/results_transfer.h"
 #include "workbench/screen_frame.h"
@@ -105,11 +106,8 @@ void printReport(StudySession& session, const std::vector<std::string>& lines) {
 void accuracyReport(StudySession& session, const AccuracyStudy& study) {
   auto& con = session.con();
   workbench::Workspace& w = session.workspace;
-  if (w.gageStatus == workbench::kGageNew || !w.dataLoaded) {
-    workbench::noticeBox(con, session.colours, kNoticeColumn, w.gageStatus == workbench::kGageNew ? 1 : 2);
-    workbench::getKey(con);
+  if (!workbench::inMemory(session, kNoticeColumn, {workbench::Needs::Gage, workbench::Needs::MeasurementsLoaded}))
     return;
-  }
   const DataSource source = dataSourceOf(session);
   const int screen = source == DataSource::LongMethodData ? kLongMethodScreen : kRawDataScreen;
   // The results are computed afresh from the texts in memory each time.

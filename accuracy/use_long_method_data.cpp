@@ -141,8 +141,7 @@ void useLongMethodData(StudySession& session, AccuracyMethod& method) {
                                                                        w.count(StudyText::Trials)})
                             : std::nullopt;
   if (!averages) {
-    workbench::noticeBox(con, session.colours, kNoticeColumn, 2);
-    workbench::getKey(con);
+    workbench::showNotice(con, session.colours, kNoticeColumn, workbench::Notice::NoStudyData);
     endEmpty(session);
     return;
   }
