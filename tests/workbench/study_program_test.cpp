@@ -9,6 +9,7 @@
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"
 #include "virtual_platform.h"
+#include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
 #include "workbench/screen_frame.h"
 
@@ -20,9 +21,13 @@ using testsupport::VirtualPlatform;
 // A method whose hooks the tests can watch and steer.
 struct ProbeMethod : StudyMethod {
   std::function<void(StudySession&)> onReport;
+  std::function<void(StudySession&)> onLongMethodData;
   int clears = 0;
   void report(StudySession& s) override {
     if (onReport) onReport(s);
+  }
+  void useLongMethodData(StudySession& s) override {
+    if (onLongMethodData) onLongMethodData(s);
   }
   void clearMeasurements(StudySession&) override { ++clears; }
 };
@@ -213,6 +218,22 @@ TEST(StudyProgram, FullDiskRestartsWithAnEmptyWorkspace) {
   EXPECT_EQ(run.method.clears, 2);  // once per start
   EXPECT_EQ(run.p.con.text(7, 9, 16), "<F1> Gage Detail");
   EXPECT_EQ(run.p.con.rowTrimmed(25), "");
+}
+
+TEST(StudyProgram, ARestartWhileF2ReadsTheLongMethodFilesLeavesTheAccuracyFilesInUse) {
+  ProgramRun run;
+  std::string libraryInF2, libraryAfterRestart;
+  run.method.onLongMethodData = [&](StudySession& s) {
+    libraryInF2 = activeLibrary(s).library;
+    console::FaultInjector::instance().failNth(console::FaultOp::Open, 1, console::fault::kTooManyFiles);
+    s.trap.run(230, [&] { s.files().readText("GLN-LIB"); });
+  };
+  run.method.onReport = [&](StudySession& s) { libraryAfterRestart = activeLibrary(s).library; };
+  run.go(accuracy::accuracyProgram(), "{F2}{Esc}{F8}{Wait}");
+  console::FaultInjector::instance().clear();
+  ASSERT_TRUE(run.scriptEnded);
+  EXPECT_EQ(libraryInF2, "GLN-LIB");
+  EXPECT_EQ(libraryAfterRestart, "GAC-LIB");
 }
 
 TEST(StudyProgram, AccuracyStudiesAfterF2UseTheAccuracyFiles) {
