@@ -95,9 +95,12 @@ void drawResults(StudySession& session, const R& r, const AccuracyStudy& study) 
   s.printAt(19, 65, percentFigure(r, R::kGrandPercentVariation));
 }
 
+// The lines, the last of them followed on the same line by the form feed.
 void printReport(StudySession& session, const std::vector<std::string>& lines) {
   console::Printer& printer = session.platform.printer;
-  for (const std::string& line : lines) session.trap.run(kLocationPrintReport, [&] { printer.printLine(line); });
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    session.trap.run(kLocationPrintReport, [&] { printer.printLine(lines[i]); });
+  if (!lines.empty()) session.trap.run(kLocationPrintReport, [&] { printer.printText(lines.back()); });
   session.trap.run(kLocationPrintReport, [&] { printer.formFeed(); });
 }
 
