@@ -36,9 +36,13 @@ std::string maskedFigure(double value, bool available, std::string_view mask) {
   return available ? workbench::formatMask(value, mask) : std::string(workbench::kNotAvailableText);
 }
 
-void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location) {
+void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location,
+                FormFeed formFeed) {
   console::Printer& printer = session.platform.printer;
-  for (const std::string& line : lines) session.trap.run(location, [&] { printer.printLine(line); });
+  const bool lastOwnsFormFeed = formFeed == FormFeed::OnLastLine && !lines.empty();
+  const std::size_t withLineEnd = lastOwnsFormFeed ? lines.size() - 1 : lines.size();
+  for (std::size_t i = 0; i < withLineEnd; ++i) session.trap.run(location, [&] { printer.printLine(lines[i]); });
+  if (lastOwnsFormFeed) session.trap.run(location, [&] { printer.printText(lines.back()); });
   session.trap.run(location, [&] { printer.formFeed(); });
 }
 
