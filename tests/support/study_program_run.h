@@ -1,0 +1,39 @@
+#pragma once
+// A study program from its start on a key script, with a method whose hooks
+// a test can watch and steer.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "program_run.h"
+#include "virtual_platform.h"
+#include "workbench/study_program.h"
+
+namespace testsupport {
+
+struct ProbeMethod : workbench::StudyMethod {
+  std::function<void(workbench::StudySession&)> onReport;
+  std::function<void(workbench::StudySession&)> onLongMethodData;
+  int clears = 0;
+  void report(workbench::StudySession& s) override {
+    if (onReport) onReport(s);
+  }
+  void useLongMethodData(workbench::StudySession& s) override {
+    if (onLongMethodData) onLongMethodData(s);
+  }
+  void clearMeasurements(workbench::StudySession&) override { ++clears; }
+};
+
+struct ProgramRun : RunOutcome {
+  VirtualPlatform p;
+  ProbeMethod method;
+
+  void go(const workbench::StudyProgramDescription& program, const std::string& script,
+          std::optional<workbench::HandOffValues> resume = std::nullopt) {
+    static_cast<RunOutcome&>(*this) =
+        p.run(script, [&](console::Platform& platform) { return runStudyProgram(platform, program, method, resume); });
+  }
+};
+
+}  // namespace testsupport
