@@ -10,9 +10,7 @@
 #include "methodkit/report_layout.h"
 #include "workbench/field_editor.h"
 #include "workbench/preconditions.h"
-#include "workbench/prompts.h"
 #include "workbench/results_transfer.h"
-#include "workbench/screen_frame.h"
 
 namespace accuracy {
 
@@ -46,7 +44,6 @@ AccuracyReportTexts reportTexts(StudySession& session) {
 }  // namespace
 
 void accuracyReport(StudySession& session, const AccuracyStudy& study) {
-  auto& con = session.con();
   workbench::Workspace& w = session.workspace;
   if (!workbench::inMemory(session, kNoticeColumn, {workbench::Needs::Gage, workbench::Needs::MeasurementsLoaded}))
     return;
@@ -61,9 +58,7 @@ void accuracyReport(StudySession& session, const AccuracyStudy& study) {
   const AccuracyReportTexts texts = reportTexts(session);
   const methodkit::ReportLayout layout = accuracyReportLayout(texts, results, study);
 
-  session.screenNumber = screen;
-  workbench::screenFrame(session, screen, 1, w.gageStatus);
-  workbench::statusWord(con, session.colours, workbench::Status::Today);
+  methodkit::reportFrame(session, screen);
   methodkit::drawReportLayout(session.screen(), layout);
 
   methodkit::ReportKeys keys;
