@@ -29,8 +29,14 @@ struct ProgramRun : RunOutcome {
   VirtualPlatform p;
   ProbeMethod method;
 
-  void go(const workbench::StudyProgramDescription& program, const std::string& script,
-          std::optional<workbench::HandOffValues> resume = std::nullopt) {
+  // The resume is given by pointer and made an optional out of line: GCC 12
+  // inlines the destruction of an empty optional into each test body and
+  // then warns that its strings may be used uninitialized, which cannot
+  // happen.
+  [[gnu::noinline]] void go(const workbench::StudyProgramDescription& program, const std::string& script,
+                            const workbench::HandOffValues* resumeValues = nullptr) {
+    std::optional<workbench::HandOffValues> resume;
+    if (resumeValues) resume = *resumeValues;
     static_cast<RunOutcome&>(*this) =
         p.run(script, [&](console::Platform& platform) { return runStudyProgram(platform, program, method, resume); });
   }

@@ -141,7 +141,7 @@ TEST(StudyProgram, ResumeKeepsTheHandedOverGageAndStudy) {
     positionAtReport = s.workspace.studyPosition;
     flagAtReport = s.handOff.resumeFlag;
   };
-  run.go(faketest::fakeProgram(), "{F8}", v);
+  run.go(faketest::fakeProgram(), "{F8}", &v);
   EXPECT_EQ(clearsAtReport, 0);  // not cleared on a resume
   EXPECT_EQ(gageAtReport, 7);
   EXPECT_EQ(positionAtReport, 3);
