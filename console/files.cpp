@@ -408,6 +408,25 @@ bool FileSystem::isDirectory(std::string_view dosName) const {
   }
 }
 
+std::optional<EntryIdentity> FileSystem::identity(std::string_view dosName) const {
+  try {
+    struct stat st;
+    if (::stat(hostPath(dosName).c_str(), &st) != 0) return std::nullopt;
+    return EntryIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  } catch (const DeviceFault&) {
+    return std::nullopt;
+  }
+}
+
+void FileSystem::checkWritable(std::string_view dosName) {
+  FaultInjector::instance().check(FaultOp::Write);
+  const fs::path p = hostPath(dosName);
+  if (::access(p.c_str(), W_OK) != 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "write", dosName, err);
+  }
+}
+
 void FileSystem::remove(std::string_view dosName) {
   FaultInjector::instance().check(FaultOp::Remove);
   const fs::path p = hostPath(dosName);
