@@ -85,6 +85,49 @@ TEST(Certlog, FailedStartIsReportedOnRow25AndCertlogStays) {
   EXPECT_EQ(runOn(q, runCertlog, "r{Esc}").started, "MSR-HUB");
 }
 
+TEST(Certlog, ListsTheCalibrationLibraryAndAddsSampleGages) {
+  testsupport::VirtualPlatform p;
+  std::filesystem::create_directory(p.dir.path() / "DATA");
+  p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  p.con.setToday("03-04-2026");
+  // A with all three files, G with the G- file only.
+  EXPECT_TRUE(runOn(p, runCertlog, "aG").waiting);
+  const std::string lib = p.readFile("DATA/GAGE-LIB");
+  ASSERT_EQ(lib.size(), 200u);
+  EXPECT_EQ(lib.substr(0, 41), " SAMPLE GAGE 1       ADDED 03-04-2026    ");
+  EXPECT_EQ(lib.substr(41, 59), std::string(59, ' '));
+  EXPECT_EQ(lib.substr(100, 14), " SAMPLE GAGE 2");
+  EXPECT_EQ(p.readFile("DATA/G-1"), "Calibration history of SAMPLE GAGE 1, added 03-04-2026\r\n");
+  EXPECT_EQ(p.readFile("DATA/LDGP-1"), "Ledger postings of SAMPLE GAGE 1, added 03-04-2026\r\n");
+  EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "DATA/GSP-2"));
+  EXPECT_EQ(p.con.rowTrimmed(9), "Data path: DATA   Gages: 2");
+  EXPECT_EQ(p.con.rowTrimmed(10), "Gage   Record" + std::string(36, ' ') + "Files");
+  EXPECT_EQ(p.con.rowTrimmed(11), "   1   SAMPLE GAGE 1       ADDED 03-04-2026      G- GSP- LDGP-");
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2   SAMPLE GAGE 2       ADDED 03-04-2026      G- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(25), "Gage 2 added.");
+
+  // A deleted record and a missing G- file show as such; a long library pages.
+  std::string more = lib;
+  more[100] = 'D';
+  for (int g = 3; g <= 15; ++g) more += " SAMPLE GAGE " + std::to_string(g) + std::string(100 - 14 - (g > 9), ' ');
+  p.writeFile("DATA/GAGE-LIB", more);
+  std::filesystem::remove(p.dir.path() / "DATA/G-2");
+  EXPECT_TRUE(runOn(p, runCertlog, "").waiting);
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2 D SAMPLE GAGE 2       ADDED 03-04-2026      -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(23), "  13   SAMPLE GAGE 13                            -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(24), "<PgDn>/<PgUp> More gages");
+  EXPECT_TRUE(runOn(p, runCertlog, "{PgDn}").waiting);
+  EXPECT_EQ(p.con.rowTrimmed(11), "   3   SAMPLE GAGE 3                             -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(23), "  15   SAMPLE GAGE 15                            -- ---- -----");
+}
+
+TEST(Certlog, WithoutCalPthNothingIsAdded) {
+  testsupport::VirtualPlatform p;
+  EXPECT_TRUE(runOn(p, runCertlog, "A").waiting);
+  EXPECT_EQ(p.con.rowTrimmed(9), "No data directory: CAL.PTH cannot be read.");
+  EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "GAGE-LIB"));
+}
+
 TEST(Outersel, ClearsTheScreenAndGivesTheTerminalBack) {
   testsupport::VirtualPlatform p;
   p.con.screen().printAt(5, 5, "left over");
