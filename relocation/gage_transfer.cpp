@@ -113,6 +113,9 @@ void completeTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, st
   // That file must be at its new name, or the files are not as the
   // transfer left them.
   if (done > 0 && !files.exists(t.to(renames[done - 1]))) throw GageFileRefused{t.to(renames[done - 1])};
+  // The rest is checked whole before it is taken up again.
+  if (const auto blocked = blockedRename(files, currentPath, plan.newPath, renames, done))
+    throw GageFileRefused{*blocked};
   for (std::size_t i = done; i < renames.size(); ++i)
     t.rename(renames[i], renames[i].toDirectory == Directory::New ? location::kMoveGageFile
                                                                   : location::kRenumberGageFile);

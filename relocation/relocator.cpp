@@ -38,7 +38,7 @@ void messageRow(Relocator& r, std::string_view text) {
   auto& s = r.screen();
   r.colours.frame(s);
   s.printAt(kMessageRow, 2, std::string(78, ' '));
-  s.printAt(kMessageRow, 2, text);
+  s.printAt(kMessageRow, 2, text.substr(0, 78));  // the frame stays at column 80
   r.colours.normal(s);
 }
 

@@ -58,6 +58,16 @@ std::vector<std::string> readLibrary(console::FileSystem& files, const std::stri
 
 }  // namespace
 
+std::optional<std::string> blockedRename(console::FileSystem& files, std::string_view currentPath,
+                                         std::string_view newPath, const std::vector<PlannedRename>& renames,
+                                         std::size_t first) {
+  NameSimulation names(files, currentPath, newPath);
+  std::string fault;
+  for (std::size_t i = first; i < renames.size(); ++i)
+    if (!names.apply(renames[i], fault)) return fault;
+  return std::nullopt;
+}
+
 PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPath,
                          std::string_view newPath, long start, long end, long total) {
   TransferPlan plan;

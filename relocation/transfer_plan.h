@@ -64,6 +64,13 @@ struct PlanOutcome {
 PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPath,
                          std::string_view newPath, long start, long end, long total);
 
+// Whether the renames from `first` on could be done one after another on
+// the files as they are now: the name at fault (with its path) of the first
+// that could not, a file missing at its old name or its new name taken.
+std::optional<std::string> blockedRename(console::FileSystem& files, std::string_view currentPath,
+                                         std::string_view newPath, const std::vector<PlannedRename>& renames,
+                                         std::size_t first);
+
 // The file name with its path.
 inline std::string pathOf(Directory d, std::string_view currentPath, std::string_view newPath,
                           std::string_view name) {

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "relocator_fixture.h"
 
@@ -223,6 +230,91 @@ TEST_F(InterruptionTest, CompletionBrokenOffAgainIsCompletedLater) {
       if (!broke) break;
     }
   }
+}
+
+TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
+  // Broken off after the renumbering of G-4 (the fifth rename); then a file
+  // still to be renumbered disappears, or a name still to be given is taken.
+  for (const auto& [remove, add] : {std::pair{"DATA/G-6", ""}, std::pair{"", "DATA/G-3"}}) {
+    SCOPED_TRACE(std::string(remove) + add);
+    layOut();
+    FaultInjector::instance().failNth(FaultOp::Rename, 6, 71);
+    relocate(keys);
+    ASSERT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
+    if (*remove) fs::remove(dir.path() / remove);
+    if (*add) write(add, "put here meanwhile");
+    const Snapshot before = snapshot();
+    auto r = relocate("");
+    ASSERT_TRUE(r->waiting);
+    EXPECT_EQ(r->message().substr(0, 42), "Interrupted transfer cannot be completed: ");
+    EXPECT_EQ(relocate("x")->started, "CERTLOG");
+    EXPECT_EQ(snapshot(), before);  // the journal kept, nothing else done
+  }
+}
+
+// The files as the programs see them: the hidden temporary file a killed
+// text write may leave beside its target left out.
+Snapshot visible(Snapshot s) {
+  std::erase_if(s, [](const auto& entry) { return fs::path(entry.first).filename().string().starts_with("."); });
+  return s;
+}
+
+TEST_F(InterruptionTest, KilledAtAnyMomentAndCompletedAtTheNextStart) {
+  const auto layOutLarge = [&] {
+    fs::remove_all(dir.path() / "DATA");
+    fs::remove_all(dir.path() / "NEW");
+    fs::create_directory(dir.path() / "DATA");
+    fs::create_directory(dir.path() / "NEW");
+    library("DATA", "OLD", 30, {4, 9, 17});
+    library("NEW", "NEW", 3);
+  };
+  const std::string script = transferKeys("5", "12", "NEW");
+  // RELOCATR in a child process, killed after the delay (or run to its end).
+  const auto runKilledAfter = [&](std::chrono::microseconds delay) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      RelocatorRun run(dir.path());
+      run.run(script);
+      ::_exit(run.started == "CERTLOG" ? 0 : 1);
+    }
+    if (delay.count() > 0) {
+      std::this_thread::sleep_for(delay);
+      ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+  };
+
+  layOutLarge();
+  const Snapshot initial = snapshot();
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_EQ(runKilledAfter(std::chrono::microseconds(0)), 0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+  const Snapshot final = snapshot();
+  ASSERT_EQ(final, expectedAfter(initial, 5, 12));
+
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<long> at(1, whole.count());
+  int midway = 0;
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const long delay = at(random);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", killed after " + std::to_string(delay) + " us");
+    layOutLarge();
+    runKilledAfter(std::chrono::microseconds(delay));
+    const Snapshot killed = visible(snapshot());
+    if (killed != initial && killed != final) ++midway;
+    relocate("");
+    const Snapshot restarted = visible(snapshot());
+    if (restarted == initial) {
+      relocate(script);
+      EXPECT_EQ(visible(snapshot()), final);
+    } else {
+      EXPECT_EQ(restarted, final);
+    }
+  }
+  EXPECT_GT(midway, 0);
 }
 
 TEST_F(InterruptionTest, DeviceFaultRetriedWithF10CarriesOn) {
