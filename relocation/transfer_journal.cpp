@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "console/hex_text.h"
 #include "relocation/calibration_library.h"
 
 namespace relocation {
@@ -11,35 +12,11 @@ namespace relocation {
 namespace {
 
 constexpr std::string_view kHeading = "RELOCATR TRANSFER JOURNAL 1";
-constexpr char kHex[] = "0123456789ABCDEF";
-
-std::string hex(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    out.push_back(kHex[b >> 4]);
-    out.push_back(kHex[b & 15]);
-  }
-  return out;
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // A record back from its hex digits; none unless it is a whole record.
 std::optional<std::string> record(std::string_view digits) {
   if (digits.size() != kGageRecordLength * 2) return std::nullopt;
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); i += 2) {
-    const int hi = hexDigit(digits[i]), lo = hexDigit(digits[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out.push_back(static_cast<char>(hi * 16 + lo));
-  }
-  return out;
+  return console::bytesOfHex(digits);
 }
 
 char directoryLetter(Directory d) { return d == Directory::Current ? 'C' : 'N'; }
@@ -76,11 +53,11 @@ std::string encodeJournal(const TransferPlan& p) {
   for (const auto& r : p.renames)
     out << "RENAME " << directoryLetter(r.fromDirectory) << ' ' << r.from << ' ' << directoryLetter(r.toDirectory)
         << ' ' << r.to << ' ' << r.gage << '\n';
-  for (const auto& a : p.appended) out << "APPEND " << hex(a) << '\n';
+  for (const auto& a : p.appended) out << "APPEND " << console::hexOf(a) << '\n';
   const std::size_t records = p.currentLibrary.size() / kGageRecordLength;
   out << "LIBRARY " << records << '\n';
   for (std::size_t i = 0; i < records; ++i)
-    out << hex(std::string_view(p.currentLibrary).substr(i * kGageRecordLength, kGageRecordLength)) << '\n';
+    out << console::hexOf(std::string_view(p.currentLibrary).substr(i * kGageRecordLength, kGageRecordLength)) << '\n';
   out << "END\n";
   return out.str();
 }

@@ -8,9 +8,9 @@
 //   NEW-PATH <the new path as typed and checked>
 //   RANGE <start> <end> <N> <B>
 //   RENAME <C|N> <name> <C|N> <name> <gage>     one per rename, in order
-//   APPEND <200 hex digits>                      one per appended record
+//   APPEND <200 lower-case hex digits>           one per appended record
 //   LIBRARY <records>
-//   <200 hex digits>                             one per record
+//   <200 lower-case hex digits>                  one per record
 //   END
 // C is the current directory (where the journal lies), N the new one.
 // Records are written in hex since CERTLOG may keep any bytes in them.

@@ -62,7 +62,7 @@ TEST(TransferJournal, TextThatIsNotAWholeJournalGivesNone) {
       replaced("RENAME C G-3 N G-2 3", "RENAME X G-3 N G-2 3"),
       replaced("RENAME C G-3 N G-2 3", "RENAME C G-3 N G-2"),
       replaced("APPEND 4141", "APPEND 41"),
-      replaced("APPEND 4141", "APPEND 4G41"),
+      replaced("APPEND 4141", "APPEND 4g41"),
       replaced("LIBRARY 3", "LIBRARY 4"),
   };
   for (const auto& c : cases) EXPECT_FALSE(decodeJournal(c).has_value()) << c;
