@@ -113,6 +113,23 @@ void completeTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, st
   // That file must be at its new name, or the files are not as the
   // transfer left them.
   if (done > 0 && !files.exists(t.to(renames[done - 1]))) throw GageFileRefused{t.to(renames[done - 1])};
+  // The new library still holds its gages from before, and where the
+  // appended records go there is nothing yet or the record itself: a gage
+  // added there since the break would be written over, and one taken away
+  // would leave the moved gages at other numbers than their files.
+  const std::string newLibrary = plan.newPath + kGageLibrary;
+  const bool newLibraryChanged = files.exists(newLibrary) ? trap.run(location::kCheckNewLibrary, [&] {
+    const int h = files.open(newLibrary, kGageRecordLength);
+    const long count = files.recordCount(h);
+    bool changed = count < plan.newCount;
+    for (std::size_t k = 0; k < plan.appended.size() && !changed; ++k) {
+      const long n = plan.newCount + static_cast<long>(k) + 1;
+      changed = n <= count && files.readRecord(h, n) != plan.appended[k];
+    }
+    files.close(h);
+    return changed;
+  }) : plan.newCount > 0;
+  if (newLibraryChanged) throw GageFileRefused{newLibrary};
   // The rest is checked whole before it is taken up again.
   if (const auto blocked = blockedRename(files, currentPath, plan.newPath, renames, done))
     throw GageFileRefused{*blocked};

@@ -99,10 +99,14 @@ PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPat
     return outcome;
   };
   // The renames of one gage's files: G- always, GSP- and LDGP- when present.
+  // A deleted gage after the range keeps its record, renumbered like the
+  // others, but may have lost its G- file with its other files: whatever
+  // of them is left is renumbered with it.
   auto planGageFiles = [&](Directory toDir, long from, long to, long gage) -> bool {
+    const bool deleted = isDeletedRecord(records[static_cast<std::size_t>(gage - 1)]);
     for (const char* prefix : kGageFilePrefixes) {
       const std::string fromName = gageFileName(prefix, from);
-      const bool required = std::string_view(prefix) == "G-";
+      const bool required = std::string_view(prefix) == "G-" && !deleted;
       if (!required && !names.exists(Directory::Current, fromName)) continue;
       PlannedRename r{Directory::Current, fromName, toDir, gageFileName(prefix, to), gage};
       std::string fault;

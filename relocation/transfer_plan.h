@@ -56,7 +56,7 @@ struct PlanOutcome {
 // Works out the transfer of gages start to end (1 <= start <= end <= total)
 // from currentPath to newPath, both ending with "\" (the new path may end
 // with ":"), and checks it against the files as they are: every G- file from
-// start to total exists, no name given to a file exists beforehand (in the
+// start to total exists (but those of deleted gages after the range), no name given to a file exists beforehand (in the
 // new directory no G-, GSP- or LDGP- file of the new numbers), and both
 // libraries and directories can be written. Reads the libraries; changes
 // nothing. Failures of the reads and of the write checks are thrown as the

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -99,6 +100,8 @@ TEST_F(TransferTest, RangesAndDirectories) {
     int total, newCount, start, end;
     std::set<int> withoutOptional;  // gages of DATA without GSP- and LDGP- files
     bool staleBackup = false;
+    std::set<int> deleted = {};       // deleted gages of DATA, their files gone
+    std::set<int> deletedKept = {};   // deleted gages of DATA that kept their files
   };
   const Case cases[] = {
       {"the last gages (end = N): nothing renumbered", 10, 4, 8, 10, {}},
@@ -107,6 +110,7 @@ TEST_F(TransferTest, RangesAndDirectories) {
       {"gages without GSP- and LDGP- files, moved and renumbered", 8, 3, 2, 4, {3, 6}},
       {"one gage", 3, 1, 2, 2, {}},
       {"a GAGE-LIB.BAK from before is left alone", 4, 1, 1, 2, {}, true},
+      {"deleted gages after the range keep their place, with or without files", 9, 2, 2, 3, {}, false, {5, 9}, {7}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,7 +118,11 @@ TEST_F(TransferTest, RangesAndDirectories) {
     fs::remove_all(dir.path() / "NEW");
     fs::create_directory(dir.path() / "DATA");
     fs::create_directory(dir.path() / "NEW");
-    library("DATA", "OLD", c.total, c.withoutOptional);
+    std::set<int> deleted = c.deleted;
+    deleted.insert(c.deletedKept.begin(), c.deletedKept.end());
+    library("DATA", "OLD", c.total, c.withoutOptional, deleted);
+    for (const int g : c.deleted)
+      for (const std::string prefix : {"G-", "GSP-", "LDGP-"}) fs::remove(dir.path() / ("DATA/" + prefix + std::to_string(g)));
     if (c.newCount > 0) library("NEW", "NEW", c.newCount);
     if (c.staleBackup) write("DATA/GAGE-LIB.BAK", "an older library");
     const Snapshot before = snapshot();
@@ -233,16 +241,28 @@ TEST_F(InterruptionTest, CompletionBrokenOffAgainIsCompletedLater) {
 }
 
 TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
-  // Broken off after the renumbering of G-4 (the fifth rename); then a file
-  // still to be renumbered disappears, or a name still to be given is taken.
-  for (const auto& [remove, add] : {std::pair{"DATA/G-6", ""}, std::pair{"", "DATA/G-3"}}) {
-    SCOPED_TRACE(std::string(remove) + add);
+  // Broken off at a rename (at the sixth, after G-4 was renumbered; at the
+  // first, moving G-2, before any record was appended); then a file still to be
+  // renumbered disappears, a name still to be given is taken, or the new
+  // directory's library is changed under the records to be appended.
+  struct Change {
+    const char* what;
+    int brokenAtRename;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"G-6 removed", 6, [&] { fs::remove(dir.path() / "DATA/G-6"); }},
+      {"G-3 put back", 6, [&] { write("DATA/G-3", "put here meanwhile"); }},
+      {"a gage added to NEW", 1, [&] { write("NEW/GAGE-LIB", read("NEW/GAGE-LIB") + gageRecord("NEW", 3)); }},
+      {"NEW's library removed", 6, [&] { fs::remove(dir.path() / "NEW/GAGE-LIB"); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
     layOut();
-    FaultInjector::instance().failNth(FaultOp::Rename, 6, 71);
+    FaultInjector::instance().failNth(FaultOp::Rename, c.brokenAtRename, 71);
     relocate(keys);
     ASSERT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
-    if (*remove) fs::remove(dir.path() / remove);
-    if (*add) write(add, "put here meanwhile");
+    c.make();
     const Snapshot before = snapshot();
     auto r = relocate("");
     ASSERT_TRUE(r->waiting);
