@@ -297,6 +297,10 @@ bool checkInput(Relocator& r) {
     return planTransfer(r.files(), r.currentPath, r.newPath, r.start, r.end, r.total);
   });
   if (!outcome.plan) gageFileMissing(r);
+  if (accepted && r.files().exists(r.newPath + kTransferJournal)) {
+    messageRow(r, message::kNewPathUnfinished);
+    return false;
+  }
   if (accepted) r.plan = std::move(outcome.plan);
   return accepted;
 }

@@ -38,6 +38,10 @@ inline constexpr const char* kGageFileMissing = "Gage file missing on current pa
 inline constexpr const char* kOtherDrive = "New Data Path must be on the same Drive as current path.";
 inline constexpr const char* kEmptyRecords =
     "Specified gage number range contains empty files, cannot perform transfer.";
+// The new directory's own transfer broken off: its library is rewritten
+// whole when that transfer is completed, which would drop gages moved there.
+inline constexpr const char* kNewPathUnfinished =
+    "New Data Path has an unfinished transfer: run RELOCATR on it first.";
 }  // namespace message
 
 // One run of RELOCATR.

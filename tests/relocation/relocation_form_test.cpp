@@ -153,6 +153,15 @@ TEST_F(FormTest, DeletedRecordInTheRange) {
   EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(FormTest, NewPathWithABrokenOffTransferOfItsOwn) {
+  write("NEW/RELOCATR.JNL", "the journal of a transfer out of NEW");
+  const Snapshot before = snapshot();
+  auto r = relocate(formKeys("3", "5", "NEW"));
+  ASSERT_TRUE(r->waiting);
+  EXPECT_EQ(r->message(), messageField(kNewPathUnfinished));
+  EXPECT_EQ(snapshot(), before);
+}
+
 // Files the transfer would miss or overwrite: message 5, any key, CERTLOG,
 // and not one file changed.
 TEST_F(FormTest, MissingOrTakenFileNamesStopBeforeAnyChange) {
