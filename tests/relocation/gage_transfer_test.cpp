@@ -337,6 +337,25 @@ TEST_F(InterruptionTest, KilledAtAnyMomentAndCompletedAtTheNextStart) {
   EXPECT_GT(midway, 0);
 }
 
+TEST_F(InterruptionTest, FullDiskRestartsTheMainRoutineWhichCompletesTheTransfer) {
+  layOut();
+  const Snapshot final = expectedAfter(snapshot(), 2, 3);
+  FaultInjector::instance().failNth(FaultOp::Rename, 6, 61);
+  auto full = relocate(formKeys("2", "3", "NEW") + "C");
+  ASSERT_TRUE(full->waiting);
+  EXPECT_EQ(full->row(25), "Data Disk is Full.  Esc to Continue.");
+
+  layOut();
+  FaultInjector::instance().failNth(FaultOp::Rename, 6, 61);
+  auto restarted = relocate(formKeys("2", "3", "NEW") + "Cx{F10}{Esc}");
+  ASSERT_TRUE(restarted->waiting);  // in the form again
+  EXPECT_EQ(restarted->row(25), "");
+  const std::string completed = "Interrupted transfer of gages 2 to 3 completed.";
+  EXPECT_EQ(restarted->message(), completed + std::string(78 - completed.size(), ' '));
+  EXPECT_EQ(restarted->con.text(6, 2, 34), "No. Gages on Current Data Path: 4 ");
+  EXPECT_EQ(snapshot(), final);
+}
+
 TEST_F(InterruptionTest, DeviceFaultRetriedWithF10CarriesOn) {
   layOut();
   const Snapshot final = expectedAfter(snapshot(), 2, 3);

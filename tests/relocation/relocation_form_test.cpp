@@ -110,6 +110,8 @@ TEST_F(FormTest, ChecksRefuseWithTheirMessagesAndChangeNothing) {
       {formKeys("5", "3", "NEW"), kBadRange},
       {formKeys("-1", "3", "NEW"), kBadRange},
       {formKeys("1", "13", "NEW"), kBadRange},
+      {formKeys("0", "2", "NOSUCH"), kBadRange},  // the range is checked first
+      {formKeys("12", "12", "NOSUCH"), kPathMissing},
       {formKeys("1", "2", "NOSUCH"), kPathMissing},
       {formKeys("1", "2", "NOTADIR"), kPathMissing},
       {formKeys("1", "2", "NOSUCH\\SUB"), kInvalidPath},
@@ -222,6 +224,12 @@ TEST_F(OtherDriveTest, OtherDriveLetterOrOtherFileSystem) {
   // The checks go on after message 6: a deleted record still shows message 7.
   library("DATA", "OLD", 12, {}, {4});
   EXPECT_EQ(relocate(formKeys("3", "5", other))->message(), messageField(kEmptyRecords));
+  library("DATA", "OLD", 12);
+  // ... and a missing gage file ends the program with message 5.
+  fs::remove(dir.path() / "DATA/G-4");
+  auto missing = relocate(formKeys("3", "5", other));
+  EXPECT_EQ(missing->message(), messageField(kGageFileMissing));
+  EXPECT_EQ(relocate(formKeys("3", "5", other) + "x")->started, "CERTLOG");
   library("DATA", "OLD", 12);
 
   // Without drive letters: a directory on another file system.
