@@ -72,7 +72,17 @@ void runTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, std::st
   const int library = t.openNewLibrary();
   for (long g = plan.start; g <= plan.end; ++g) {
     progress.movingGage(g);
-    for (; next < renames.size() && renames[next].gage == g; ++next) t.rename(renames[next], location::kMoveGageFile);
+    for (; next < renames.size() && renames[next].gage == g; ++next) {
+      try {
+        t.rename(renames[next], location::kMoveGageFile);
+      } catch (const GageFileRefused&) {
+        // Refused at the first step (a move the system cannot make between
+        // the two directories): nothing was changed, so there is nothing
+        // for the next start to complete.
+        if (next == 0) t.removeJournal();
+        throw;
+      }
+    }
     t.writeAppended(library, static_cast<std::size_t>(g - plan.start));
   }
   progress.updatingLibrary();

@@ -43,9 +43,10 @@ class TransferProgress {
 };
 
 // A rename failed for another reason than a device failure or a full disk
-// (the file is not there, or its new name is taken). The steps done stay
-// done and the journal stays, so the transfer is taken up again at the next
-// start once the files are put right.
+// (the file is not there, its new name is taken, the system cannot move it
+// there). The steps done stay done and the journal stays, so the transfer
+// is taken up again at the next start once the files are put right; when
+// the very first rename is refused, nothing was done and the journal goes.
 struct GageFileRefused {
   std::string name;
 };

@@ -356,6 +356,26 @@ TEST_F(InterruptionTest, FullDiskRestartsTheMainRoutineWhichCompletesTheTransfer
   EXPECT_EQ(snapshot(), final);
 }
 
+TEST_F(InterruptionTest, FirstMoveRefusedLeavesNothingToComplete) {
+  // A move across file systems that looked like one (74), or any refusal of
+  // the first rename: message 5, and the directories as they were.
+  for (const int code : {74, 75}) {
+    layOut();
+    const Snapshot initial = snapshot();
+    FaultInjector::instance().failNth(FaultOp::Rename, 1, code);
+    auto r = relocate(formKeys("2", "3", "NEW") + "C");
+    ASSERT_TRUE(r->waiting);
+    EXPECT_EQ(r->message().substr(0, 59), "Gage file missing on current path, cannot perform transfer.");
+    EXPECT_EQ(snapshot(), initial);
+    // Refused later, the journal stays for the next start.
+    FaultInjector::instance().failNth(FaultOp::Rename, 2, code);
+    relocate(formKeys("2", "3", "NEW") + "Cx");
+    EXPECT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
+    EXPECT_TRUE(relocate("")->waiting);
+    EXPECT_EQ(snapshot(), expectedAfter(initial, 2, 3));
+  }
+}
+
 TEST_F(InterruptionTest, DeviceFaultRetriedWithF10CarriesOn) {
   layOut();
   const Snapshot final = expectedAfter(snapshot(), 2, 3);
