@@ -59,6 +59,57 @@ class Transfer {
   const TransferPlan& plan_;
 };
 
+// The new library still holds its gages from before, and where the
+// appended records go there is nothing yet or the record itself: a gage
+// added there since the break would be written over, and one taken away
+// would leave the moved gages at other numbers than their files.
+bool newLibraryAsLeft(console::FileSystem& files, workbench::ErrorTrap& trap, const TransferPlan& plan) {
+  const std::string name = plan.newPath + kGageLibrary;
+  if (!files.exists(name)) return plan.newCount == 0;
+  return trap.run(location::kCheckLibraries, [&] {
+    const int h = files.open(name, kGageRecordLength);
+    const long count = files.recordCount(h);
+    bool asLeft = count >= plan.newCount;
+    for (std::size_t k = 0; k < plan.appended.size() && asLeft; ++k) {
+      const long n = plan.newCount + static_cast<long>(k) + 1;
+      asLeft = n > count || files.readRecord(h, n) == plan.appended[k];
+    }
+    files.close(h);
+    return asLeft;
+  });
+}
+
+// The current library is the one from before the transfer or the rebuilt
+// one, record for record: rewriting it would otherwise drop a gage added
+// or changed since the break.
+bool currentLibraryAsLeft(console::FileSystem& files, workbench::ErrorTrap& trap, std::string_view currentPath,
+                          const TransferPlan& plan) {
+  const long n = plan.moved();
+  const auto kept = [&](long index) {
+    return std::string_view(plan.currentLibrary)
+        .substr(static_cast<std::size_t>(index) * kGageRecordLength, kGageRecordLength);
+  };
+  return trap.run(location::kCheckLibraries, [&] {
+    const int h = files.open(std::string(currentPath) + kGageLibrary, kGageRecordLength);
+    const long count = files.recordCount(h);
+    bool asLeft = count == plan.total || count == plan.total - n;
+    for (long g = 1; g <= count && asLeft; ++g) {
+      const std::string record = files.readRecord(h, g);
+      if (count == plan.total - n)
+        asLeft = record == kept(g - 1);
+      else if (g < plan.start)
+        asLeft = record == kept(g - 1);
+      else if (g > plan.end)
+        asLeft = record == kept(g - 1 - n);
+      else  // a moved gage: its fields went to the new library
+        asLeft = std::string_view(record).substr(0, kGageRecordFields) ==
+                 std::string_view(plan.appended[static_cast<std::size_t>(g - plan.start)]).substr(0, kGageRecordFields);
+    }
+    files.close(h);
+    return asLeft;
+  });
+}
+
 }  // namespace
 
 void runTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, std::string_view currentPath,
@@ -123,23 +174,9 @@ void completeTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, st
   // That file must be at its new name, or the files are not as the
   // transfer left them.
   if (done > 0 && !files.exists(t.to(renames[done - 1]))) throw GageFileRefused{t.to(renames[done - 1])};
-  // The new library still holds its gages from before, and where the
-  // appended records go there is nothing yet or the record itself: a gage
-  // added there since the break would be written over, and one taken away
-  // would leave the moved gages at other numbers than their files.
-  const std::string newLibrary = plan.newPath + kGageLibrary;
-  const bool newLibraryChanged = files.exists(newLibrary) ? trap.run(location::kCheckNewLibrary, [&] {
-    const int h = files.open(newLibrary, kGageRecordLength);
-    const long count = files.recordCount(h);
-    bool changed = count < plan.newCount;
-    for (std::size_t k = 0; k < plan.appended.size() && !changed; ++k) {
-      const long n = plan.newCount + static_cast<long>(k) + 1;
-      changed = n <= count && files.readRecord(h, n) != plan.appended[k];
-    }
-    files.close(h);
-    return changed;
-  }) : plan.newCount > 0;
-  if (newLibraryChanged) throw GageFileRefused{newLibrary};
+  if (!newLibraryAsLeft(files, trap, plan)) throw GageFileRefused{plan.newPath + kGageLibrary};
+  if (!currentLibraryAsLeft(files, trap, currentPath, plan))
+    throw GageFileRefused{std::string(currentPath) + kGageLibrary};
   // The rest is checked whole before it is taken up again.
   if (const auto blocked = blockedRename(files, currentPath, plan.newPath, renames, done))
     throw GageFileRefused{*blocked};

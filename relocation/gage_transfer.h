@@ -29,7 +29,7 @@ inline constexpr int kRewriteCurrentLibrary = 213;
 inline constexpr int kRenumberGageFile = 214;
 inline constexpr int kRemoveJournal = 215;
 inline constexpr int kReadJournal = 216;
-inline constexpr int kCheckNewLibrary = 217;
+inline constexpr int kCheckLibraries = 217;
 }  // namespace location
 
 // What the transfer shows while it runs.

@@ -243,8 +243,9 @@ TEST_F(InterruptionTest, CompletionBrokenOffAgainIsCompletedLater) {
 TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
   // Broken off at a rename (at the sixth, after G-4 was renumbered; at the
   // first, moving G-2, before any record was appended); then a file still to be
-  // renumbered disappears, a name still to be given is taken, or the new
-  // directory's library is changed under the records to be appended.
+  // renumbered disappears, a name still to be given is taken, the new
+  // directory's library is changed under the records to be appended, or
+  // the current library is changed before it is rewritten whole.
   struct Change {
     const char* what;
     int brokenAtRename;
@@ -255,6 +256,15 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
       {"G-3 put back", 6, [&] { write("DATA/G-3", "put here meanwhile"); }},
       {"a gage added to NEW", 1, [&] { write("NEW/GAGE-LIB", read("NEW/GAGE-LIB") + gageRecord("NEW", 3)); }},
       {"NEW's library removed", 6, [&] { fs::remove(dir.path() / "NEW/GAGE-LIB"); }},
+      {"a gage added to DATA before its library was rebuilt", 1,
+       [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 7)); }},
+      {"a gage added to DATA after its library was rebuilt", 6,
+       [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 5)); }},
+      {"a kept gage's record changed", 6, [&] {
+         std::string lib = read("DATA/GAGE-LIB");
+         lib[101] = '*';
+         write("DATA/GAGE-LIB", lib);
+       }},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
