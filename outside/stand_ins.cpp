@@ -12,12 +12,17 @@
 #include "workbench/configuration.h"
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
+#include "workbench/suite_programs.h"
 
 namespace outside {
 
 namespace {
 
 const std::string kEscKey(1, console::key::kEsc);
+
+std::string mainMenuName() {
+  return std::string(workbench::suiteProgram(workbench::SuiteProgramId::MainMenu).name);
+}
 
 void plainScreen(console::Screen& s) {
   s.setColour(7, 0);
@@ -42,7 +47,7 @@ void start(console::Platform& p, const std::string& name, const std::vector<std:
 // Waits for Esc and starts MSR-HUB, as often as the start fails.
 [[noreturn]] void backToMainMenuOnEsc(console::Platform& p) {
   for (;;) {
-    if (workbench::getKey(p.console) == kEscKey) start(p, "MSR-HUB");
+    if (workbench::getKey(p.console) == kEscKey) start(p, mainMenuName());
   }
 }
 
@@ -93,8 +98,8 @@ int runCertlog(console::Platform& p) {
     s.printAt(9, 1, std::string("No data directory: ") + workbench::kPathFile + " cannot be read.");
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
-    if (k == "R") start(p, "RELOCATR");
-    if (k == kEscKey) start(p, "MSR-HUB");
+    if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
+    if (k == kEscKey) start(p, mainMenuName());
     if (!havePath) continue;
     if (k == "A" || k == "G") {
       try {
@@ -186,7 +191,7 @@ int runLedgpost(console::Platform& p) {
     start(p, program, {workbench::kResumeArgument});
     s.printAt(21, 1, "<Esc> Back to the main menu (MSR-HUB), any other key: try again.");
     if (workbench::getKey(p.console) == kEscKey) {
-      start(p, "MSR-HUB");
+      start(p, mainMenuName());
       backToMainMenuOnEsc(p);
     }
   }
