@@ -38,6 +38,16 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
+// "G-12", "GSP-3", "LDGP-40": the only names a transfer gives or takes.
+bool gageFile(std::string_view name) {
+  for (const std::string_view prefix : kGageFilePrefixes) {
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  }
+  return false;
+}
+
 bool number(std::string_view word, long& value) {
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   return ec == std::errc() && end == word.data() + word.size();
@@ -92,7 +102,7 @@ std::optional<TransferPlan> decodeJournal(std::string_view text) {
     PlannedRename rn;
     const auto from = w.size() == 6 ? directoryOf(w[1]) : std::nullopt;
     const auto to = w.size() == 6 ? directoryOf(w[3]) : std::nullopt;
-    if (!from || !to || w[2].empty() || w[4].empty() || !number(w[5], rn.gage)) return std::nullopt;
+    if (!from || !to || !gageFile(w[2]) || !gageFile(w[4]) || !number(w[5], rn.gage)) return std::nullopt;
     rn.fromDirectory = *from;
     rn.from = w[2];
     rn.toDirectory = *to;
@@ -115,7 +125,7 @@ std::optional<TransferPlan> decodeJournal(std::string_view text) {
   }
   if (next() != "END" || at != lines.size()) return std::nullopt;
   if (p.start < 1 || p.end < p.start || p.total < p.end || p.newCount < 0 ||
-      static_cast<long>(p.appended.size()) != p.moved())
+      static_cast<long>(p.appended.size()) != p.moved() || records != p.total - p.moved())
     return std::nullopt;
   return p;
 }

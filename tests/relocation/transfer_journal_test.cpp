@@ -33,6 +33,8 @@ TEST(TransferJournal, PlanComesBackWhole) {
   EXPECT_EQ(decodeJournal(encodeJournal(p)), p);
   TransferPlan empty = p;
   empty.currentLibrary.clear();  // every gage moved
+  empty.start = 1;
+  empty.end = empty.total = 2;
   empty.renames.resize(3);
   EXPECT_EQ(decodeJournal(encodeJournal(empty)), empty);
 }
@@ -61,9 +63,13 @@ TEST(TransferJournal, TextThatIsNotAWholeJournalGivesNone) {
       replaced("RANGE 3 4 5 1", "RANGE 3 5 5 1"),  // three gages, two records
       replaced("RENAME C G-3 N G-2 3", "RENAME X G-3 N G-2 3"),
       replaced("RENAME C G-3 N G-2 3", "RENAME C G-3 N G-2"),
+      replaced("RENAME C G-3 N G-2 3", "RENAME C G-3 N ..\\CAL.PTH 3"),  // only gage files are renamed
+      replaced("RENAME C G-3 N G-2 3", "RENAME C GAGE-LIB N G-2 3"),
+      replaced("RENAME C G-3 N G-2 3", "RENAME C G- N G-2 3"),
       replaced("APPEND 4141", "APPEND 41"),
       replaced("APPEND 4141", "APPEND 4g41"),
       replaced("LIBRARY 3", "LIBRARY 4"),
+      replaced("RANGE 3 4 5 1", "RANGE 3 4 6 1"),  // six gages less two moved are not three
   };
   for (const auto& c : cases) EXPECT_FALSE(decodeJournal(c).has_value()) << c;
 }
