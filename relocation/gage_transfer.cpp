@@ -89,8 +89,10 @@ bool currentLibraryAsLeft(console::FileSystem& files, workbench::ErrorTrap& trap
     return std::string_view(plan.currentLibrary)
         .substr(static_cast<std::size_t>(index) * kGageRecordLength, kGageRecordLength);
   };
+  const std::string name = std::string(currentPath) + kGageLibrary;
+  if (!files.exists(name)) return plan.total == n;  // only an empty one may have gone
   return trap.run(location::kCheckLibraries, [&] {
-    const int h = files.open(std::string(currentPath) + kGageLibrary, kGageRecordLength);
+    const int h = files.open(name, kGageRecordLength);
     const long count = files.recordCount(h);
     bool asLeft = count == plan.total || count == plan.total - n;
     for (long g = 1; g <= count && asLeft; ++g) {

@@ -260,6 +260,7 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
        [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 7)); }},
       {"a gage added to DATA after its library was rebuilt", 6,
        [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 5)); }},
+      {"the current library removed", 6, [&] { fs::remove(dir.path() / "DATA/GAGE-LIB"); }},
       {"a kept gage's record changed", 6, [&] {
          std::string lib = read("DATA/GAGE-LIB");
          lib[101] = '*';
