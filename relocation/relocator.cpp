@@ -99,7 +99,12 @@ void completeInterruptedTransfer(Relocator& r) {
   } catch (const JournalUnreadable&) {
     gageFileMissing(r, std::string(kTransferJournal) + " cannot be read, no transfer possible.  Any Key");
   } catch (const GageFileRefused& refused) {
-    gageFileMissing(r, "Interrupted transfer cannot be completed: " + refused.name);
+    // The row holds 78 characters: a long name keeps its end, where the
+    // file's own name stands.
+    const std::string text = "Interrupted transfer cannot be completed: ";
+    const std::size_t room = 78 - text.size();
+    const std::string& name = refused.name;
+    gageFileMissing(r, text + (name.size() <= room ? name : "..." + name.substr(name.size() - (room - 3))));
   }
   r.notice = "Interrupted transfer of gages " + std::to_string(pending->start) + " to " +
              std::to_string(pending->end) + " completed.";

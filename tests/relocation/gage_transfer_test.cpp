@@ -283,6 +283,20 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
   }
 }
 
+TEST_F(InterruptionTest, LongNameOfTheFileAtFaultKeepsItsEnd) {
+  const std::string longDir = "NEW-DIRECTORY-WITH-A-LONG-NAME";  // the whole field
+  fs::remove_all(dir.path() / "DATA");
+  fs::create_directory(dir.path() / "DATA");
+  fs::create_directory(dir.path() / longDir);
+  library("DATA", "OLD", 4);
+  FaultInjector::instance().failNth(FaultOp::Rename, 4, 71);
+  relocate(transferKeys("2", "3", longDir) + "{Esc}");
+  write(longDir + "/GAGE-LIB", gageRecord("NEW", 1) + gageRecord("NEW", 2));  // gages put there since
+  auto r = relocate("");
+  ASSERT_TRUE(r->waiting);
+  EXPECT_EQ(r->message(), "Interrupted transfer cannot be completed: ...RECTORY-WITH-A-LONG-NAME\\GAGE-LIB");
+}
+
 // The files as the programs see them: the hidden temporary file a killed
 // text write may leave beside its target left out.
 Snapshot visible(Snapshot s) {
