@@ -69,4 +69,27 @@ long addSampleGage(console::FileSystem& files, std::string_view dataPath, std::s
   return g;
 }
 
+long deleteLastGage(console::FileSystem& files, std::string_view dataPath) {
+  const std::string library = name(dataPath, kGageLibrary);
+  if (!files.exists(library)) return 0;
+  const int h = files.open(library, kGageRecordLength);
+  long g = files.recordCount(h);
+  std::string record;
+  for (; g > 0; --g) {
+    record = files.readRecord(h, g);
+    if (!relocation::isDeletedRecord(record)) break;
+  }
+  if (g > 0) {
+    record[0] = relocation::kDeletedMark;
+    files.writeRecord(h, g, record);
+  }
+  files.close(h);
+  if (g == 0) return 0;
+  for (const char* prefix : relocation::kGageFilePrefixes) {
+    const std::string file = name(dataPath, gageFileName(prefix, g));
+    if (files.exists(file)) files.remove(file);
+  }
+  return g;
+}
+
 }  // namespace outside

@@ -34,4 +34,11 @@ std::string listLine(const ListedGage& gage);
 long addSampleGage(console::FileSystem& files, std::string_view dataPath, std::string_view today,
                    bool withOptionalFiles);
 
+// Deletes the last gage whose record is not marked deleted, as the
+// calibration program does: its record marked "D" in place (the gages
+// after it keep their numbers) and its G-, GSP- and LDGP- files removed.
+// Returns its number; 0 when every gage is deleted already. Failures are
+// thrown as the DeviceFault.
+long deleteLastGage(console::FileSystem& files, std::string_view dataPath);
+
 }  // namespace outside

@@ -88,7 +88,8 @@ int runCertlog(console::Platform& p) {
   s.printAt(4, 1, "<R>    Relocate gage files (RELOCATR)");
   s.printAt(5, 1, "<A>    Add a sample gage with G-, GSP- and LDGP- files");
   s.printAt(6, 1, "<G>    Add a sample gage with a G- file only");
-  s.printAt(7, 1, "<Esc>  Back to the main menu (MSR-HUB)");
+  s.printAt(7, 1, "<D>    Delete the last gage (record marked D, its files removed)");
+  s.printAt(8, 1, "<Esc>  Back to the main menu (MSR-HUB)");
   workbench::SuiteConfiguration config;
   const bool havePath = workbench::readPathFile(p.files, config);
   std::size_t first = 0;
@@ -108,6 +109,14 @@ int runCertlog(console::Platform& p) {
         first = static_cast<std::size_t>(g);  // the last page
       } catch (const console::DeviceFault& f) {
         message(s, "The gage could not be added (error " + std::to_string(f.code()) + ").");
+      }
+    }
+    if (k == "D") {
+      try {
+        const long g = deleteLastGage(p.files, config.dataPath);
+        message(s, g == 0 ? std::string("No gage to delete.") : "Gage " + std::to_string(g) + " deleted.");
+      } catch (const console::DeviceFault& f) {
+        message(s, "The gage could not be deleted (error " + std::to_string(f.code()) + ").");
       }
     }
     const char code = console::extendedCode(k);

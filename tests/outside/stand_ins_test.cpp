@@ -121,6 +121,28 @@ TEST(Certlog, ListsTheCalibrationLibraryAndAddsSampleGages) {
   EXPECT_EQ(p.con.rowTrimmed(23), "  15   SAMPLE GAGE 15                            -- ---- -----");
 }
 
+TEST(Certlog, DeletesTheLastGageThatIsNotDeletedYet) {
+  testsupport::VirtualPlatform p;
+  std::filesystem::create_directory(p.dir.path() / "DATA");
+  p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  // Gage 3 is deleted and then gage 2; gage 3 keeps its number.
+  EXPECT_TRUE(runOn(p, runCertlog, "aaadd").waiting);
+  const std::string lib = p.readFile("DATA/GAGE-LIB");
+  ASSERT_EQ(lib.size(), 300u);
+  EXPECT_EQ(lib.substr(0, 14), " SAMPLE GAGE 1");
+  EXPECT_EQ(lib.substr(100, 14), "DSAMPLE GAGE 2");
+  EXPECT_EQ(lib.substr(200, 14), "DSAMPLE GAGE 3");
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2 D SAMPLE GAGE 2       ADDED " + p.con.today() + "      -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(25), "Gage 2 deleted.");
+  for (const char* file : {"G-2", "GSP-2", "LDGP-2", "G-3", "GSP-3", "LDGP-3"})
+    EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "DATA" / file)) << file;
+  EXPECT_TRUE(std::filesystem::exists(p.dir.path() / "DATA/LDGP-1"));
+
+  EXPECT_TRUE(runOn(p, runCertlog, "dd").waiting);
+  EXPECT_EQ(p.con.rowTrimmed(25), "No gage to delete.");
+  EXPECT_EQ(p.readFile("DATA/GAGE-LIB").substr(0, 1), "D");
+}
+
 TEST(Certlog, WithoutCalPthNothingIsAdded) {
   testsupport::VirtualPlatform p;
   EXPECT_TRUE(runOn(p, runCertlog, "A").waiting);
