@@ -15,12 +15,6 @@ namespace {
 constexpr int kScreen = 8;
 constexpr int kInfoRow = 21;
 
-void drawFrame(workbench::StudySession& session) {
-  session.screenNumber = kScreen;
-  workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
-}
-
 void drawOperator(workbench::StudySession& session, const LongMeasurementGrid& grid,
                   const StudyCounts& counts, const LongComputation& c, int o) {
   session.workspace.operatorIndex = o;
@@ -32,7 +26,7 @@ void drawOperator(workbench::StudySession& session, const LongMeasurementGrid& g
 
 console::KeyValue showLongDataTable(workbench::StudySession& session, const LongMeasurementGrid& grid,
                                     const StudyCounts& counts, const LongComputation& computation) {
-  drawFrame(session);
+  methodkit::reportFrame(session, kScreen);
   int o = 1;
   for (;;) {
     drawOperator(session, grid, counts, computation, o);

@@ -15,14 +15,7 @@ namespace {
 StudyProgramDescription describe() {
   StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
 
-  // Study template: 12 fields, counts 2-3 operators, 1-10 parts, 2-3 trials.
-  using workbench::StudyText;
-  p.studyTemplate.fields = workbench::templateFields(
-      workbench::templateWithSpecification(),
-      {workbench::countField(StudyText::Operators, "Number of Operators (2-3):", 9, 1),
-       workbench::countField(StudyText::Parts, "Number of Parts (1-10):", 10, 2),
-       workbench::countField(StudyText::Trials, "Number of Trials (2-3):", 11, 1)});
-  p.studyTemplate.counts = workbench::longStudyCounts();
+  p.studyTemplate = workbench::longStudyTemplate();
   p.studyHeader = workbench::longStudyHeaderLayout();
 
   p.screens[3].fieldKeyHelp = true;

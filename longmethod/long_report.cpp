@@ -26,16 +26,13 @@ LongComputation drawReport(workbench::StudySession& session, const LongStageOne&
   const StudyCounts counts = studyCounts(session);
   const LongReportTexts texts = longReportTexts(session);
 
-  session.screenNumber = kScreen;
-  workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
-  auto& s = session.screen();
+  methodkit::reportFrame(session, kScreen);
 
   LongComputation c;
   c.stageOne = stageOne;
   c.results = computeLongStageTwo(stageOne, counts, longSpecificationTexts(session));
   c.verdicts = longVerdicts(c.results);
-  methodkit::drawReportLayout(s, longReportLayout(texts, c, LongMedium::Screen));
+  methodkit::drawReportLayout(session.screen(), longReportLayout(texts, c, LongMedium::Screen));
   return c;
 }
 

@@ -2,6 +2,8 @@
 
 #include "methodkit/printout.h"
 #include "workbench/field_editor.h"
+#include "workbench/prompts.h"
+#include "workbench/screen_frame.h"
 
 namespace methodkit {
 
@@ -13,6 +15,12 @@ ReportItem optionalAt(int column, std::string text) { return {column, column, st
 
 void addPaperBlanks(ReportLayout& layout, int n) {
   for (int i = 0; i < n; ++i) layout.push_back({});
+}
+
+void reportFrame(workbench::StudySession& session, int screen) {
+  session.screenNumber = screen;
+  workbench::screenFrame(session, screen, 1, session.workspace.gageStatus);
+  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
 }
 
 void drawReportLayout(console::Screen& screen, const ReportLayout& layout) {

@@ -47,6 +47,10 @@ using ReportLayout = std::vector<ReportLine>;
 // n empty printed lines.
 void addPaperBlanks(ReportLayout& layout, int n);
 
+// Report screen n: the session on screen n, its frame with the gage status
+// and today's date in the status field.
+void reportFrame(workbench::StudySession& session, int screen);
+
 // Each screen line's items at its row and their screen columns.
 void drawReportLayout(console::Screen& screen, const ReportLayout& layout);
 // Each printed line with its items at their paper columns (methodkit::PrintLine).

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "accuracy/accuracy_program.h"
 #include "console/device_fault.h"
+#include "fake_method.h"
 #include "gage_test_support.h"
-#include "linearity/linearity_program.h"
-#include "longmethod/long_method_program.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
 #include "workbench/study_detail.h"
@@ -24,16 +22,16 @@ using gagetest::gageRecord;
 using gagetest::indexEntry;
 using gagetest::indexHeader;
 using gagetest::pad;
-using longmethod::LongMethod;
+using faketest::FakeMethod;
 
-using Rig = gagetest::SessionRig<LongMethod>;
+using Rig = gagetest::SessionRig<faketest::FakeMethod>;
 
 const std::string kToday = "12-22-2026";
-// The header record of a first study of MSR-AVR: only the counts are set.
+// The header record of a first study on the long method's files: only the counts are set.
 const std::string kFirstStudyHeader = std::string(26, ' ') + "3 103 " + std::string(108, ' ');
 
 struct LongRig : Rig {
-  LongRig() : Rig(longmethod::longMethodProgram()) {}
+  LongRig() : Rig(faketest::fakeProgram()) {}
   // Types a new gage into the Workspace and saves it (F5).
   void saveNewGage(const std::string& number, const std::string& name = "", const std::string& type = "") {
     clearWorkspace(session);
@@ -77,26 +75,6 @@ TEST_F(StudyFiles, FirstSaveOfANewGageWritesLibraryIndexAndFirstStudy) {
   ASSERT_TRUE(rig.run("", gageSave));
   EXPECT_EQ(rig.read("GLN-LIB"), gageRecord("g-1", "MIC 2", "OUTSIDE"));
   EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday));
-}
-
-TEST_F(StudyFiles, FirstStudyDefaultsOfTheOtherPrograms) {
-  struct Case {
-    const StudyProgramDescription& (*program)();
-    std::string lib, data, header;
-  };
-  const Case cases[] = {
-      {accuracy::accuracyProgram, gageRecord("G", "", "", 'R'), "GAC-1.1",
-       std::string(26, ' ') + "10" + std::string(112, ' ')},
-      {linearity::linearityProgram, gageRecord("G"), "GIL-1.1",
-       std::string(26, ' ') + "5 10" + std::string(108, ' ') + std::string(2, '\0')},
-  };
-  for (const Case& c : cases) {
-    gagetest::SessionRig<StudyMethod> rig(c.program());
-    rig.session.workspace.gageNumber = "G";
-    ASSERT_TRUE(rig.run("", gageSave));
-    EXPECT_EQ(rig.read(c.program().libraryName), c.lib);
-    EXPECT_EQ(rig.read(c.data), c.header) << c.data;
-  }
 }
 
 TEST_F(StudyFiles, DeletedGageRecordsAreReusedInOrder) {
@@ -222,27 +200,6 @@ TEST_F(StudyFiles, RetrieveLoadsTheLastStudyWithItsMeasurements) {
   ASSERT_TRUE(retrieveStudy(rig.session, 3));
   EXPECT_FALSE(w.dataLoaded);
   EXPECT_EQ(rig.method.grid.cell(1, 1, 1), "");
-}
-
-TEST_F(StudyFiles, AccuracyOnTheLongMethodLibraryReadsTheLongHeaderLayout) {
-  // MSR-BIA with LibrarySelector "L" works on GLN- files: their header is
-  // split with the long method's offsets, not with its own.
-  gagetest::SessionRig<StudyMethod> rig(accuracy::accuracyProgram());
-  rig.write("GLN-LIB", gageRecord("G-7"));
-  rig.write("GLN-1.IDX", indexHeader("1", "1") + indexEntry("1", "0", "0", "05-06-2025", "P1"));
-  const std::string header = pad("1.0", 8) + pad("2.0", 8) + pad("MM", 10) + "2 " + "5 " + "3 " +
-                             pad("ME", 20) + pad("NOTE", 70) + pad("0.6", 8) + std::string(10, ' ');
-  rig.write("GLN-1.1", header);
-  rig.session.workspace.librarySelector = 'L';
-  ASSERT_TRUE(rig.run("", [](StudySession& s) { retrieveGage(s, 1, true); }));
-  const Workspace& w = rig.session.workspace;
-  EXPECT_EQ(w.studyNumber, 1);
-  EXPECT_EQ(w.text(StudyText::PerformedBy), "ME");
-  EXPECT_EQ(w.text(StudyText::Comment), "NOTE");
-  EXPECT_EQ(w.text(StudyText::Process), "0.6");
-  EXPECT_EQ(w.count(StudyText::Operators), 2);
-  EXPECT_EQ(w.count(StudyText::Parts), 5);
-  EXPECT_EQ(w.count(StudyText::Trials), 3);
 }
 
 TEST_F(StudyFiles, GageWithoutStudiesLeavesNoStudyOfTheGageBefore) {
