@@ -20,6 +20,7 @@
 #include "console/device_fault.h"
 #include "console/platform.h"
 #include "console/virtual_console.h"
+#include "program_run.h"
 #include "relocation/relocator.h"
 #include "temp_directory.h"
 
@@ -36,14 +37,11 @@ struct RelocatorRun {
   RelocatorRun& operator=(const RelocatorRun&) = delete;
 
   void run(std::string_view script) {
-    con.type(script);
-    try {
-      exitStatus = relocation::runRelocator(platform);
-    } catch (const console::ProgramStarted& s) {
-      started = s.name;
-    } catch (const console::ScriptEnded&) {
-      waiting = true;
-    }
+    const testsupport::RunOutcome o =
+        testsupport::runProgram(con, script, [&] { return relocation::runRelocator(platform); });
+    started = o.started;
+    waiting = o.waiting;
+    exitStatus = o.exitStatus;
   }
   std::string row(int r) const { return con.rowTrimmed(r); }
   std::string message() const { return con.text(17, 2, 78); }
