@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_row.h"
 #include "relocator_fixture.h"
 #include "workbench/box_drawing.h"
 
@@ -16,6 +17,7 @@ namespace reloctest {
 namespace {
 
 namespace box = workbench::box;
+using testsupport::framedRow;
 using namespace relocation::message;
 
 const std::string kFill(1, '\xFE');
@@ -26,13 +28,6 @@ std::string fills(int n) {
   return s;
 }
 
-// A row of the form: the frame's verticals, blanks, the texts at their columns.
-std::string formRow(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string row(80, ' ');
-  row[0] = row[79] = box::kVertical;
-  for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  return row;
-}
 
 std::string messageField(const std::string& text) { return text + std::string(78 - text.size(), ' '); }
 
@@ -50,23 +45,23 @@ TEST_F(FormTest, OpensWithTheLastGageAndTheCurrentPath) {
   ASSERT_TRUE(r->waiting);
   const std::string divider = box::line(box::kLeftTee, 78, box::kRightTee);
   EXPECT_EQ(r->con.row(1), box::line(box::kTopLeft, 78, box::kTopRight));
-  EXPECT_EQ(r->con.row(2), formRow({{9, "GAGE FILE TRANSFER ROUTINE"}}));
+  EXPECT_EQ(r->con.row(2), framedRow({{9, "GAGE FILE TRANSFER ROUTINE"}}));
   EXPECT_EQ(r->con.row(3), divider);
-  EXPECT_EQ(r->con.row(4), formRow({{2, "Current Data Path:"}, {25, "DATA"}}));
-  EXPECT_EQ(r->con.row(6), formRow({{2, "No. Gages on Current Data Path: 12"}}));
-  EXPECT_EQ(r->con.row(8), formRow({{2, "Start at Gage No.:"}, {25, "12" + kFill}, {37, "End at Gage No.:"},
+  EXPECT_EQ(r->con.row(4), framedRow({{2, "Current Data Path:"}, {25, "DATA"}}));
+  EXPECT_EQ(r->con.row(6), framedRow({{2, "No. Gages on Current Data Path: 12"}}));
+  EXPECT_EQ(r->con.row(8), framedRow({{2, "Start at Gage No.:"}, {25, "12" + kFill}, {37, "End at Gage No.:"},
                                     {55, "12" + kFill}}));
-  EXPECT_EQ(r->con.row(11), formRow({{2, "New Data Path:"}, {25, "DATA" + fills(26)}}));
-  EXPECT_EQ(r->con.row(13), formRow({{2, "NOTE: This program modifies data files."}}));
-  EXPECT_EQ(r->con.row(14), formRow({{2, "      You MUST make a backup of your files before you start."}}));
-  EXPECT_EQ(r->con.row(15), formRow({{2, "      The DOS BACKUP command should be used. "}}));
+  EXPECT_EQ(r->con.row(11), framedRow({{2, "New Data Path:"}, {25, "DATA" + fills(26)}}));
+  EXPECT_EQ(r->con.row(13), framedRow({{2, "NOTE: This program modifies data files."}}));
+  EXPECT_EQ(r->con.row(14), framedRow({{2, "      You MUST make a backup of your files before you start."}}));
+  EXPECT_EQ(r->con.row(15), framedRow({{2, "      The DOS BACKUP command should be used. "}}));
   EXPECT_EQ(r->con.row(16), divider);
-  EXPECT_EQ(r->con.row(17), formRow({}));
+  EXPECT_EQ(r->con.row(17), framedRow({}));
   EXPECT_EQ(r->con.row(18), divider);
-  EXPECT_EQ(r->con.row(20), formRow({{2, "<F1> Perform Transfer"}, {28, "<Enter>     Next field"}}));
-  EXPECT_EQ(r->con.row(21), formRow({{28, "<Ctrl>+<\xCD\x10> Next field"}}));
-  EXPECT_EQ(r->con.row(22), formRow({{28, "<Ctrl>+<\x11\xCD> Prev field"}}));
-  EXPECT_EQ(r->con.row(23), formRow({{2, "<Esc>  Exit to OPTION MENU"}}));
+  EXPECT_EQ(r->con.row(20), framedRow({{2, "<F1> Perform Transfer"}, {28, "<Enter>     Next field"}}));
+  EXPECT_EQ(r->con.row(21), framedRow({{28, "<Ctrl>+<\xCD\x10> Next field"}}));
+  EXPECT_EQ(r->con.row(22), framedRow({{28, "<Ctrl>+<\x11\xCD> Prev field"}}));
+  EXPECT_EQ(r->con.row(23), framedRow({{2, "<Esc>  Exit to OPTION MENU"}}));
   EXPECT_EQ(r->con.row(24), std::string(1, box::kBottomLeft) + std::string(78, box::kHorizontal) + box::kBottomRight);
   EXPECT_EQ(r->con.row(25), std::string(80, ' '));
   EXPECT_TRUE(r->colours(1, 1, 10, 0));
