@@ -79,6 +79,25 @@ TEST_F(FormTest, OpensWithTheLastGageAndTheCurrentPath) {
   EXPECT_TRUE(same->colours(4, 2, 15, 9));
 }
 
+TEST(RelocatorPaths, KeptWithATrailingBackslashAndShownWithoutUnlessADriveRoot) {
+  struct Case {
+    const char* read;  // DataPath from CAL.PTH
+    const char* kept;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"DATA", "DATA\\", "DATA"},
+      {"C:\\CAL\\", "C:\\CAL\\", "C:\\CAL"},
+      {"A:", "A:\\", "A:\\"},
+      {"C:\\", "C:\\", "C:\\"},
+      {"\\LAB", "\\LAB\\", "\\LAB"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(relocation::relocatorPath(c.read), c.kept) << c.read;
+    EXPECT_EQ(relocation::shownPath(relocation::relocatorPath(c.read)), c.shown) << c.read;
+  }
+}
+
 TEST_F(FormTest, FieldKeys) {
   // Ctrl+Left on the first field and Ctrl+Right on the last change nothing;
   // Enter and Ctrl+Right go on, Ctrl+Left goes back; letters go upper case.
