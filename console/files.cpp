@@ -413,6 +413,25 @@ bool FileSystem::isDirectory(std::string_view dosName) const {
   }
 }
 
+std::optional<EntryIdentity> FileSystem::identity(std::string_view dosName) const {
+  try {
+    struct stat st;
+    if (::stat(hostPath(dosName).c_str(), &st) != 0) return std::nullopt;
+    return EntryIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  } catch (const DeviceFault&) {
+    return std::nullopt;
+  }
+}
+
+void FileSystem::checkWritable(std::string_view dosName) {
+  FaultInjector::instance().check(FaultOp::Write);
+  const fs::path p = hostPath(dosName);
+  if (::access(p.c_str(), W_OK) != 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "write", dosName, err);
+  }
+}
+
 void FileSystem::remove(std::string_view dosName) {
   FaultInjector::instance().check(FaultOp::Remove);
   // Removing a gage takes every one of its files: the name as spelt is tried
@@ -429,9 +448,15 @@ void FileSystem::rename(std::string_view fromDos, std::string_view toDos) {
   FaultInjector::instance().check(FaultOp::Rename);
   const fs::path from = hostPath(fromDos);
   const fs::path to = hostPath(toDos);
+  // Both directories made durable: a move into another directory that
+  // left only the new entry on the disk would show the file twice.
+  const auto synced = [&] {
+    syncDirectory(parentOf(to));
+    if (parentOf(from) != parentOf(to)) syncDirectory(parentOf(from));
+  };
   // A name that exists already is never replaced.
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    syncDirectory(parentOf(to));
+    synced();
     return;
   }
   int err = errno;
@@ -440,7 +465,7 @@ void FileSystem::rename(std::string_view fromDos, std::string_view toDos) {
     if (entryExists(to)) {
       err = EEXIST;
     } else if (::rename(from.c_str(), to.c_str()) == 0) {
-      syncDirectory(parentOf(to));
+      synced();
       return;
     } else {
       err = errno;

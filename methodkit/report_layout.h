@@ -61,7 +61,8 @@ struct GageHeaderTexts {
   std::string gageNumber, gageName, gageType, partNumber, characteristic, performedBy, comment;
   // The right column of its first three rows: label at 41, text at 64
   // (MSR-AVR: minimum spec, maximum spec, process); "Characteristic:" is
-  // the fourth.
+  // the fourth. An entry without a label leaves its row's right column
+  // empty.
   struct Right {
     std::string label, text;
   };
@@ -75,12 +76,14 @@ struct GageHeaderTexts {
 // firstRow + 5.
 void addGageHeader(ReportLayout& layout, int firstRow, const GageHeaderTexts& texts);
 
-// The report screen's keys until Esc: P prints, T transfers the results,
-// any other key goes to `other`, which answers true to leave the report.
+// The report screen's keys until Esc: P prints (and leaves the report when
+// leaveAfterPrint is set), T transfers the results, any other key goes to
+// `other`, which answers true to leave the report.
 struct ReportKeys {
   std::function<void()> print;
   std::function<void()> transfer;
   std::function<bool(const console::KeyValue&)> other = [](const console::KeyValue&) { return false; };
+  bool leaveAfterPrint = false;
 };
 void reportKeyLoop(workbench::StudySession& session, const ReportKeys& keys);
 
