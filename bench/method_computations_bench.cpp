@@ -1,0 +1,53 @@
+// The report computations of the short method and the linearity study on
+// full grids, as their report screens run them.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "linearity/linearity_computation.h"
+#include "shortmethod/short_computation.h"
+
+namespace {
+
+// 10 parts measured by 5 operators.
+shortmethod::ShortMeasurementGrid fullShortStudy() {
+  shortmethod::ShortMeasurementGrid grid;
+  for (int p = 1; p <= shortmethod::kMaxParts; ++p)
+    for (int o = 1; o <= shortmethod::kMaxOperators; ++o)
+      grid.cell(p, o) = std::to_string(10 + p) + "." + std::to_string((p * 7 + o * 3) % 100);
+  return grid;
+}
+
+void BM_ShortStudyReport(benchmark::State& state) {
+  const shortmethod::ShortMeasurementGrid grid = fullShortStudy();
+  const shortmethod::ShortSpecificationTexts texts{"10.00", "22.00", "15.0"};
+  for (auto _ : state) {
+    shortmethod::ShortComputation c = shortmethod::computeShortResults(grid, {5, 10}, texts);
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_ShortStudyReport);
+
+// 6 parts: a master and 12 trials each.
+linearity::LinearityGrid fullLinearityStudy() {
+  linearity::LinearityGrid grid;
+  for (int p = 1; p <= linearity::kMaxParts; ++p) {
+    grid.cell(linearity::kMasterRow, p) = std::to_string(2 * p);
+    for (int t = 1; t <= linearity::kMaxTrials; ++t)
+      grid.cell(t, p) = std::to_string(2 * p) + "." + std::to_string((p * 5 + t * 3) % 20);
+  }
+  return grid;
+}
+
+void BM_LinearityStudyReport(benchmark::State& state) {
+  const linearity::LinearityGrid grid = fullLinearityStudy();
+  for (auto _ : state) {
+    linearity::LinearityComputation c =
+        linearity::computeLinearity(grid, {linearity::kMaxParts, linearity::kMaxTrials}, {"1.0", "12.0"});
+    benchmark::DoNotOptimize(c);
+  }
+}
+BENCHMARK(BM_LinearityStudyReport);
+
+}  // namespace
