@@ -26,7 +26,7 @@ std::string printedNumber(int v) { return workbench::numberText(static_cast<floa
 void drawFrame(workbench::StudySession& session, const StudyCounts& counts) {
   session.screenNumber = kScreen;
   workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, 9);
+  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
   auto& s = session.screen();
   s.printAt(5, 2, "PART");
   for (int t = 1; t <= counts.trials; ++t) s.printAt(5, 12 * t, "TRIAL " + printedNumber(t));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methodkit/not_available.h"
 #include "workbench/record_fields.h"
 #include "workbench/numbers.h"
 
@@ -9,15 +10,13 @@ namespace longmethod {
 
 namespace {
 
-using workbench::isNotAvailable;
+using methodkit::available;
 using workbench::StudyText;
 
 constexpr std::string_view kPercentMask = "###.#";
 constexpr std::string_view kCategoriesMask = "##.# ";
 constexpr std::string_view kPartNumberMask = "##";
 constexpr const char* kRowLabels[] = {"Repeatability", "Reproducibility", "Gage R & R", "Part to Part"};
-
-bool available(float v) { return !isNotAvailable(v); }
 
 std::string figureFrom(double value, bool isAvailable, std::string_view mask) {
   return isAvailable ? workbench::formatMask(value, mask) : std::string(kNotAvailableFigure);

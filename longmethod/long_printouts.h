@@ -24,7 +24,7 @@ inline constexpr int kLocationPrintDataTable = 301;
 inline constexpr int kLocationTransfer = 302;
 
 // Shown in place of a figure that could not be computed.
-inline constexpr std::string_view kNotAvailableFigure = "N/A";
+inline constexpr std::string_view kNotAvailableFigure = workbench::kNotAvailableText;
 // Shown in place of a deleted part's average or range.
 inline constexpr std::string_view kDeletedPartFigure = "-------";
 // Shown in the "% PROCESS" column of Part to Part when the process is

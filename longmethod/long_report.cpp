@@ -26,7 +26,7 @@ LongComputation drawReport(workbench::StudySession& session, const LongStageOne&
 
   session.screenNumber = kScreen;
   workbench::screenFrame(session, kScreen, 1, session.workspace.gageStatus);
-  workbench::statusWord(session.con(), session.colours, 9);
+  workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
   auto& s = session.screen();
 
   s.printAt(5, 2, "Gage Number:");

@@ -224,6 +224,27 @@ TEST_F(StudyFiles, RetrieveLoadsTheLastStudyWithItsMeasurements) {
   EXPECT_EQ(rig.method.grid.cell(1, 1, 1), "");
 }
 
+TEST_F(StudyFiles, AccuracyOnTheLongMethodLibraryReadsTheLongHeaderLayout) {
+  // MSR-BIA with LibrarySelector "L" works on GLN- files: their header is
+  // split with the long method's offsets, not with its own.
+  gagetest::SessionRig<StudyMethod> rig(accuracy::accuracyProgram());
+  rig.write("GLN-LIB", gageRecord("G-7"));
+  rig.write("GLN-1.IDX", indexHeader("1", "1") + indexEntry("1", "0", "0", "05-06-2025", "P1"));
+  const std::string header = pad("1.0", 8) + pad("2.0", 8) + pad("MM", 10) + "2 " + "5 " + "3 " +
+                             pad("ME", 20) + pad("NOTE", 70) + pad("0.6", 8) + std::string(10, ' ');
+  rig.write("GLN-1.1", header);
+  rig.session.workspace.librarySelector = 'L';
+  ASSERT_TRUE(rig.run("", [](StudySession& s) { retrieveGage(s, 1, true); }));
+  const Workspace& w = rig.session.workspace;
+  EXPECT_EQ(w.studyNumber, 1);
+  EXPECT_EQ(w.text(StudyText::PerformedBy), "ME");
+  EXPECT_EQ(w.text(StudyText::Comment), "NOTE");
+  EXPECT_EQ(w.text(StudyText::Process), "0.6");
+  EXPECT_EQ(w.count(StudyText::Operators), 2);
+  EXPECT_EQ(w.count(StudyText::Parts), 5);
+  EXPECT_EQ(w.count(StudyText::Trials), 3);
+}
+
 TEST_F(StudyFiles, GageWithoutStudiesLeavesNoStudyOfTheGageBefore) {
   LongRig rig;
   rig.write("GLN-LIB", gageRecord("WITH") + gageRecord("WITHOUT"));
