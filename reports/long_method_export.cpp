@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "longmethod/long_computation.h"
-#include "longmethod/long_constants.h"
+#include "methodkit/range_constants.h"
 #include "longmethod/long_measurement_grid.h"
 #include "reports/method_export.h"
 #include "reports/report_error.h"
@@ -75,7 +75,7 @@ std::string d2Note(int g, int m) {
 }
 
 Figure d2Figure(const std::string& name, int g, int m) {
-  const auto d2 = longmethod::longD2Star(g, m);
+  const auto d2 = methodkit::d2Star(g, m);
   if (!d2) return {name, std::nullopt, "N/A", "not in the d2* table (" + std::to_string(g) + ", " + std::to_string(m) + ")"};
   return {name, figureValue(*d2), workbench::numberText(*d2, false), d2Note(g, m)};
 }
@@ -137,7 +137,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
   ranges.figures.push_back(figureOf("R-double-bar (average range)", s.rDoubleBar()));
   ranges.figures.push_back(figureOf("X-diff (highest - lowest operator average)", s.xDiff()));
   ranges.figures.push_back(figureOf("Rp (range of the part averages)", s.rp));
-  const auto d4 = longmethod::d4Factor(counts.trials);
+  const auto d4 = methodkit::d4Factor(counts.trials);
   ranges.figures.push_back(d4 ? Figure{"D4", figureValue(*d4), workbench::numberText(*d4, false),
                                        "D4 factor for " + std::to_string(counts.trials) + " trials"}
                               : textFigure("D4", "N/A", "no D4 factor for this number of trials"));
