@@ -1,5 +1,9 @@
 #include "shortmethod/short_method_program.h"
 
+#include "shortmethod/short_data_entry.h"
+#include "shortmethod/short_data_record.h"
+#include "shortmethod/short_report.h"
+#include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
 namespace shortmethod {
@@ -49,6 +53,34 @@ StudyProgramDescription describe() {
 }
 
 }  // namespace
+
+ShortCounts shortCounts(const workbench::StudySession& session) {
+  using workbench::StudyText;
+  const workbench::Workspace& w = session.workspace;
+  return {workbench::clampInt(w.count(StudyText::Operators), 0, kMaxOperators),
+          workbench::clampInt(w.count(StudyText::Parts), 0, kMaxParts)};
+}
+
+void ShortMethod::clearMeasurements(workbench::StudySession& session) { grid.clear(shortCounts(session)); }
+
+int ShortMethod::dataRecordCount(const workbench::StudySession& session) const {
+  return shortCounts(session).parts;
+}
+
+void ShortMethod::splitDataRecord(workbench::StudySession& session, int part, std::string_view record) {
+  const ShortCounts counts = shortCounts(session);
+  if (part >= 1 && part <= counts.parts) splitShortDataRecord(grid, part, counts.operators, record);
+}
+
+void ShortMethod::composeDataRecord(const workbench::StudySession& session, int part,
+                                    std::string& record) const {
+  const ShortCounts counts = shortCounts(session);
+  if (part >= 1 && part <= counts.parts) composeShortDataRecord(grid, part, counts.operators, record);
+}
+
+void ShortMethod::dataEntry(workbench::StudySession& session) { shortDataEntry(session, *this); }
+
+void ShortMethod::report(workbench::StudySession& session) { shortMethodReport(session, *this); }
 
 const StudyProgramDescription& shortMethodProgram() {
   static const StudyProgramDescription program = describe();
