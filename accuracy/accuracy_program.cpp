@@ -1,5 +1,10 @@
 #include "accuracy/accuracy_program.h"
 
+#include "accuracy/accuracy_data_entry.h"
+#include "accuracy/accuracy_records.h"
+#include "accuracy/accuracy_report.h"
+#include "accuracy/use_long_method_data.h"
+#include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
 namespace accuracy {
@@ -70,6 +75,61 @@ StudyProgramDescription describe() {
 }
 
 }  // namespace
+
+DataSource dataSourceOf(const workbench::StudySession& session) {
+  return session.workspace.dataSource == 'L' ? DataSource::LongMethodData : DataSource::RawData;
+}
+
+int measurementCount(const workbench::StudySession& session) {
+  return workbench::clampInt(session.workspace.count(workbench::StudyText::RepeatedMeasurements), 1,
+                             kMaxMeasurements);
+}
+
+void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
+  study.clearTexts();
+  study.operators = 0;
+  study.operatorAverages.fill(0.0f);
+  longReadings = {};
+}
+
+void AccuracyMethod::dataEntry(workbench::StudySession& session) { accuracyDataEntry(session, study); }
+
+void AccuracyMethod::report(workbench::StudySession& session) { accuracyReport(session, study); }
+
+void AccuracyMethod::useLongMethodData(workbench::StudySession& session) { accuracy::useLongMethodData(session, *this); }
+
+namespace {
+
+bool readingLongMethodFiles(const workbench::StudySession& session) {
+  return session.workspace.librarySelector == 'L';
+}
+
+}  // namespace
+
+int AccuracyMethod::dataRecordCount(const workbench::StudySession& session) const {
+  if (readingLongMethodFiles(session))
+    return workbench::clampInt(session.workspace.count(workbench::StudyText::Parts), 0, workbench::kLongMaxParts);
+  return 2;
+}
+
+void AccuracyMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
+  if (readingLongMethodFiles(session)) {
+    if (k >= 1 && k <= workbench::kLongMaxParts)
+      longReadings[static_cast<std::size_t>(k - 1)] = workbench::splitLongDataRecord(
+          record, workbench::clampInt(session.workspace.count(workbench::StudyText::Operators), 0,
+                                      workbench::kLongMaxOperators));
+    return;
+  }
+  if (k == 1) splitSummaryRecord(record, dataSourceOf(session), study);
+  if (k == 2) splitEntryRecord(record, measurementCount(session), study);
+}
+
+void AccuracyMethod::composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const {
+  // The long method's files are never written from here.
+  if (readingLongMethodFiles(session)) return;
+  if (k == 1) record = composeSummaryRecord(study, dataSourceOf(session));
+  if (k == 2) record = composeEntryRecord(study, dataSourceOf(session), measurementCount(session));
+}
 
 const StudyProgramDescription& accuracyProgram() {
   static const StudyProgramDescription program = describe();
