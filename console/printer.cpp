@@ -154,6 +154,12 @@ void Printer::printLine(std::string_view line) {
   send(fd_, device_, bytes);
 }
 
+void Printer::printText(std::string_view text) {
+  FaultInjector::instance().check(FaultOp::Print);
+  ensureOpen();
+  send(fd_, device_, text);
+}
+
 void Printer::formFeed() {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();

@@ -22,6 +22,9 @@ class Printer {
 
   // One line of a printout (without its line end).
   void printLine(std::string_view line);
+  // Text without a line end after it: the last line of a printout whose
+  // form feed follows on the same line.
+  void printText(std::string_view text);
   // Ends the printout with a form feed and releases the device.
   void formFeed();
 

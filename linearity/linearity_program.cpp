@@ -1,5 +1,8 @@
 #include "linearity/linearity_program.h"
 
+#include "linearity/linearity_report.h"
+#include "linearity/measurements_entry.h"
+#include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
 namespace linearity {
@@ -52,5 +55,37 @@ const StudyProgramDescription& linearityProgram() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+LinearityCounts studyCounts(const workbench::StudySession& session) {
+  using workbench::StudyText;
+  const workbench::Workspace& w = session.workspace;
+  return {workbench::clampInt(w.count(StudyText::Parts), 0, kMaxParts),
+          workbench::clampInt(w.count(StudyText::Trials), 0, kMaxTrials)};
+}
+
+void LinearityMethod::clearMeasurements(workbench::StudySession&) { grid.clear(); }
+
+int LinearityMethod::dataRecordCount(const workbench::StudySession& session) const {
+  return studyCounts(session).trials + 1;
+}
+
+void LinearityMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
+  const LinearityCounts counts = studyCounts(session);
+  const int row = k - 1;
+  // A retrieve starts from an empty grid: cells beyond the counts of this
+  // study keep nothing of the study before.
+  if (k == 1) grid.clear();
+  if (row >= kMasterRow && row <= counts.trials) splitLinearityRecord(grid, row, counts.parts, record);
+}
+
+void LinearityMethod::composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const {
+  const LinearityCounts counts = studyCounts(session);
+  const int row = k - 1;
+  if (row >= kMasterRow && row <= counts.trials) composeLinearityRecord(grid, row, counts.parts, record);
+}
+
+void LinearityMethod::dataEntry(workbench::StudySession& session) { measurementsEntry(session, *this); }
+
+void LinearityMethod::report(workbench::StudySession& session) { linearityReport(session, *this); }
 
 }  // namespace linearity

@@ -72,8 +72,12 @@ TEST(Printer, PrintoutsAreAppendedToAFileWithCrLfAndFormFeed) {
       printer.formFeed();
       printer.printLine("SECOND");
       printer.formFeed();
+      printer.printText("LAST");  // the form feed on the same line
+      printer.formFeed();
     }
-    EXPECT_EQ(bytesOf(dir.path() / c.collector), c.before + "REPORT \xC9\xCD\xBB\r\n\r\n\fSECOND\r\n\f") << c.what;
+    EXPECT_EQ(bytesOf(dir.path() / c.collector),
+              c.before + "REPORT \xC9\xCD\xBB\r\n\r\n\fSECOND\r\n\fLAST\f")
+        << c.what;
   }
 }
 
