@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "accuracy/accuracy_program.h"
+#include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
+#include "shortmethod/short_method_program.h"
 #include "reports/report_error.h"
 #include "workbench/numbers.h"
 
@@ -27,6 +30,12 @@ const std::vector<MethodExport>& methodExports() {
   static const std::vector<MethodExport> methods = {
       {"AVR", "MSR-AVR", "Gage repeatability and reproducibility, average and range (long) method",
        filesOf(longmethod::longMethodProgram()), longMethodReport},
+      {"RNG", "MSR-RNG", "Gage repeatability and reproducibility, range (short) method",
+       filesOf(shortmethod::shortMethodProgram()), shortMethodReport},
+      {"BIA", "MSR-BIA", "Gage accuracy against a master measurement",
+       filesOf(accuracy::accuracyProgram()), accuracyReport},
+      {"SLP", "MSR-SLP", "Gage linearity over the operating range, by a least-squares line",
+       filesOf(linearity::linearityProgram()), linearityReport},
   };
   return methods;
 }

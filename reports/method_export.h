@@ -40,6 +40,9 @@ const MethodExport& methodExport(std::string_view code);
 
 // Each method's part of the tool.
 StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 
 // Helpers the method reports share.
 Figure figureOf(std::string name, float value, std::string note = {});

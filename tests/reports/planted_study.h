@@ -1,14 +1,19 @@
 #pragma once
-// A data directory with one long method gage and its study written with the
-// programs' own record layouts, for the report tool's tests.
+// A data directory with one gage and its study written with the programs'
+// own record layouts, for the report tool's tests.
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <map>
+#include <optional>
+
 #include "longmethod/long_measurement_grid.h"
 #include "longmethod/long_method_program.h"
+#include "workbench/study_program_description.h"
 #include "workbench/gage_record.h"
 #include "workbench/study_header_record.h"
 #include "workbench/study_index.h"
@@ -20,6 +25,28 @@ using Readings = std::vector<std::vector<std::vector<std::string>>>;
 
 inline void writeFile(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// Gage "G-1" at record 1 of the program's library with study 1: its header
+// texts and data records (file records 2 onward) as given.
+inline void plantStudy(const std::filesystem::path& dir, const workbench::StudyProgramDescription& program,
+                       const std::map<workbench::StudyText, std::string>& texts,
+                       const std::vector<std::string>& dataRecords, std::optional<char> dataSource = std::nullopt) {
+  const std::string& prefix = program.filePrefix;
+  writeFile(dir / program.libraryName,
+            workbench::composeGageRecord({'A', "G-1", "MICROMETER", "0-25 MM", dataSource}));
+  writeFile(dir / (prefix + "1.IDX"),
+            workbench::composeIndexHeader({1, 1}) +
+                workbench::composeIndexEntry({1, 0, 0, "12-01-2026", "PN-7", "DIAMETER"}));
+  std::string file = workbench::composeStudyHeader(
+      program.studyHeader,
+      [&](workbench::StudyText t) {
+        const auto it = texts.find(t);
+        return it == texts.end() ? std::string() : it->second;
+      },
+      "");
+  for (const std::string& record : dataRecords) file += record;
+  writeFile(dir / (prefix + "1.1"), file);
 }
 
 struct PlantedHeader {

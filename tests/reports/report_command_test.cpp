@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "longmethod/long_computation.h"
+#include "command_run.h"
 #include "planted_study.h"
 #include "reports/study_report.h"
 #include "temp_directory.h"
@@ -15,7 +16,7 @@
 namespace reports {
 namespace {
 
-using Json = nlohmann::json;
+using reportstest::Json;
 using reportstest::Readings;
 
 // The gage R&R example of the Measurement Systems Analysis Reference
@@ -32,28 +33,10 @@ const Readings kManualStudy = {
      {"-0.15", "-0.96", "0.67", "0.11", "-1.45", "-0.49", "0.21", "-0.49", "1.87", "-2.16"}},
 };
 
-struct CommandRun {
-  int status;
-  std::string out, err;
-};
-
-CommandRun run(std::vector<std::string> arguments) {
-  std::ostringstream out, err;
-  const int status = runReportCommand(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
-
-const Json& section(const Json& report, const std::string& title) {
-  for (const Json& s : report["sections"])
-    if (s["title"] == title) return s;
-  throw std::runtime_error("no section " + title);
-}
-
-const Json& figure(const Json& section, const std::string& name) {
-  for (const Json& f : section["figures"])
-    if (f["name"] == name) return f;
-  throw std::runtime_error("no figure " + name);
-}
+using reportstest::CommandRun;
+using reportstest::figure;
+using reportstest::run;
+using reportstest::section;
 
 class LongStudyExport : public ::testing::Test {
  protected:
