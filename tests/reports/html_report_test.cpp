@@ -49,43 +49,87 @@ std::string runBrowser(const std::string& exe, const fs::path& profile, const st
   return output;
 }
 
-// Number of distinct colours among the PNG's bytes is not readable without a
-// decoder; a blank page of this size compresses to a few hundred bytes, the
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+struct MethodPage {
+  const char* program;
+  void (*plant)(const fs::path& dir);
+  std::vector<const char*> charts;  // their titles
+  std::vector<const char*> texts;   // figures and sections the DOM must hold
+};
+
+const MethodPage kPages[] = {
+    {"AVR",
+     [](const fs::path& dir) {
+       reportstest::plantLongStudy(
+           dir, {{{"1.0", "2.0", "3.1"}, {"1.1", "2.1", "3.0"}}, {{"1.2", "2.2", "3.3"}, {"1.0", "2.3", "3.1"}}},
+           {"0", "4", "3"});
+     },
+     {"Range chart by operator", "X-bar chart by operator"},
+     {"Repeatability &amp; Reproducibility (R&amp;R)", "Two-way ANOVA with interaction", "class=\"limit\""}},
+    {"RNG",
+     [](const fs::path& dir) {
+       reportstest::plantShortStudy(dir, reportstest::kRangeMethodExample, {{workbench::StudyText::Process, "0.4662"}});
+     },
+     {"Part ranges"},
+     {"GR&amp;R (5.15 standard deviations)", "% GRR of Process Variation", "R-bar 0.07"}},
+    {"BIA",
+     [](const fs::path& dir) {
+       reportstest::plantRawAccuracyStudy(dir, reportstest::kRawReadings, "5.95",
+                                          {{workbench::StudyText::MinimumSpec, "5.0"},
+                                           {workbench::StudyText::MaximumSpec, "7.0"}});
+     },
+     {"Readings against the master"},
+     {"Type 1 Gage Study", "Cgk", "% Tolerance"}},
+    {"SLP",
+     [](const fs::path& dir) {
+       reportstest::plantLinearityStudy(dir, reportstest::kPublishedLinearityStudy,
+                                        {{workbench::StudyText::Process, "6"}});
+     },
+     {"Accuracy against master"},
+     {"Goodness of fit (R squared)", "% Linearity", "class=\"fit\""}},
+};
+
+// A blank page of this size compresses to a few hundred bytes of PNG, the
 // report with its charts and tables to many kilobytes.
-TEST(HtmlReport, RendersWithChartsAndFiguresInAHeadlessBrowser) {
+TEST(HtmlReport, EachMethodRendersWithItsChartsAndFiguresInAHeadlessBrowser) {
   const std::string exe = browser();
   if (exe.empty()) GTEST_SKIP() << "no headless browser installed (chromium-headless-shell)";
-  testsupport::TempDirectory dir;
-  reportstest::plantLongStudy(dir.path(),
-                              {{{"1.0", "2.0", "3.1"}, {"1.1", "2.1", "3.0"}}, {{"1.2", "2.2", "3.3"}, {"1.0", "2.3", "3.1"}}},
-                              {"0", "4", "3"});
-  const fs::path page = dir.path() / "report.html";
-  std::ostringstream out, err;
-  ASSERT_EQ(runReportCommand({"--data", dir.path().string(), "html", "AVR", "G-1", "1", "-o", page.string()}, out, err),
-            0)
-      << err.str();
-  const std::string html = [&] {
-    std::ifstream in(page);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
-  // Self-contained: nothing fetched from anywhere.
-  for (const char* fetch : {"http:", "https:", "src=", "href=", "@import"}) EXPECT_EQ(html.find(fetch), std::string::npos) << fetch;
+  for (const MethodPage& m : kPages) {
+    SCOPED_TRACE(m.program);
+    testsupport::TempDirectory dir;
+    m.plant(dir.path());
+    const fs::path page = dir.path() / "report.html";
+    std::ostringstream out, err;
+    ASSERT_EQ(runReportCommand({"--data", dir.path().string(), "html", m.program, "G-1", "1", "-o", page.string()},
+                               out, err),
+              0)
+        << err.str();
+    // Self-contained: nothing fetched from anywhere.
+    const std::string html = fileText(page);
+    for (const char* fetch : {"http:", "https:", "src=", "href=", "@import"})
+      EXPECT_EQ(html.find(fetch), std::string::npos) << fetch;
 
-  const std::string dom = runBrowser(exe, dir.path() / "profile", {"--dump-dom"}, page);
-  ASSERT_FALSE(dom.empty()) << "the browser printed nothing";
-  EXPECT_NE(dom.find("Range chart by operator"), std::string::npos);
-  EXPECT_NE(dom.find("X-bar chart by operator"), std::string::npos);
-  std::size_t svgs = 0;
-  for (std::size_t at = dom.find("<svg"); at != std::string::npos; at = dom.find("<svg", at + 1)) ++svgs;
-  EXPECT_EQ(svgs, 2u);
-  EXPECT_NE(dom.find("class=\"limit\""), std::string::npos);  // the UCL line
-  EXPECT_NE(dom.find("Repeatability &amp; Reproducibility (R&amp;R)"), std::string::npos);
-  EXPECT_NE(dom.find("Two-way ANOVA with interaction"), std::string::npos);
+    const std::string dom = runBrowser(exe, dir.path() / "profile", {"--dump-dom"}, page);
+    ASSERT_FALSE(dom.empty()) << "the browser printed nothing";
+    EXPECT_EQ(count(dom, "<svg"), m.charts.size());
+    for (const char* title : m.charts) EXPECT_NE(dom.find(title), std::string::npos) << title;
+    for (const char* text : m.texts) EXPECT_NE(dom.find(text), std::string::npos) << text;
 
-  const fs::path shot = dir.path() / "shot.png";
-  runBrowser(exe, dir.path() / "profile", {"--screenshot='" + shot.string() + "'", "--window-size=900,1400"}, page);
-  ASSERT_TRUE(fs::exists(shot));
-  EXPECT_GT(fs::file_size(shot), 20000u);
+    const fs::path shot = dir.path() / "shot.png";
+    runBrowser(exe, dir.path() / "profile", {"--screenshot='" + shot.string() + "'", "--window-size=900,1400"}, page);
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 20000u);
+  }
 }
 
 TEST(HtmlReport, SvgChartScalesItsPointsIntoThePlotArea) {

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
 #include "command_run.h"
-#include "linearity/linearity_grid.h"
-#include "linearity/linearity_program.h"
 #include "planted_study.h"
-#include "shortmethod/short_data_record.h"
-#include "shortmethod/short_method_program.h"
 #include "temp_directory.h"
 
 namespace reports {
@@ -53,19 +48,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 // 75.7 of the process variation.
 TEST(ShortStudyReport, PublishedRangeMethodExample) {
   testsupport::TempDirectory dir;
-  const std::vector<std::vector<std::string>> readings = {{"0.85", "0.75", "1.00", "0.45", "0.50"},
-                                                          {"0.80", "0.70", "0.95", "0.55", "0.60"}};
-  shortmethod::ShortMeasurementGrid grid;
-  std::vector<std::string> records;
-  for (int p = 1; p <= 5; ++p) {
-    for (int o = 1; o <= 2; ++o) grid.cell(p, o) = readings[o - 1][p - 1];
-    std::string record(shortmethod::kDataRecordLength, ' ');
-    shortmethod::composeShortDataRecord(grid, p, 2, record);
-    records.push_back(record);
-  }
-  reportstest::plantStudy(dir.path(), shortmethod::shortMethodProgram(),
-                          {{StudyText::Operators, "2"}, {StudyText::Parts, "5"}, {StudyText::Process, "0.4662"}},
-                          records);
+  reportstest::plantShortStudy(dir.path(), reportstest::kRangeMethodExample, {{StudyText::Process, "0.4662"}});
   const Json j = exported(dir.path().string(), "rng");
   EXPECT_EQ(j["readings"]["rows"][3]["Operator B"], "0.55");
   const Json& ranges = section(j, "Part Ranges");
@@ -90,16 +73,8 @@ TEST(ShortStudyReport, PublishedRangeMethodExample) {
 // Cgk = (0.2 - 0.05) / (3 s) = 0.4330, t = 0.05 / (s / sqrt 10) = 1.3693.
 TEST(AccuracyStudyReport, RawReadingsWithTheType1StudyBeside) {
   testsupport::TempDirectory dir;
-  accuracy::AccuracyStudy study;
-  const char* values[] = {"6.0", "6.1", "5.9", "6.0", "6.2", "5.8", "6.0", "6.1", "5.9", "6.0"};
-  for (int i = 1; i <= 10; ++i) study.text(i) = values[i - 1];
-  study.text(accuracy::kMasterText) = "5.95";
-  const auto raw = accuracy::DataSource::RawData;
-  reportstest::plantStudy(dir.path(), accuracy::accuracyProgram(),
-                          {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"},
-                           {StudyText::RepeatedMeasurements, "10"}},
-                          {accuracy::composeSummaryRecord(study, raw), accuracy::composeEntryRecord(study, raw, 10)},
-                          static_cast<char>(raw));
+  reportstest::plantRawAccuracyStudy(dir.path(), reportstest::kRawReadings, "5.95",
+                                     {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
   const Json j = exported(dir.path().string(), "BIA");
   EXPECT_EQ(j["readings"]["rows"][10]["Reading"], "5.95");
   const Json& a = section(j, "Accuracy");
@@ -143,23 +118,8 @@ TEST(AccuracyStudyReport, LongMethodDataGivesEachOperatorAndTheGrandFigures) {
 // Manual, Fourth Edition: slope -0.1317 and intercept 0.7367 for bias on
 // reference; accuracy here is reference - average, so the signs turn.
 TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
-  const std::vector<std::vector<std::string>> parts = {
-      {"2.00", "2.70", "2.50", "2.40", "2.50", "2.70", "2.30", "2.50", "2.50", "2.40", "2.40", "2.60", "2.40"},
-      {"4.00", "5.10", "3.90", "4.20", "5.00", "3.80", "3.90", "3.90", "3.90", "3.90", "4.00", "4.10", "3.80"},
-      {"6.00", "5.80", "5.70", "5.90", "5.90", "6.00", "6.10", "6.00", "6.10", "6.40", "6.30", "6.00", "6.10"},
-      {"8.00", "7.60", "7.70", "7.80", "7.70", "7.80", "7.80", "7.80", "7.70", "7.80", "7.50", "7.60", "7.70"},
-      {"10.00", "9.10", "9.30", "9.50", "9.30", "9.40", "9.50", "9.50", "9.50", "9.60", "9.20", "9.30", "9.40"}};
-  linearity::LinearityGrid grid;
-  std::vector<std::string> records;
-  for (int row = 0; row <= 12; ++row) {
-    for (int p = 1; p <= 5; ++p) grid.cell(row, p) = parts[p - 1][row];
-    std::string record(linearity::kDataRecordLength, '\0');
-    linearity::composeLinearityRecord(grid, row, 5, record);
-    records.push_back(record);
-  }
   testsupport::TempDirectory dir;
-  reportstest::plantStudy(dir.path(), linearity::linearityProgram(),
-                          {{StudyText::Parts, "5"}, {StudyText::Trials, "12"}, {StudyText::Process, "6"}}, records);
+  reportstest::plantLinearityStudy(dir.path(), reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});
   const Json j = exported(dir.path().string(), "slp");
   EXPECT_EQ(j["readings"]["rows"][0]["Part 5"], "10.00");
   EXPECT_EQ(j["readings"]["rows"][12]["Part 1"], "2.40");
@@ -173,18 +133,8 @@ TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
 }
 
 TEST(LinearityStudyReport, OnePartHasNoLineAndSaysWhy) {
-  linearity::LinearityGrid grid;
-  grid.cell(0, 1) = "5.0";
-  grid.cell(1, 1) = "5.1";
-  std::vector<std::string> records;
-  for (int row = 0; row <= 1; ++row) {
-    std::string record(linearity::kDataRecordLength, '\0');
-    linearity::composeLinearityRecord(grid, row, 1, record);
-    records.push_back(record);
-  }
   testsupport::TempDirectory dir;
-  reportstest::plantStudy(dir.path(), linearity::linearityProgram(),
-                          {{StudyText::Parts, "1"}, {StudyText::Trials, "1"}}, records);
+  reportstest::plantLinearityStudy(dir.path(), {{"5.0", "5.1"}}, {});
   const Json j = exported(dir.path().string(), "SLP");
   const Json& slope = figure(section(j, "Least-squares line of accuracy against master"), "Slope");
   EXPECT_TRUE(slope["value"].is_null());
