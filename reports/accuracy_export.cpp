@@ -83,16 +83,10 @@ void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const Accura
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
   const MethodExport& method = methodExport("BIA");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Study Date", StudyText::Date},
-                               {"Part Number", StudyText::PartNumber},
-                               {"Char. Measured", StudyText::Characteristic},
-                               {"Unit of Meas", StudyText::Unit},
-                               {"Minimum Spec.", StudyText::MinimumSpec},
+                              {{"Minimum Spec.", StudyText::MinimumSpec},
                                {"Maximum Spec.", StudyText::MaximumSpec},
                                {"Process (6 sigma)", StudyText::Process},
-                               {"Number of Repeated Measurements", StudyText::RepeatedMeasurements},
-                               {"Performed By", StudyText::PerformedBy},
-                               {"Comment", StudyText::Comment}});
+                               {"Number of Repeated Measurements", StudyText::RepeatedMeasurements}});
   const DataSource source =
       gage.gage.dataSource == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
                                                                              : DataSource::RawData;

@@ -24,16 +24,10 @@ std::string shown(float v) { return workbench::isNotAvailable(v) ? "N/A" : workb
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("SLP");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Study Date", StudyText::Date},
-                               {"Part Number", StudyText::PartNumber},
-                               {"Char. Measured", StudyText::Characteristic},
-                               {"Unit of Meas", StudyText::Unit},
-                               {"Tolerance", StudyText::Tolerance},
+                              {{"Tolerance", StudyText::Tolerance},
                                {"Process (6 sigma)", StudyText::Process},
                                {"Number of Parts", StudyText::Parts},
-                               {"Number of Trials", StudyText::Trials},
-                               {"Performed By", StudyText::PerformedBy},
-                               {"Comment", StudyText::Comment}});
+                               {"Number of Trials", StudyText::Trials}});
   const linearity::LinearityCounts counts{countIn(study, StudyText::Parts, 1, linearity::kMaxParts),
                                           countIn(study, StudyText::Trials, 1, linearity::kMaxTrials)};
   if (study.dataRecords.empty()) throw ReportError("study " + std::to_string(study.study.number) + " has no data");

@@ -85,18 +85,12 @@ Figure d2Figure(const std::string& name, int g, int m) {
 StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
   const MethodExport& method = methodExport("AVR");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Study Date", StudyText::Date},
-                               {"Part Number", StudyText::PartNumber},
-                               {"Char. Measured", StudyText::Characteristic},
-                               {"Unit of Meas", StudyText::Unit},
-                               {"Minimum Spec.", StudyText::MinimumSpec},
+                              {{"Minimum Spec.", StudyText::MinimumSpec},
                                {"Maximum Spec.", StudyText::MaximumSpec},
                                {"Process (6 sigma)", StudyText::Process},
                                {"Number of Operators", StudyText::Operators},
                                {"Number of Parts", StudyText::Parts},
-                               {"Number of Trials", StudyText::Trials},
-                               {"Performed By", StudyText::PerformedBy},
-                               {"Comment", StudyText::Comment}});
+                               {"Number of Trials", StudyText::Trials}});
   const longmethod::StudyCounts counts{countIn(study, StudyText::Operators, 2, 3),
                                        countIn(study, StudyText::Parts, 1, 10),
                                        countIn(study, StudyText::Trials, 2, 3)};

@@ -68,7 +68,14 @@ int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int 
 }
 
 StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
-                        const std::vector<std::pair<std::string, workbench::StudyText>>& texts) {
+                        const std::vector<std::pair<std::string, workbench::StudyText>>& methodTexts) {
+  using workbench::StudyText;
+  std::vector<std::pair<std::string, StudyText>> texts = {{"Study Date", StudyText::Date},
+                                                          {"Part Number", StudyText::PartNumber},
+                                                          {"Char. Measured", StudyText::Characteristic},
+                                                          {"Unit of Meas", StudyText::Unit}};
+  texts.insert(texts.end(), methodTexts.begin(), methodTexts.end());
+  texts.insert(texts.end(), {{"Performed By", StudyText::PerformedBy}, {"Comment", StudyText::Comment}});
   StudyReport r;
   r.program = method.program;
   r.method = method.method;

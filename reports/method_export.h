@@ -47,8 +47,11 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
 // Helpers the method reports share.
 Figure figureOf(std::string name, float value, std::string note = {});
 Figure textFigure(std::string name, std::string text, std::string note = {});
+// The report with the gage and the study's texts: date, part number,
+// characteristic and unit, then the method's own texts, then performed by
+// and comment.
 StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
-                        const std::vector<std::pair<std::string, workbench::StudyText>>& texts);
+                        const std::vector<std::pair<std::string, workbench::StudyText>>& methodTexts);
 // The count a header text stands for, held to the program's range.
 int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int maximum);
 std::string trimmedText(std::string_view text);

@@ -37,17 +37,11 @@ std::string whyNotAvailable(ShortElement e) {
 StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("RNG");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Study Date", StudyText::Date},
-                               {"Part Number", StudyText::PartNumber},
-                               {"Char. Measured", StudyText::Characteristic},
-                               {"Unit of Meas", StudyText::Unit},
-                               {"Minimum Spec.", StudyText::MinimumSpec},
+                              {{"Minimum Spec.", StudyText::MinimumSpec},
                                {"Maximum Spec.", StudyText::MaximumSpec},
                                {"Process (6 sigma)", StudyText::Process},
                                {"Number of Operators", StudyText::Operators},
-                               {"Number of Parts", StudyText::Parts},
-                               {"Performed By", StudyText::PerformedBy},
-                               {"Comment", StudyText::Comment}});
+                               {"Number of Parts", StudyText::Parts}});
   const shortmethod::ShortCounts counts{countIn(study, StudyText::Operators, 2, shortmethod::kMaxOperators),
                                         countIn(study, StudyText::Parts, 1, shortmethod::kMaxParts)};
   if (study.dataRecords.empty()) throw ReportError("study " + std::to_string(study.study.number) + " has no data");

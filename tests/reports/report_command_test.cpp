@@ -56,6 +56,8 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
   const Json j = Json::parse(r.out);
   EXPECT_EQ(j["gage"]["number"], "G-1");
   EXPECT_EQ(j["study"]["Char. Measured"], "DIAMETER");
+  EXPECT_EQ(j["study"]["Study Date"], "12-01-2026");
+  EXPECT_EQ(j["study"]["Performed By"], "QA LAB");
   EXPECT_EQ(j["readings"]["rows"][0]["Part 2"], "-0.56");
 
   const Json& results = section(j, "Results (Average and Range)");
