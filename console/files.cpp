@@ -165,7 +165,9 @@ FileSystem::FileSystem(fs::path programDir) : programDir_(std::move(programDir))
 
 FileSystem::~FileSystem() { closeAll(); }
 
-fs::path FileSystem::hostPath(std::string_view dosName) const {
+fs::path FileSystem::hostPath(std::string_view dosName) const { return resolve(dosName, true); }
+
+fs::path FileSystem::resolve(std::string_view dosName, bool matchCase) const {
   if (dosName.empty() || dosName.find('\0') != std::string_view::npos)
     fail(fault::kBadFileName, "name", "(empty or with a zero byte)", 0);
   std::string_view rest = dosName;
@@ -180,7 +182,7 @@ fs::path FileSystem::hostPath(std::string_view dosName) const {
     p = programDir_;
   }
   // Once a component does not exist, the rest is new and kept as given.
-  bool matching = true;
+  bool matching = matchCase;
   while (!rest.empty()) {
     const auto end = std::find_if(rest.begin(), rest.end(), isSeparator);
     const std::string part(rest.begin(), end);
@@ -402,6 +404,9 @@ bool FileSystem::exists(std::string_view dosName) const {
 
 bool FileSystem::isDirectory(std::string_view dosName) const {
   try {
+    // A name that exists as spelt is what hostPath would find: one stat.
+    struct stat st;
+    if (::stat(resolve(dosName, false).c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     return directoryExists(hostPath(dosName));
   } catch (const DeviceFault&) {
     return false;
@@ -429,6 +434,9 @@ void FileSystem::checkWritable(std::string_view dosName) {
 
 void FileSystem::remove(std::string_view dosName) {
   FaultInjector::instance().check(FaultOp::Remove);
+  // Removing a gage takes every one of its files: the name as spelt is tried
+  // first, and only when that fails is it looked up component by component.
+  if (::unlink(resolve(dosName, false).c_str()) == 0) return;
   const fs::path p = hostPath(dosName);
   if (::unlink(p.c_str()) != 0) {
     const int err = errno;  // EISDIR for a directory: 75

@@ -88,6 +88,9 @@ class FileSystem {
   };
   OpenFile& file(int handle);
 
+  // hostPath, or with matchCase false the name taken as spelt (what hostPath
+  // gives whenever every component exists as spelt).
+  std::filesystem::path resolve(std::string_view dosName, bool matchCase) const;
   std::filesystem::path programDir_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;
