@@ -44,5 +44,8 @@ inline constexpr int kDataRemove = 237;
 // Gage removal.
 inline constexpr int kRemoveCloseAll = 240;
 inline constexpr int kRemoveListDirectory = 241;
+// Files left at a free record by a save cut short, removed before a new gage
+// takes the record.
+inline constexpr int kRemoveLeftover = 242;
 
 }  // namespace workbench::location

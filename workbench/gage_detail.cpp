@@ -134,16 +134,20 @@ void gageSave(StudySession& session) {
     if (!w.dataSource) w.dataSource = 'R';  // a gage not read from the library is raw data
     gage.dataSource = w.dataSource;
   }
+  w.gageRecordNumber = record;
+  if (w.gageStatus == kGageNew) {
+    // The gage's directory and first study are whole before the library
+    // record names them: a save cut short leaves only files at a record that
+    // is still free, and those are cleared away here first.
+    removeGageFiles(session, files.prefix, record, location::kRemoveLeftover);
+    clearStudyPart(session);
+    for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
+    saveStudy(session);
+  }
   {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
     library.write(record, composeGageRecord(gage), location::kLibraryWriteGage);
     library.close(location::kLibraryClose);
-  }
-  w.gageRecordNumber = record;
-  if (w.gageStatus == kGageNew) {
-    clearStudyPart(session);
-    for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
-    saveStudy(session);
   }
   w.gageStatus = kGageEdit;
   w.unsavedGage = false;

@@ -151,63 +151,66 @@ bool countsInRange(const StudySession& session) {
 
 StudySaveOutcome writeStudy(StudySession& session) {
   Workspace& w = session.workspace;
+  RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
+  const long records = index.records(location::kIndexLength);
   StudyIndexEntry entry;
   int study = 0;
-  {
-    RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
-    const long records = index.records(location::kIndexLength);
-    if (w.studyLoaded && w.studyNumber > 0) {
-      entry = readEntry(index, records, w.studyNumber);
-      // A study no longer in the directory is saved as a new one.
-      if (live(entry, w.studyNumber)) study = w.studyNumber;
-    }
-    if (study == 0) {
-      const StudyIndexHeader header =
-          records >= 1 ? splitIndexHeader(index.read(1, location::kIndexReadHeader)) : StudyIndexHeader{};
-      const long number = std::max<long>(records, 1);
-      if (number > kMaxStudyNumber) {
-        index.close(location::kIndexClose);
-        return StudySaveOutcome::DirectoryFull;
-      }
-      study = static_cast<int>(number);
-      int previous = header.lastStudy;
-      StudyIndexEntry last = readEntry(index, records, previous);
-      if (!live(last, previous) || last.next != 0) {
-        // The header names no study of the directory, or one the chain goes
-        // on from: the new study goes behind the end of the chain as far as
-        // it can be walked, so that no study is cut off from the list.
-        const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
-        previous = chain.empty() ? 0 : chain.back();
-        last = readEntry(index, records, previous);
-      }
-      if (live(last, previous)) {
-        last.next = study;
-        index.write(previous + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
-      } else {
-        previous = 0;
-      }
-      entry = StudyIndexEntry{study, previous, 0, "", "", ""};
-      const StudyIndexHeader updated{std::min(header.studies + 1, kMaxStudyNumber), study};
-      index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
-      w.indexStudies = updated.studies;
-    }
-    entry.date = w.studyDate;
-    entry.partNumber = w.text(StudyText::PartNumber);
-    entry.characteristic = w.text(StudyText::Characteristic);
-    index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
-    index.close(location::kIndexClose);
+  if (w.studyLoaded && w.studyNumber > 0) {
+    entry = readEntry(index, records, w.studyNumber);
+    // A study no longer in the directory is saved as a new one.
+    if (live(entry, w.studyNumber)) study = w.studyNumber;
   }
-  w.studyNumber = study;
-  w.studyNumberText = std::to_string(study);
+  const bool created = study == 0;
+  int previous = 0;
+  StudyIndexEntry last;
+  StudyIndexHeader updated;
+  if (created) {
+    const long number = std::max<long>(records, 1);
+    if (number > kMaxStudyNumber) {
+      index.close(location::kIndexClose);
+      return StudySaveOutcome::DirectoryFull;
+    }
+    study = static_cast<int>(number);
+    // The new study goes behind the end of the chain as the study list walks
+    // it from the first study. A damaged header may name another study as
+    // the last, or count more or fewer studies than the chain holds: it is
+    // written anew from the chain, so that header and list agree again.
+    const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+    previous = chain.empty() ? 0 : chain.back();
+    last = readEntry(index, records, previous);
+    entry = StudyIndexEntry{study, previous, 0, "", "", ""};
+    updated = StudyIndexHeader{std::min(static_cast<int>(chain.size()) + 1, kMaxStudyNumber), study};
+  }
+  entry.date = w.studyDate;
+  entry.partNumber = w.text(StudyText::PartNumber);
+  entry.characteristic = w.text(StudyText::Characteristic);
+
+  // The study file is whole before the directory names it, and the new
+  // entry before the chain and the header lead to it: a save cut short
+  // leaves at most a file or an entry nothing points to, which the next
+  // save of that study number writes over.
   {
     RecordFile file(session, dataName(session, study), kStudyRecordLength, location::kDataOpen);
-    const std::string previous =
+    const std::string before =
         file.records(location::kDataLength) >= 1 ? file.read(1, location::kDataReadHeaderForSave) : "";
     const std::string header = composeStudyHeader(
-        session.program.studyHeader, [&](StudyText t) { return w.text(t); }, previous);
+        session.program.studyHeader, [&](StudyText t) { return w.text(t); }, before);
     file.write(1, header, location::kDataWriteHeader);
     file.close(location::kDataClose);
   }
+  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
+  if (created) {
+    if (previous != 0) {
+      last.next = study;
+      index.write(previous + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
+    }
+    index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
+    w.indexStudies = updated.studies;
+  }
+  index.close(location::kIndexClose);
+
+  w.studyNumber = study;
+  w.studyNumberText = std::to_string(study);
   setCountsFromTexts(session);
   w.studyLoaded = true;
   w.studyPosition = study;

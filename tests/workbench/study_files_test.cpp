@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "accuracy/accuracy_program.h"
 #include "console/device_fault.h"
+#include "data_directory_check.h"
 #include "gage_test_support.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
@@ -422,6 +425,88 @@ TEST_F(StudyFiles, StudySaveInterruptedAndRetriedEqualsAnUndisturbedSave) {
     FaultInjector::instance().clear();
     EXPECT_TRUE(rig.p.con.scriptUsedUp()) << "no fault at " << static_cast<int>(c.op) << " " << c.nth;
     EXPECT_EQ(files(rig), expected) << static_cast<int>(c.op) << " " << c.nth;
+  }
+}
+
+TEST_F(StudyFiles, NewStudyOnADamagedHeaderGoesBehindTheChainTheListWalks) {
+  // The header calls study 3 the last, and 3 is live without a next link,
+  // but the chain from the first study stops at 1 (2 does not link back).
+  LongRig rig;
+  rig.write("GLN-LIB", gageRecord("G"));
+  const std::string two = indexEntry("2", "3", "0"), three = indexEntry("3", "2", "0");
+  rig.write("GLN-1.IDX", indexHeader("3", "3") + indexEntry("1", "0", "2") + two + three);
+  rig.write("GLN-1.1", kFirstStudyHeader);
+  retrieveGage(rig.session, 1, true);
+  ASSERT_TRUE(retrieveStudy(rig.session, 1));
+  rig.saveNewStudy("NEW");
+  EXPECT_EQ(rig.session.workspace.studyNumber, 4);
+  // The header is written anew from the chain, so the study list shows 4.
+  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("2", "4") + indexEntry("1", "0", "4") + two + three +
+                                       indexEntry("4", "1", "0", "", "NEW"));
+  EXPECT_EQ(studyChain(readDirectoryEntries(rig.session), readDirectoryHeader(rig.session).studies),
+            (std::vector<int>{1, 4}));
+}
+
+// A save stopped before each of its file operations in turn (a device that
+// fails for good, answered by quitting) leaves nothing half visible: the
+// library names no gage without a directory and first study, no header
+// counts a study without an entry, no listed study lacks its file; and the
+// next save of the same gage or study comes out whole.
+TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
+  struct Case {
+    const char* what;
+    std::function<void(LongRig&)> before;
+    std::function<void(StudySession&)> save;
+  };
+  const auto gage = [](StudySession& s) {
+    clearWorkspace(s);
+    s.workspace.gageNumber = "NEW";
+    gageSave(s);
+  };
+  const auto study = [](StudySession& s) {
+    newTemplate(s);
+    s.workspace.text(StudyText::PartNumber) = "NEW";
+    saveStudy(s);
+  };
+  const Case cases[] = {
+      {"new gage", [](LongRig& r) { r.saveNewGage("OLD"); }, gage},
+      {"new study", [](LongRig& r) { r.saveNewGage("OLD"); }, study},
+  };
+  for (const Case& c : cases) {
+    int operations = 0;
+    {
+      LongRig rig;
+      c.before(rig);
+      FaultInjector::instance().setObserver([&](FaultOp) { ++operations; });
+      ASSERT_TRUE(rig.run("", c.save));
+      FaultInjector::instance().clear();
+    }
+    ASSERT_GT(operations, 3) << c.what;
+    for (int stop = 1; stop <= operations; ++stop) {
+      LongRig rig;
+      c.before(rig);
+      const std::string library = rig.read("GLN-LIB"), first = rig.read("GLN-1.1");
+      int seen = 0;
+      FaultInjector::instance().setObserver([&](FaultOp) {
+        if (++seen == stop) throw console::DeviceFault(console::fault::kDeviceIO, "stopped");
+      });
+      EXPECT_THROW(rig.run("x", c.save), QuitToDos) << c.what << " " << stop;
+      FaultInjector::instance().clear();
+      const auto dataDir = rig.p.dir.path() / "DATA";
+      EXPECT_EQ(testsupport::dataDirectoryProblems(dataDir, rig.session.program), std::vector<std::string>{})
+          << c.what << " stopped at operation " << stop;
+      EXPECT_EQ(rig.read("GLN-LIB").substr(0, 75), library.substr(0, 75)) << c.what << " " << stop;
+      EXPECT_EQ(rig.read("GLN-1.1"), first) << c.what << " " << stop;
+      // The same save again, undisturbed, takes the same number and is whole.
+      retrieveGage(rig.session, 1, true);
+      ASSERT_TRUE(rig.run("", c.save));
+      EXPECT_EQ(testsupport::dataDirectoryProblems(dataDir, rig.session.program), std::vector<std::string>{})
+          << c.what << " saved again after a stop at " << stop;
+      const Workspace& w = rig.session.workspace;
+      EXPECT_EQ(w.gageRecordNumber, std::string(c.what) == "new gage" ? 2 : 1);
+      const auto chain = studyChain(readDirectoryEntries(rig.session), readDirectoryHeader(rig.session).studies);
+      EXPECT_EQ(chain.back(), w.studyNumber) << c.what << " " << stop;
+    }
   }
 }
 
