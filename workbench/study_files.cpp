@@ -185,10 +185,11 @@ StudySaveOutcome writeStudy(StudySession& session) {
   entry.partNumber = w.text(StudyText::PartNumber);
   entry.characteristic = w.text(StudyText::Characteristic);
 
-  // The study file is whole before the directory names it, and the new
-  // entry before the chain and the header lead to it: a save cut short
-  // leaves at most a file or an entry nothing points to, which the next
-  // save of that study number writes over.
+  // The study file is whole before the directory names it, and the entry of
+  // a new study is written last: the chain link and the header that lead to
+  // it point at nothing until then, and the file does not grow by a record,
+  // so a save cut short before the entry takes the same study number again
+  // and writes the same bytes.
   {
     RecordFile file(session, dataName(session, study), kStudyRecordLength, location::kDataOpen);
     const std::string before =
@@ -198,7 +199,6 @@ StudySaveOutcome writeStudy(StudySession& session) {
     file.write(1, header, location::kDataWriteHeader);
     file.close(location::kDataClose);
   }
-  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
   if (created) {
     if (previous != 0) {
       last.next = study;
@@ -207,6 +207,7 @@ StudySaveOutcome writeStudy(StudySession& session) {
     index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
     w.indexStudies = updated.studies;
   }
+  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
   index.close(location::kIndexClose);
 
   w.studyNumber = study;

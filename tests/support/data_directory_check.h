@@ -68,12 +68,13 @@ inline std::vector<std::string> dataDirectoryProblems(const std::filesystem::pat
     for (std::size_t r = 1; r < records.size(); ++r) entries.push_back(wb::splitIndexEntry(records[r]));
     const std::vector<int> chain = wb::studyChain(entries, wb::kMaxStudyNumber);
     if (chain.empty()) complain("gage " + std::to_string(n) + " has no first study");
-    // A new study's save links the study into the chain before it writes
-    // the header: one cut short between the two leaves the chain one study
-    // ahead of the header, which the next save of a study counts in.
-    const bool appendCutShort = chain.size() >= 2 && header.studies + 1 == static_cast<int>(chain.size()) &&
-                                header.lastStudy == chain[chain.size() - 2];
-    if (appendCutShort) continue;
+    // A new study's save writes the chain link and the header before the
+    // study's entry: one cut short there leaves both naming a study whose
+    // entry is not written yet, which the next save of a study writes.
+    const bool entryPending = !chain.empty() && header.studies == static_cast<int>(chain.size()) + 1 &&
+                              entries[static_cast<std::size_t>(chain.back() - 1)].next == header.lastStudy &&
+                              !wb::liveStudy(entries, header.lastStudy);
+    if (entryPending) continue;
     if (header.studies != static_cast<int>(chain.size()))
       complain(indexName + " header counts " + std::to_string(header.studies) + " studies, the chain holds " +
                std::to_string(chain.size()));

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include "accuracy/accuracy_program.h"
 #include "console/device_fault.h"
@@ -413,7 +415,7 @@ TEST_F(StudyFiles, StudySaveInterruptedAndRetriedEqualsAnUndisturbedSave) {
   ASSERT_TRUE(quiet.run("", [](StudySession& s) { saveStudy(s); }));
   const std::string expected = files(quiet);
   ASSERT_NE(expected.find("SECOND"), std::string::npos);
-  // Writes: the last entry's link, the header, the new entry, the header record.
+  // Writes: the study's header record, the last entry's link, the index header, the new entry.
   const Interrupted cases[] = {{FaultOp::Open, 1}, {FaultOp::Open, 2}, {FaultOp::Read, 1},
                                {FaultOp::Read, 2}, {FaultOp::Write, 1}, {FaultOp::Write, 2},
                                {FaultOp::Write, 3}, {FaultOp::Write, 4}};
@@ -472,14 +474,22 @@ TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
       {"new gage", [](LongRig& r) { r.saveNewGage("OLD"); }, gage},
       {"new study", [](LongRig& r) { r.saveNewGage("OLD"); }, study},
   };
+  const auto allFiles = [](LongRig& rig) {
+    std::map<std::string, std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(rig.p.dir.path() / "DATA"))
+      files[f.path().filename().string()] = testsupport::fileBytes(f.path());
+    return files;
+  };
   for (const Case& c : cases) {
     int operations = 0;
+    std::map<std::string, std::string> undisturbed;
     {
       LongRig rig;
       c.before(rig);
       FaultInjector::instance().setObserver([&](FaultOp) { ++operations; });
       ASSERT_TRUE(rig.run("", c.save));
       FaultInjector::instance().clear();
+      undisturbed = allFiles(rig);
     }
     ASSERT_GT(operations, 3) << c.what;
     for (int stop = 1; stop <= operations; ++stop) {
@@ -497,15 +507,11 @@ TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
           << c.what << " stopped at operation " << stop;
       EXPECT_EQ(rig.read("GLN-LIB").substr(0, 75), library.substr(0, 75)) << c.what << " " << stop;
       EXPECT_EQ(rig.read("GLN-1.1"), first) << c.what << " " << stop;
-      // The same save again, undisturbed, takes the same number and is whole.
+      // The same save again, undisturbed, writes what one undisturbed save writes.
       retrieveGage(rig.session, 1, true);
-      ASSERT_TRUE(rig.run("", c.save));
-      EXPECT_EQ(testsupport::dataDirectoryProblems(dataDir, rig.session.program), std::vector<std::string>{})
-          << c.what << " saved again after a stop at " << stop;
-      const Workspace& w = rig.session.workspace;
-      EXPECT_EQ(w.gageRecordNumber, std::string(c.what) == "new gage" ? 2 : 1);
-      const auto chain = studyChain(readDirectoryEntries(rig.session), readDirectoryHeader(rig.session).studies);
-      EXPECT_EQ(chain.back(), w.studyNumber) << c.what << " " << stop;
+      ASSERT_TRUE(retrieveStudy(rig.session, 1));
+      ASSERT_TRUE(rig.run("", c.save)) << c.what << " " << stop;
+      EXPECT_EQ(allFiles(rig), undisturbed) << c.what << " saved again after a stop at operation " << stop;
     }
   }
 }
