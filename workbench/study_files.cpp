@@ -60,8 +60,17 @@ StudyIndexHeader readDirectoryHeader(StudySession& session) {
   const std::string name = indexName(session);
   if (!dataFileExists(session, name)) return {};
   RecordFile index(session, name, kIndexRecordLength, location::kIndexOpen);
-  if (index.records(location::kIndexLength) < 1) return {};
-  return splitIndexHeader(index.read(1, location::kIndexReadHeader));
+  const long records = index.records(location::kIndexLength);
+  if (records < 1) return {};
+  const StudyIndexHeader header = splitIndexHeader(index.read(1, location::kIndexReadHeader));
+  // The study list walks the chain from its first study; a header that
+  // disagrees with it (damaged, or left behind by a deletion cut short after
+  // the study was unchained) is read as the chain says, so that the study
+  // retrieved with the gage is the last one listed. The next save of the
+  // directory writes the header anew.
+  const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+  if (chain.empty()) return header;
+  return {static_cast<int>(chain.size()), chain.back()};
 }
 
 StudyIndexHeader loadDirectoryHeader(StudySession& session) {
@@ -252,6 +261,9 @@ bool deleteStudyFiles(StudySession& session) {
     } else {
       header.lastStudy = hasBefore ? p : 0;
     }
+    // The header is written from the chain as it stands without the study:
+    // the link writes above have taken it out of the list already, so a
+    // deletion cut short after them reads as done.
     header.studies -= 1;
     if (header.studies <= 0) {
       if (!hasBefore && !hasAfter) {
@@ -262,6 +274,9 @@ bool deleteStudyFiles(StudySession& session) {
       }
       header.studies = 1;  // the count was short: other studies are still chained
     }
+    std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+    std::erase(chain, s);
+    if (!chain.empty()) header = {static_cast<int>(chain.size()), chain.back()};
     index.write(1, composeIndexHeader(header), location::kIndexWriteHeaderDelete);
     const std::string name = dataName(session, s);
     if (dataFileExists(session, name))

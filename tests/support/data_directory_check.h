@@ -5,6 +5,7 @@
 // every study the chain leads to has a whole header record. Returns the
 // problems found, one line each; none when the files are sound.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,14 @@ inline std::vector<std::string> dataDirectoryProblems(const std::filesystem::pat
                               entries[static_cast<std::size_t>(chain.back() - 1)].next == header.lastStudy &&
                               !wb::liveStudy(entries, header.lastStudy);
     if (entryPending) continue;
+    // A deletion unlinks the study before it writes the header: one cut
+    // short there leaves the header naming or counting a study that is out
+    // of the chain, which the programs read as the chain says.
+    const bool unlinkedStudy = !chain.empty() && header.studies == static_cast<int>(chain.size()) + 1 &&
+                               (header.lastStudy == chain.back() ||
+                                (wb::liveStudy(entries, header.lastStudy) &&
+                                 std::find(chain.begin(), chain.end(), header.lastStudy) == chain.end()));
+    if (unlinkedStudy) continue;
     if (header.studies != static_cast<int>(chain.size()))
       complain(indexName + " header counts " + std::to_string(header.studies) + " studies, the chain holds " +
                std::to_string(chain.size()));

@@ -169,6 +169,26 @@ TEST_F(StudyFiles, DeletingTheMiddleOfThreeStudiesRelinksTheChain) {
   EXPECT_EQ(studyChain(readDirectoryEntries(rig.session), 3), (std::vector<int>{1, 3, 4}));
 }
 
+TEST_F(StudyFiles, DeletionCutShortAfterTheUnlinkReadsAsDone) {
+  // Deleting study 2 of two: the first write unchains it, the header still
+  // names it. The gage comes back with study 1, as the list shows, and the
+  // deletion's header then follows the chain.
+  LongRig rig;
+  rig.saveNewGage("G");
+  rig.saveNewStudy("P2");
+  const std::string entry2 = indexEntry("2", "1", "0", kToday, "P2");
+  rig.write("GLN-1.IDX", indexHeader("2", "2") + indexEntry("1", "0", "0", kToday) + entry2);
+  retrieveGage(rig.session, 1, true);
+  EXPECT_EQ(rig.session.workspace.studyNumber, 1);
+  EXPECT_EQ(rig.session.workspace.indexStudies, 1);
+  rig.saveNewStudy("P3");
+  EXPECT_EQ(rig.read("GLN-1.IDX").substr(0, 70), indexHeader("2", "3"));
+  ASSERT_TRUE(retrieveStudy(rig.session, 3));
+  EXPECT_FALSE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) + entry2 +
+                                       indexEntry("0", "-99", "-99", kToday, "P3"));
+}
+
 TEST_F(StudyFiles, DeletingTheOnlyStudyRemovesTheGage) {
   LongRig rig;
   rig.saveNewGage("G1");
@@ -277,14 +297,15 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     EXPECT_EQ(rig.session.workspace.gageRecordNumber, 4);
     EXPECT_EQ(rig.read("GLN-LIB"), lib + std::string(35, ' ') + gageRecord("NEW"));
   }
-  // The header names a study the directory does not hold: no study is
-  // loaded, no file is created for it.
+  // The header names a study the directory does not hold: the last study of
+  // the chain is loaded, as the list shows it, and no file is created for
+  // the one the header names.
   {
     LongRig rig;
     rig.write("GLN-LIB", gageRecord("G"));
     rig.write("GLN-1.IDX", indexHeader("1", "5") + indexEntry("1", "0", "0"));
     retrieveGage(rig.session, 1, true);
-    EXPECT_EQ(rig.session.workspace.studyNumber, 0);
+    EXPECT_EQ(rig.session.workspace.studyNumber, 1);
     EXPECT_FALSE(rig.exists("GLN-1.5"));
     // A new study then goes behind the end of the chain, not beside it.
     rig.session.workspace.text(StudyText::Operators) = "2";
@@ -292,7 +313,7 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     rig.session.workspace.text(StudyText::Trials) = "2";
     rig.saveNewStudy("P2");
     EXPECT_EQ(rig.read("GLN-1.IDX"),
-              indexHeader("2", "2") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0", kToday, "P2"));
+              indexHeader("2", "2") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0", "", "P2"));
   }
   // The header names a study the chain goes on from: the same.
   {
@@ -300,7 +321,9 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     rig.write("GLN-LIB", gageRecord("G"));
     rig.write("GLN-1.IDX", indexHeader("2", "1") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0"));
     rig.write("GLN-1.1", kFirstStudyHeader);
+    rig.write("GLN-1.2", kFirstStudyHeader);
     retrieveGage(rig.session, 1, true);
+    EXPECT_EQ(rig.session.workspace.studyNumber, 2);
     rig.saveNewStudy("P3");
     EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("3", "3") + indexEntry("1", "0", "2") + indexEntry("2", "1", "3") +
                                          indexEntry("3", "2", "0", "", "P3"));

@@ -1,0 +1,60 @@
+#pragma once
+// The study programs the reliability tests cover: one line each. A line
+// names the program's description and method and, where the method has
+// them, the keys of its own save paths, typed from the OptionMenu with gage
+// record 1 and its study 1 (with the measurements of `prepare`) in memory.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "longmethod/long_method_program.h"
+#include "workbench/study_program_description.h"
+#include "workbench/study_session.h"
+
+namespace reliability {
+
+// A save path of a method: the keys that lead to the save, the key that
+// saves, and the keys that lead back out of the program afterwards.
+struct MethodSavePath {
+  std::string name;
+  std::string reach;
+  std::string save;
+  std::string finish;
+};
+
+struct StudyProgramUnderTest {
+  const workbench::StudyProgramDescription& (*program)();
+  std::function<std::unique_ptr<workbench::StudyMethod>()> makeMethod;
+  // From the study detail of the gage's first study: the template and the
+  // measurements the method's save paths start from ("" when none).
+  std::string prepare;
+  std::vector<MethodSavePath> savePaths;
+};
+
+template <class Method>
+std::function<std::unique_ptr<workbench::StudyMethod>()> methodOf() {
+  return [] { return std::make_unique<Method>(); };
+}
+
+// The long method's template (2 operators, 2 parts, 2 trials) and readings,
+// saved in the data entry; its report verifies and can be printed and
+// transferred.
+inline const std::string kLongPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}1.0{Enter}1.5{Enter}0.6{Enter}"
+    "{Del}{Del}2{Enter}{Del}{Del}2{Enter}{Del}{Del}2{Enter}{F5}"
+    "{F7}1.20{Enter}1.30{Enter}1.22{Enter}1.31{Enter}{PgDn}1.21{Enter}1.32{Enter}1.23{Enter}1.30{Enter}{F5}"
+    "{Esc}";
+
+inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
+  static const std::vector<StudyProgramUnderTest> all = {
+      {longmethod::longMethodProgram, methodOf<longmethod::LongMethod>(), kLongPrepare,
+       {{"data", "{F3}1.25{Enter}", "{F5}", "{Esc}"},
+        {"print", "{F8}{PgDn}{F7}", "P", "{Esc}{Esc}"},
+        {"transfer", "{F8}{PgDn}{F7}", "T", ""}}},
+  };
+  return all;
+}
+
+}  // namespace reliability
