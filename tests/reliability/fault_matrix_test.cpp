@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "mainmenu/main_menu.h"
 #include "program_rig.h"
 #include "temp_directory.h"
 
@@ -166,6 +167,97 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
     }
     std::printf("%s: %d save paths, %d faults injected\n", program.c_str(), paths, faults);
   }
+}
+
+// MSR-HUB's one save, CAL.PTH by the data storage setup, with the same
+// faults at each of its operations (the directory probe's creation among
+// them). CAL.PTH holds the old path or the new one, never a part of either,
+// and no temporary file stays behind.
+struct HubRun {
+  explicit HubRun(const fs::path& dir) : files(dir), printer(dir / "LPT1") {}
+  void run(const std::string& script) {
+    con.type(script);
+    try {
+      mainmenu::runHub(platform);
+    } catch (const console::ProgramStarted&) {
+    } catch (const console::ScriptEnded&) {
+    }
+  }
+  SteppedConsole con;
+  console::FileSystem files;
+  console::Printer printer;
+  console::RecordingStarter starter;
+  console::Platform platform{con, files, printer, starter};
+};
+
+TEST(FaultMatrix, DataStorageSetupOfTheMainMenuAtEveryFileOperation) {
+  const std::string reach = "{Wait}{F3}{Del}{Del}{Del}{Del}DATA2", save = "{Enter}", finish = "{Esc}";
+  const auto prepare = [](const fs::path& dir) {
+    layOutProgramsDirectory(dir);
+    fs::create_directory(dir / "DATA2");
+  };
+  std::vector<FaultOp> operations;
+  std::map<std::string, std::string> want, before;
+  {
+    testsupport::TempDirectory dir;
+    prepare(dir.path());
+    before = allFiles(dir.path());
+    HubRun hub(dir.path());
+    SaveWatch watch(hub.con, keyCount(reach), keyCount(save), [&](FaultOp op) { operations.push_back(op); });
+    hub.run(reach + save + finish);
+    want = allFiles(dir.path());
+  }
+  ASSERT_EQ(want.at("CAL.PTH"), "\"DATA2\"\r\n");
+  ASSERT_FALSE(operations.empty());
+  // The main menu's own texts for the classes: a drive not ready is a disk
+  // error to it, an input/output error a system error (a path/file access
+  // error is the probe's answer that the directory exists).
+  const struct {
+    int code;
+    const char* message;
+    const char* answer;
+  } classes[] = {
+      {console::fault::kDiskNotReady, "DISK ERROR, <F10> CONTINUE, <esc> QUIT TO DOS", "{F10}"},
+      {console::fault::kDiskFull, "Data Disk is Full.  Esc to Continue.", "{Esc}"},
+      {console::fault::kDeviceIO, "SYSTEM ERROR  57  OCCURED ON LINE ", "x"},
+  };
+  int faults = 0;
+  for (const auto& fc : classes) {
+    for (std::size_t nth = 1; nth <= operations.size(); ++nth) {
+      testsupport::TempDirectory dir;
+      prepare(dir.path());
+      HubRun hub(dir.path());
+      std::string row25;
+      bool fired = false;
+      {
+        std::size_t seen = 0;
+        SaveWatch watch(hub.con, keyCount(reach), keyCount(save), [&](FaultOp) {
+          if (!fired && ++seen == nth) {
+            fired = true;
+            throw DeviceFault(fc.code, "injected");
+          }
+        });
+        watch.afterRead = [&] {
+          if (fired && row25.empty()) row25 = hub.con.row(25);
+        };
+        // After F10 at the probe the field is edited again.
+        const bool probe = operations[nth - 1] == FaultOp::MakeDirectory;
+        const std::string retry = fc.code == console::fault::kDiskNotReady ? probe ? "{F10}{Enter}" : "{F10}" : "";
+        hub.run(reach + save + fc.answer + retry + finish);
+      }
+      ++faults;
+      const std::string where = std::string("MSR-HUB CAL.PTH, code ") + std::to_string(fc.code) + " at operation " +
+                                std::to_string(nth);
+      ASSERT_TRUE(fired) << where;
+      EXPECT_EQ(row25.substr(0, std::string(fc.message).size()), fc.message) << where << ": " << row25;
+      const auto got = allFiles(dir.path());
+      if (fc.code == console::fault::kDiskNotReady)
+        EXPECT_TRUE(got == want) << where << ":" << differences(got, want);
+      else
+        EXPECT_TRUE(got == want || got == before) << where << ":" << differences(got, before);
+    }
+  }
+  std::printf("MSR-HUB: 1 save path, %d faults injected\n", faults);
 }
 
 }  // namespace

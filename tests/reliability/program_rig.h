@@ -198,7 +198,11 @@ inline std::vector<SavePath> savePaths(const StudyProgramUnderTest& under) {
   return paths;
 }
 
-inline std::size_t keyCount(const std::string& script) { return console::parseKeyScript(script).size(); }
+// The keys of a script; a {Wait} (the point at which no key is waiting) is none.
+inline std::size_t keyCount(std::string script) {
+  for (std::size_t at; (at = script.find("{Wait}")) != std::string::npos;) script.erase(at, 6);
+  return console::parseKeyScript(script).size();
+}
 
 // Watches the file operations of one save: `onOperation` is called for each
 // operation the program makes from the moment it reads the first key of the
@@ -207,9 +211,12 @@ inline std::size_t keyCount(const std::string& script) { return console::parseKe
 class SaveWatch {
  public:
   SaveWatch(ProgramRig& rig, const SavePath& path, std::function<void(console::FaultOp)> onOperation)
-      : first_(static_cast<int>(keyCount(path.reach))), after_(first_ + static_cast<int>(keyCount(path.save))) {
-    rig.con.beforeRead = [this, &rig] {
-      const int reads = rig.con.keysRead();
+      : SaveWatch(rig.con, keyCount(path.reach), keyCount(path.save), std::move(onOperation)) {}
+  SaveWatch(SteppedConsole& con, std::size_t reachKeys, std::size_t saveKeys,
+            std::function<void(console::FaultOp)> onOperation)
+      : first_(static_cast<int>(reachKeys)), after_(first_ + static_cast<int>(saveKeys)) {
+    con.beforeRead = [this, &con] {
+      const int reads = con.keysRead();
       if (reads == first_) watching_ = true;
       if (reads == after_) watching_ = false;
       if (afterRead) afterRead();
