@@ -132,16 +132,23 @@ std::string longGageVerdictLine(const LongComputation& c) {
   return "Based on % Tol.: " + std::string(verdictText(c.verdicts.gage));
 }
 
+// The figures of the tolerance line each keep to the room before the next
+// label (and the frame): long measurement texts make the DataMask wider
+// than the line has columns for.
+std::string fittedFigure(float v, std::string_view mask, std::size_t width) {
+  return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kNotAvailableFigure);
+}
+
 std::string longToleranceFigure(const LongComputation& c) {
-  return longFigure(c.results[kTolerance], "#" + c.stageOne.dataMask);
+  return fittedFigure(c.results[kTolerance], "#" + c.stageOne.dataMask, 11);
 }
 
 std::string longProcessFigure(const LongComputation& c) {
-  return longFigure(c.results[kProcess], c.stageOne.dataMask);
+  return fittedFigure(c.results[kProcess], c.stageOne.dataMask, 9);
 }
 
 std::string longStudyVariationFigure(const LongComputation& c) {
-  return longFigure(c.results[kTV], c.stageOne.dataMask);
+  return fittedFigure(c.results[kTV], c.stageOne.dataMask, 12);
 }
 
 std::string longCategoriesFigure(const LongComputation& c, LongMedium medium) {
