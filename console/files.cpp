@@ -191,7 +191,36 @@ TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dos
 
 FileSystem::FileSystem(fs::path programDir) : programDir_(std::move(programDir)) {}
 
-FileSystem::~FileSystem() { closeAll(); }
+FileSystem::~FileSystem() {
+  closeAll();
+  unlock();
+}
+
+bool FileSystem::tryLock(std::string_view dosName) {
+  unlock();
+  const fs::path p = hostPath(dosName);
+  const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "open", dosName, err);
+  }
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  while (::fcntl(fd, F_SETLK, &whole) != 0) {
+    const int err = errno;
+    if (err == EINTR) continue;
+    ::close(fd);
+    if (err == EACCES || err == EAGAIN) return false;
+    fail(faultCodeFromErrno(err), "lock", dosName, err);
+  }
+  lockFd_ = fd;
+  return true;
+}
+
+void FileSystem::unlock() {
+  if (lockFd_ >= 0) ::close(std::exchange(lockFd_, -1));  // closing releases the lock
+}
 
 fs::path FileSystem::hostPath(std::string_view dosName) const {
   if (dosName.empty() || dosName.find('\0') != std::string_view::npos)

@@ -10,6 +10,7 @@
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_frame.h"
 #include "workbench/study_header_record.h"
 
@@ -70,6 +71,7 @@ void saveLongData(StudySession& session, const LongMeasurementGrid& grid) {
   namespace location = workbench::location;
   workbench::Workspace& w = session.workspace;
   workbench::statusWord(session.con(), session.colours, kStatusSaveStudy);
+  const workbench::SaveLock lock(session);
   const StudyCounts counts = studyCounts(session);
   const std::string name =
       workbench::studyDataName(workbench::activeLibrary(session).prefix, w.gageRecordNumber, w.studyNumber);

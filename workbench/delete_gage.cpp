@@ -11,6 +11,7 @@
 #include "workbench/gage_operations.h"
 #include "workbench/prompts.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_frame.h"
 
 namespace workbench {
@@ -64,6 +65,7 @@ GageFilesRemoved removeGageFiles(StudySession& session, const std::string& prefi
 }
 
 void removeGageWithFiles(StudySession& session) {
+  const SaveLock lock(session);
   Workspace& w = session.workspace;
   const int n = w.gageRecordNumber;
   const LibraryFiles files = activeLibrary(session);

@@ -48,4 +48,8 @@ inline constexpr int kRemoveListDirectory = 241;
 // takes the record.
 inline constexpr int kRemoveLeftover = 242;
 
+// The save lock of the data directory.
+inline constexpr int kSaveLockOpen = 245;
+inline constexpr int kSaveLockBusy = 246;
+
 }  // namespace workbench::location

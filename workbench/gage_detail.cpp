@@ -11,6 +11,7 @@
 #include "workbench/paged_list.h"
 #include "workbench/prompts.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_frame.h"
 #include "workbench/study_detail.h"
 #include "workbench/study_files.h"
@@ -121,6 +122,7 @@ void gageSave(StudySession& session) {
     return;
   }
   statusWord(session.con(), session.colours, 7);
+  const SaveLock lock(session);
   const LibraryFiles files = activeLibrary(session);
   int record = w.gageRecordNumber;
   if (w.gageStatus != kGageEdit) record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));

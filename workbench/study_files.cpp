@@ -7,6 +7,7 @@
 #include "workbench/gage_operations.h"
 #include "workbench/record_fields.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/study_header_record.h"
 
 namespace workbench {
@@ -159,6 +160,7 @@ bool countsInRange(const StudySession& session) {
 }
 
 StudySaveOutcome writeStudy(StudySession& session) {
+  const SaveLock lock(session);
   Workspace& w = session.workspace;
   RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
   const long records = index.records(location::kIndexLength);
@@ -228,6 +230,7 @@ StudySaveOutcome writeStudy(StudySession& session) {
 }
 
 bool deleteStudyFiles(StudySession& session) {
+  const SaveLock lock(session);
   Workspace& w = session.workspace;
   const int s = w.studyNumber;
   w.gageRemoved = false;
