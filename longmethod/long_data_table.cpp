@@ -48,13 +48,13 @@ void drawOperator(workbench::StudySession& session, const LongMeasurementGrid& g
     }
     // The figures of another operator may have been wider (a "%" value).
     screen.printAt(row, kAverageColumn, std::string(kRangeColumn - kAverageColumn, ' '));
-    screen.printAt(row, kAverageColumn, longPartFigure(s.M(p, o), s.dataMask));
+    screen.printAt(row, kAverageColumn, longPartFigure(s.M(p, o), s.dataMask, kRangeColumn - kAverageColumn - 1));
     screen.printAt(row, kRangeColumn, std::string(80 - kRangeColumn, ' '));
-    screen.printAt(row, kRangeColumn, longPartFigure(s.R(p, o), s.dataMask));
+    screen.printAt(row, kRangeColumn, longPartFigure(s.R(p, o), s.dataMask, 80 - kRangeColumn));
   }
   screen.printAt(kAveragesRow, 2, std::string(78, ' '));
   screen.printAt(kAveragesRow, 2, "AVG. MEAS:");
-  screen.printAt(kAveragesRow, 13, longFigure(s.XA(o), s.dataMask));
+  screen.printAt(kAveragesRow, 13, longFigure(s.XA(o), s.dataMask, 16));  // up to "AVG. RANGE:"
   screen.printAt(kAveragesRow, 30, "AVG. RANGE:");
   screen.printAt(kAveragesRow, 42, longFigure(s.RB(o), s.dataMask));
 }

@@ -104,6 +104,14 @@ std::string longPartFigure(float v, std::string_view mask) {
   return available(v) ? workbench::formatMask(v, mask) : std::string(kDeletedPartFigure);
 }
 
+std::string longFigure(float v, std::string_view mask, std::size_t width) {
+  return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kNotAvailableFigure);
+}
+
+std::string longPartFigure(float v, std::string_view mask, std::size_t width) {
+  return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kDeletedPartFigure);
+}
+
 LongTableRow longTableRow(const LongComputation& c, int k, LongMedium medium) {
   const LongResults& r = c.results;
   const auto slot = [&](std::size_t s) { return r.slots.at(s); };
@@ -135,20 +143,16 @@ std::string longGageVerdictLine(const LongComputation& c) {
 // The figures of the tolerance line each keep to the room before the next
 // label (and the frame): long measurement texts make the DataMask wider
 // than the line has columns for.
-std::string fittedFigure(float v, std::string_view mask, std::size_t width) {
-  return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kNotAvailableFigure);
-}
-
 std::string longToleranceFigure(const LongComputation& c) {
-  return fittedFigure(c.results[kTolerance], "#" + c.stageOne.dataMask, 11);
+  return longFigure(c.results[kTolerance], "#" + c.stageOne.dataMask, 11);
 }
 
 std::string longProcessFigure(const LongComputation& c) {
-  return fittedFigure(c.results[kProcess], c.stageOne.dataMask, 9);
+  return longFigure(c.results[kProcess], c.stageOne.dataMask, 9);
 }
 
 std::string longStudyVariationFigure(const LongComputation& c) {
-  return fittedFigure(c.results[kTV], c.stageOne.dataMask, 12);
+  return longFigure(c.results[kTV], c.stageOne.dataMask, 12);
 }
 
 std::string longCategoriesFigure(const LongComputation& c, LongMedium medium) {

@@ -44,7 +44,7 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
                                 "the gage and its first study written"));
 
   // The template: date kept, part number, characteristic, unit, the
