@@ -1,5 +1,7 @@
 #include "accuracy/accuracy_program.h"
 
+#include "workbench/suite_programs.h"
+
 namespace accuracy {
 
 using workbench::InfoLineKind;
@@ -9,17 +11,12 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p;
-  p.programName = "MSR-BIA";
-  p.resumeFlag = 3;
-  p.libraryName = "GAC-LIB";
-  p.filePrefix = "GAC-";
-  p.optionMenuTitle = "ACCURACY                                  OPTION MENU";
+  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Accuracy);
   p.rightColumnHeading = "Routines for Accuracy Files";
   p.optionMenuRow8 = "<F2> Use Long Method Data";
   p.usesLongMethodData = true;
-  workbench::addCommonScreens(p, 15, 15);
-  for (int n : {1, 2, 3, 6}) p.screens[n].fieldKeyHelp = true;
+  p.screens[1].dividerRow = 15;
+  for (int n : {3, 6}) p.screens[n].fieldKeyHelp = true;
 
   // Study template: 10 fields, 1-10 repeated measurements. GAC-LIB keeps the
   // data source of each gage at offset 51.
@@ -45,7 +42,6 @@ StudyProgramDescription describe() {
   ScreenLayout& master = p.screens[3];
   master.drawn = true;
   master.title = "MASTER MEASUREMENTS - Based on Long Method Data";
-  master.infoLine = InfoLineKind::MasterOrPart;
   master.legends = {{19, 2, "<F5> Save            "}};
 
   ScreenLayout& longData = p.screens[5];
@@ -70,7 +66,6 @@ StudyProgramDescription describe() {
   }
   p.screens[7].secondTitle = "ACCURACY REPORT - Based on Long Method Data";
   p.screens[8].secondTitle = "ACCURACY REPORT - Based on Raw Data";
-  p.screens[8].infoLine = InfoLineKind::Operator;
   return p;
 }
 

@@ -13,39 +13,60 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
 endif()
 
 # Every program of the suite, those of this system and the stand-ins for the
-# programs outside it. Only the ones built so far are installed.
+# programs outside it. Only the ones built so far are installed: into the
+# suite directory here, and under /usr/lib by the Debian package
+# (cmake/DebianPackage.cmake), from where the launcher links them into each
+# user's suite directory.
 set(MSR_SUITE_PROGRAMS
     MSR-HUB MSR-AVR MSR-RNG MSR-BIA MSR-SLP RELOCATR
     CERTLOG OUTERSEL LEDGPOST)
+# Command line tools of the suite: they are started from a shell, not by the
+# programs, so the package puts them on PATH. Here they go into the suite
+# directory with the programs.
+set(MSR_SUITE_TOOLS msr-report)
 
-set(MSR_SUITE_TARGETS "")
-foreach(program IN LISTS MSR_SUITE_PROGRAMS)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION .)
-    list(APPEND MSR_SUITE_TARGETS ${program})
-  endif()
-endforeach()
+# OUT: the names of LIST that are built so far.
+function(msr_built_targets out list)
+  set(built "")
+  foreach(name IN LISTS ${list})
+    if(TARGET ${name})
+      list(APPEND built ${name})
+    endif()
+  endforeach()
+  set(${out} ${built} PARENT_SCOPE)
+endfunction()
+msr_built_targets(MSR_SUITE_TARGETS MSR_SUITE_PROGRAMS)
+msr_built_targets(MSR_SUITE_TOOL_TARGETS MSR_SUITE_TOOLS)
 
+# A new suite directory's CAL.CNF (report heading, hand-off line (empty),
+# display mode C) and CAL.PTH (the data path, relative to the suite
+# directory the programs run in). The install below and the package's
+# launcher lay out these same bytes.
+set(MSR_SUITE_TEMPLATE_DIR "${CMAKE_BINARY_DIR}/suite-template")
+file(WRITE "${MSR_SUITE_TEMPLATE_DIR}/CAL.CNF" "\"QUALITY ASSURANCE - GAGE LABORATORY\"\r\n\r\nC\r\n")
+file(WRITE "${MSR_SUITE_TEMPLATE_DIR}/CAL.PTH" "\"DATA\"\r\n")
+
+if(MSR_SUITE_TARGETS OR MSR_SUITE_TOOL_TARGETS)
+  install(TARGETS ${MSR_SUITE_TARGETS} ${MSR_SUITE_TOOL_TARGETS}
+          RUNTIME DESTINATION . COMPONENT suite)
+endif()
+
+install(CODE "set(msr_template \"${MSR_SUITE_TEMPLATE_DIR}\")" COMPONENT suite)
 # Bracket argument: the code is written to cmake_install.cmake as it stands
-# and only there are its variables and escapes (\r\n) evaluated.
+# and only there are its variables evaluated.
 install(CODE [[
   set(msr_suite "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  # Report heading, hand-off line (empty), display mode C.
-  if(NOT EXISTS "${msr_suite}/CAL.CNF" AND NOT IS_SYMLINK "${msr_suite}/CAL.CNF")
-    message(STATUS "Installing: ${msr_suite}/CAL.CNF")
-    file(WRITE "${msr_suite}/CAL.CNF"
-         "\"QUALITY ASSURANCE - GAGE LABORATORY\"\r\n\r\nC\r\n")
-  endif()
-  # The data path, relative to the suite directory the programs run in.
-  if(NOT EXISTS "${msr_suite}/CAL.PTH" AND NOT IS_SYMLINK "${msr_suite}/CAL.PTH")
-    message(STATUS "Installing: ${msr_suite}/CAL.PTH")
-    file(WRITE "${msr_suite}/CAL.PTH" "\"DATA\"\r\n")
-  endif()
+  foreach(name CAL.CNF CAL.PTH)
+    if(NOT EXISTS "${msr_suite}/${name}" AND NOT IS_SYMLINK "${msr_suite}/${name}")
+      message(STATUS "Installing: ${msr_suite}/${name}")
+      file(COPY_FILE "${msr_template}/${name}" "${msr_suite}/${name}")
+    endif()
+  endforeach()
   if(NOT EXISTS "${msr_suite}/DATA" AND NOT IS_SYMLINK "${msr_suite}/DATA")
     message(STATUS "Installing: ${msr_suite}/DATA")
     file(MAKE_DIRECTORY "${msr_suite}/DATA")
   endif()
-]])
+]] COMPONENT suite)
 
 # cmake --build build --target run: build, lay out build/suite and start the
 # main menu there in this terminal.

@@ -5,22 +5,27 @@
 #include <optional>
 #include <vector>
 
-#include "longmethod/long_constants.h"
+#include "methodkit/not_available.h"
+#include "methodkit/range_constants.h"
+#include "methodkit/specification_rules.h"
 
 namespace longmethod {
 
 namespace {
 
+using methodkit::available;
+using methodkit::checked;
+using methodkit::d2Star;
+using methodkit::kNotAvailable;
+using methodkit::percentOf;
+using methodkit::product;
+using methodkit::quotient;
+using methodkit::rootOfSquares;
 using workbench::isNotAvailable;
 
-constexpr float kNotAvailable = workbench::notAvailableValue();
-constexpr float kStandardDeviations = 5.15f;  // the study spread: 5.15 sigma
-constexpr double kStandardDeviationsDouble = 5.15;
-constexpr double kProcessSigmas = 6.0;        // the process text is 6 sigma
+constexpr float kStandardDeviations = methodkit::kStudySpreadSigmas;
+constexpr double kStandardDeviationsDouble = 5.15;  // the process is scaled in double
 constexpr float kCategoriesFactor = 1.41f;
-constexpr float kPercent = 100.0f;
-constexpr float kGoodBelowPercent = 10.0f;
-constexpr float kPoorAbovePercent = 30.0f;
 constexpr float kHighLowCategories = 2.0f;
 constexpr int kLargestTableSubgroups = 15;
 
@@ -37,40 +42,6 @@ Extent extentOf(const StudyCounts& counts) {
 }
 
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
-
-// Guarded single-precision steps: an input that is not available, a zero
-// divisor, a missing table factor or a result beyond the float range gives
-// NotAvailableValue instead of a number.
-float checked(float v) { return std::isfinite(v) ? v : kNotAvailable; }
-
-bool available(float v) { return !isNotAvailable(v); }
-
-float quotient(float a, float b) {
-  if (!available(a) || !available(b) || b == 0.0f) return kNotAvailable;
-  return checked(a / b);
-}
-
-float quotient(float a, std::optional<float> b) { return b ? quotient(a, *b) : kNotAvailable; }
-
-float product(float a, float b) {
-  if (!available(a) || !available(b)) return kNotAvailable;
-  return checked(a * b);
-}
-
-float percentOf(float part, float whole) { return product(quotient(part, whole), kPercent); }
-
-// sqrt(a^2 + b^2), squares and sum in single precision.
-float rootOfSquares(float a, float b) {
-  if (!available(a) || !available(b)) return kNotAvailable;
-  return checked(std::sqrt(a * a + b * b));
-}
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 // The values of the grid's texts as singles, each text read once.
 class CellValues {
@@ -90,18 +61,6 @@ class CellValues {
   std::array<float, kMaxParts * kMaxOperators * kMaxTrials> values_{};
 };
 
-// The average of the available values, over as many as are available.
-float averageOfAvailable(const float* first, std::size_t count) {
-  float sum = 0.0f;
-  int used = 0;
-  for (std::size_t i = 0; i < count; ++i)
-    if (available(first[i])) {
-      sum += first[i];
-      ++used;
-    }
-  return quotient(sum, static_cast<float>(used));
-}
-
 // Highest minus lowest; not available when any value is.
 float spreadOfAll(const std::vector<float>& values) {
   if (values.empty()) return kNotAvailable;
@@ -112,20 +71,6 @@ float spreadOfAll(const std::vector<float>& values) {
 }
 
 }  // namespace
-
-std::string_view verdictText(GageVerdict verdict) {
-  switch (verdict) {
-    case GageVerdict::Ok:
-      return "Gage System is O.K.";
-    case GageVerdict::MayBeAcceptable:
-      return "Gage may be acceptable based upon importance of application.";
-    case GageVerdict::NeedsImprovement:
-      return "Gage system needs improvement. Make every effort to correct.";
-    case GageVerdict::NotAvailable:
-      break;
-  }
-  return "N/A";
-}
 
 std::string_view verdictText(CategoriesVerdict verdict) {
   switch (verdict) {
@@ -182,7 +127,7 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
   std::vector<float> column(ix(e.parts));
   for (int o = 1; o <= e.operators; ++o) {
     for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.rangeMatrix[ix(p)][ix(o)];
-    s.averageRanges[ix(o)] = averageOfAvailable(column.data(), column.size());
+    s.averageRanges[ix(o)] = methodkit::averageOfAvailable(column);
   }
   {
     float sum = 0.0f;
@@ -209,7 +154,7 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
   // OperatorAverages and X-diff.
   for (int o = 1; o <= e.operators; ++o) {
     for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.partOperatorMeans[ix(p)][ix(o)];
-    s.operatorAverages[ix(o)] = averageOfAvailable(column.data(), column.size());
+    s.operatorAverages[ix(o)] = methodkit::averageOfAvailable(column);
   }
   s.operatorAverages[0] = spreadOfAll(
       std::vector<float>(s.operatorAverages.begin() + 1, s.operatorAverages.begin() + 1 + e.operators));
@@ -230,7 +175,7 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
   s.rp = spreadOfAll(kept);
 
   // UCL.
-  const std::optional<float> d4 = d4Factor(e.trials);
+  const std::optional<float> d4 = methodkit::d4Factor(e.trials);
   const float limit = d4 ? product(*d4, s.averageRanges[0]) : kNotAvailable;
   s.ucl = available(limit) ? workbench::roundTo(limit, decimals) : kNotAvailable;
   return s;
@@ -252,11 +197,11 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
   if (r.subgroups > kLargestTableSubgroups) r.subgroups = kLargestTableSubgroups + 1;
 
   // Repeatability.
-  r.sigmaE = quotient(s.averageRanges[0], longD2Star(r.subgroups, e.trials));
+  r.sigmaE = quotient(s.averageRanges[0], d2Star(r.subgroups, e.trials));
   slot[kEV] = product(kStandardDeviations, r.sigmaE);
 
   // Reproducibility: the operator spread less its share of repeatability.
-  r.a0 = product(quotient(s.operatorAverages[0], longD2Star(1, e.operators)), kStandardDeviations);
+  r.a0 = product(quotient(s.operatorAverages[0], d2Star(1, e.operators)), kStandardDeviations);
   // v = A0^2 - EV^2 / (n x T); a negative v means no reproducibility at all.
   const float readings = static_cast<float>(r.effectiveParts * e.trials);
   const float repeatShare = quotient(product(slot[kEV], slot[kEV]), readings);
@@ -270,7 +215,7 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
   r.sigmaM = quotient(slot[kGageRR], kStandardDeviations);
 
   // Part variation; one effective part has no d2*(1, 1) and so none.
-  r.sigmaP = quotient(s.rp, longD2Star(1, r.effectiveParts));
+  r.sigmaP = quotient(s.rp, d2Star(1, r.effectiveParts));
   slot[kPV] = product(kStandardDeviations, r.sigmaP);
 
   // Total variation and the shares of it.
@@ -279,19 +224,14 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
   for (std::size_t k = 1; k <= 4; ++k) slot[4 + k] = percentOf(slot[k], slot[kTV]);
 
   // Tolerance: a blank minimum specification means there is none.
-  if (!trimmed(specification.minimumSpec).empty()) {
-    const double t = std::fabs(workbench::valueOf(specification.minimumSpec) -
-                               workbench::valueOf(specification.maximumSpec));
-    if (t != 0.0) {
-      slot[kTolerance] = checked(static_cast<float>(t));
-      for (std::size_t k = 1; k <= 4; ++k) slot[8 + k] = percentOf(slot[k], slot[kTolerance]);
-    }
-  }
+  slot[kTolerance] = methodkit::toleranceOf(specification.minimumSpec, specification.maximumSpec);
+  if (available(slot[kTolerance]))
+    for (std::size_t k = 1; k <= 4; ++k) slot[8 + k] = percentOf(slot[k], slot[kTolerance]);
 
   // Process, from 6 to 5.15 standard deviations.
   const double process = workbench::valueOf(specification.process);
   if (process != 0.0) {
-    slot[kProcess] = checked(static_cast<float>(process * kStandardDeviationsDouble / kProcessSigmas));
+    slot[kProcess] = methodkit::processAtStudySpread(process, kStandardDeviationsDouble);
     for (std::size_t k = 1; k <= 3; ++k) slot[12 + k] = percentOf(slot[k], slot[kProcess]);
     if (available(slot[kProcess]) && available(slot[kGageRR])) {
       const float w = checked(slot[kProcess] * slot[kProcess] - slot[kGageRR] * slot[kGageRR]);
@@ -307,11 +247,7 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
 LongVerdicts longVerdicts(const LongResults& results) {
   LongVerdicts verdicts;
   const float rrTolerance = results[kGageRRPercentTolerance];
-  if (available(results[kTolerance]) && available(rrTolerance)) {
-    verdicts.gage = rrTolerance < kGoodBelowPercent   ? GageVerdict::Ok
-                    : rrTolerance > kPoorAbovePercent ? GageVerdict::NeedsImprovement
-                                                      : GageVerdict::MayBeAcceptable;
-  }
+  if (available(results[kTolerance]) && available(rrTolerance)) verdicts.gage = methodkit::gageVerdict(rrTolerance);
   const float categories = results[kDistinctCategories];
   if (available(categories)) {
     verdicts.categories = categories < kHighLowCategories    ? CategoriesVerdict::AllNoise

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 
 namespace longmethod {
@@ -111,12 +112,12 @@ struct LongResults {
 
 // The gage verdict rests on R&R as percent of the tolerance; without a
 // tolerance it is NotAvailable, whose text is "N/A".
-enum class GageVerdict { NotAvailable, Ok, MayBeAcceptable, NeedsImprovement };
+using methodkit::GageVerdict;
+using methodkit::verdictText;
 // The categories verdict rests on the number of distinct categories; when
 // that is not available the verdict is NotAvailable, whose text is empty.
 enum class CategoriesVerdict { NotAvailable, AllNoise, HighLowCategories, Acceptable };
 
-std::string_view verdictText(GageVerdict verdict);
 std::string_view verdictText(CategoriesVerdict verdict);
 
 struct LongVerdicts {

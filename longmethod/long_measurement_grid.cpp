@@ -4,16 +4,6 @@
 
 namespace longmethod {
 
-namespace {
-constexpr std::size_t kTrialBlockOffset = 1;
-constexpr std::size_t kTrialBlockWidth = 40;
-
-std::size_t cellOffset(int op, int trial) {
-  return kTrialBlockOffset + kTrialBlockWidth * static_cast<std::size_t>(trial - 1) +
-         kCellWidth * static_cast<std::size_t>(op - 1);
-}
-}  // namespace
-
 void LongMeasurementGrid::clear(const StudyCounts& counts) {
   for (int p = 1; p <= counts.parts; ++p)
     for (int o = 1; o <= counts.operators; ++o)
@@ -32,22 +22,18 @@ void LongMeasurementGrid::deletePart(int part, const StudyCounts& counts) {
 }
 
 void LongMeasurementGrid::composeRecord(int part, int operators, std::string& record) const {
-  record.resize(kDataRecordLength, '\0');
-  record.replace(kTrialBlockOffset, kTrialBlockWidth * 3, kTrialBlockWidth * 3, ' ');
+  workbench::LongPartReadings readings;
   for (int t = 1; t <= kMaxTrials; ++t)
-    for (int o = 1; o <= operators; ++o) {
-      const std::string& text = cell(part, o, t);
-      record.replace(cellOffset(o, t), std::min(text.size(), kCellWidth), text, 0, kCellWidth);
-    }
+    for (int o = 1; o <= std::min(operators, kMaxOperators); ++o)
+      readings[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(o - 1)] = cell(part, o, t);
+  workbench::composeLongDataRecord(readings, operators, record);
 }
 
 void LongMeasurementGrid::splitRecord(int part, int operators, std::string_view record) {
+  const workbench::LongPartReadings readings = workbench::splitLongDataRecord(record, operators);
   for (int t = 1; t <= kMaxTrials; ++t)
-    for (int o = 1; o <= operators; ++o) {
-      const std::size_t at = cellOffset(o, t);
-      cell(part, o, t) = at + kCellWidth <= record.size() ? std::string(record.substr(at, kCellWidth))
-                                                          : std::string(kCellWidth, ' ');
-    }
+    for (int o = 1; o <= std::min(operators, kMaxOperators); ++o)
+      cell(part, o, t) = readings[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(o - 1)];
 }
 
 }  // namespace longmethod

@@ -1,19 +1,21 @@
 #pragma once
 // The measurements of a long method study: one text per part, operator and
-// trial, exactly as typed or as read from the study file, and the 140-byte
-// data record that stores one part.
+// trial, exactly as typed or as read from the study file, and their
+// LongDataRecords.
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "workbench/long_study_layouts.h"
+
 namespace longmethod {
 
-inline constexpr int kMaxParts = 10;
-inline constexpr int kMaxOperators = 3;
-inline constexpr int kMaxTrials = 3;
-inline constexpr std::size_t kCellWidth = 8;
-inline constexpr std::size_t kDataRecordLength = 140;
+inline constexpr int kMaxParts = workbench::kLongMaxParts;
+inline constexpr int kMaxOperators = workbench::kLongMaxOperators;
+inline constexpr int kMaxTrials = workbench::kLongMaxTrials;
+inline constexpr std::size_t kCellWidth = workbench::kLongCellWidth;
+inline constexpr std::size_t kDataRecordLength = workbench::kStudyRecordLength;
 inline constexpr std::string_view kDeletedText = "DELETED";
 
 struct StudyCounts {

@@ -25,8 +25,9 @@ class LongMethod : public workbench::StudyMethod {
   // F8: the range verification, then the report.
   void report(workbench::StudySession& session) override;
   // One data record per part.
-  int dataRecordsToLoad(const workbench::StudySession& session) const override;
+  int dataRecordCount(const workbench::StudySession& session) const override;
   void splitDataRecord(workbench::StudySession& session, int part, std::string_view record) override;
+  void composeDataRecord(const workbench::StudySession& session, int part, std::string& record) const override;
 
   LongMeasurementGrid grid;
 };

@@ -4,8 +4,7 @@
 //
 // The line builders are pure: they return each printout as its lines of
 // text (code page 437 bytes, without line ends), with every item at its
-// column. printLongPrintout sends such lines to the printer and ends the
-// page with a form feed.
+// column; methodkit::printLines sends them to the printer.
 
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/report_layout.h"
 #include "workbench/study_session.h"
 
 namespace longmethod {
@@ -24,7 +24,7 @@ inline constexpr int kLocationPrintDataTable = 301;
 inline constexpr int kLocationTransfer = 302;
 
 // Shown in place of a figure that could not be computed.
-inline constexpr std::string_view kNotAvailableFigure = "N/A";
+inline constexpr std::string_view kNotAvailableFigure = workbench::kNotAvailableText;
 // Shown in place of a deleted part's average or range.
 inline constexpr std::string_view kDeletedPartFigure = "-------";
 // Shown in the "% PROCESS" column of Part to Part when the process is
@@ -96,22 +96,23 @@ std::string longCategoriesFigure(const LongComputation& c, LongMedium medium);
 // ---------------------------------------------------------------------------
 // Printouts
 
-// The column the report heading starts at: 40 minus half its length,
-// rounded to the nearest integer with halves to even; at least 1.
-int headingColumn(std::size_t headingLength);
+// The report page, described once for the screen (rows 5 to 21 of screen
+// 7) and for paper (from line 7 of the printout), with the figures of the
+// medium.
+methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const LongComputation& c,
+                                         LongMedium medium);
 
 // The printed report: one page.
 std::vector<std::string> longReportPrintout(const LongReportTexts& texts, const LongComputation& c);
+
+// One operator's part of the data table, described once for screen 8
+// (rows 5 to 18, drawn over the operator before) and for paper.
+methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const LongMeasurementGrid& grid,
+                                            const StudyCounts& counts, int op);
 
 // The printed data table: every operator on one page.
 std::vector<std::string> longDataTablePrintout(const LongReportTexts& texts, const LongComputation& c,
                                                const LongMeasurementGrid& grid,
                                                const StudyCounts& counts);
-
-// Prints the lines and the form feed. Each line goes through the error
-// trap on its own, so F10 after a printer failure sends again exactly the
-// line that failed.
-void printLongPrintout(workbench::StudySession& session, const std::vector<std::string>& lines,
-                       int location);
 
 }  // namespace longmethod

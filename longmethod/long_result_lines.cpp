@@ -1,5 +1,6 @@
 #include "longmethod/long_result_lines.h"
 
+#include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 #include "workbench/result_line.h"
 
@@ -7,13 +8,11 @@ namespace longmethod {
 
 namespace {
 
-using workbench::isNotAvailable;
+using methodkit::available;
 
 constexpr const char* kStartingTexts[kLongResultLineCount] = {
     "         5.15STD    %VAR    %TOL    %PROCESS ", "REPEAT", "REPROD", "G R&R", "PART"};
 constexpr int kPercentDecimals = 1;
-
-bool available(float v) { return !isNotAvailable(v); }
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 #include "console/keys.h"
 #include "longmethod/long_data_entry.h"
 #include "workbench/field_editor.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
 #include "workbench/screen_frame.h"
+#include "workbench/study_files.h"
 
 namespace longmethod {
 
@@ -18,7 +20,6 @@ using workbench::StudySession;
 
 constexpr int kScreen = 6;
 constexpr int kInfoRow = 18;
-constexpr int kStatusDate = 9;
 constexpr int kRangeColumn = 62;
 constexpr int kRangeWidth = 10;  // up to the STATUS column
 constexpr int kStatusColumn = 72;
@@ -30,7 +31,6 @@ constexpr int kTrialWidth = 20;
 constexpr int kTrialFieldColumn = 45;
 constexpr const char* kDeleteOrReenter = "<D> Delete Part or <Enter> to re-enter";
 constexpr const char* kAboveUcl = ">UCL";
-constexpr const char* kNotAvailable = "N/A";
 
 int partRow(int part) { return 6 + part; }
 int trialColumn(int trial) { return 12 * trial; }
@@ -43,7 +43,7 @@ class VerificationScreen {
 
   void full() {
     workbench::screenFrame(session_, kScreen, session_.mode, session_.workspace.gageStatus);
-    workbench::statusWord(session_.con(), session_.colours, kStatusDate);
+    workbench::statusWord(session_.con(), session_.colours, workbench::Status::Today);
     session_.workspace.operatorIndex = v_.currentOperator;
     workbench::infoLine(session_, kInfoRow, kScreen);
     averageAndLimit();
@@ -107,7 +107,7 @@ class VerificationScreen {
   }
   // RB and UCL: not available once every part is deleted.
   std::string figure(float v, std::size_t width) const {
-    return workbench::isNotAvailable(v) ? kNotAvailable : formatted(v, width);
+    return workbench::isNotAvailable(v) ? std::string(workbench::kNotAvailableText) : formatted(v, width);
   }
 
   std::string rangeText(int p) const {
@@ -165,7 +165,7 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
       s.printAt(kTrialRow, kPromptColumn, "Trial " + std::to_string(t) + ":");
       std::string& cell = grid.cell(p, v.currentOperator, t);
       const workbench::FieldResult r = workbench::fieldEditor(
-          con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth), "", 'N');
+          con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth), workbench::exit_keys::kNone, 'N');
       if (r.key == std::string(1, key::kEsc)) {
         workbench::clearArea(con, kTrialRow, kTrialRow, kPromptColumn, kTrialWidth);
         reentered = false;
@@ -217,8 +217,8 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
     if (k == std::string(1, key::kEsc)) return RangeOutcome::Leave;
     switch (console::extendedCode(k)) {
       case key::kF5:
-        saveLongData(session, method.grid);
-        workbench::statusWord(session.con(), session.colours, kStatusDate);
+        workbench::saveStudyData(session);
+        workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
         break;
       case key::kF7:
         if (v.everyOperatorVerified()) return RangeOutcome::Report;
@@ -242,13 +242,8 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
 }
 
 RangeOutcome verifyRanges(StudySession& session, LongMethod& method, LongStageOne& lastStageOne) {
-  const workbench::Workspace& w = session.workspace;
-  auto& con = session.con();
-  if (w.gageStatus == workbench::kGageNew || !w.dataLoaded) {
-    workbench::noticeBox(con, session.colours, 14, w.gageStatus == workbench::kGageNew ? 1 : 2);
-    workbench::getKey(con);
+  if (!workbench::inMemory(session, 14, {workbench::Needs::Gage, workbench::Needs::MeasurementsLoaded}))
     return RangeOutcome::Leave;
-  }
   session.screenNumber = kScreen;
   RangeVerification v = startRangeVerification(session, method.grid);
   for (;;) {

@@ -76,7 +76,7 @@ void dataStorageSetup(HubState& hub) {
 
   for (;;) {
     const workbench::FieldResult edited =
-        workbench::fieldEditor(hub.con(), kFieldRow, kFieldColumn, entry, kFieldWidth, "", 'C');
+        workbench::fieldEditor(hub.con(), kFieldRow, kFieldColumn, entry, kFieldWidth, workbench::exit_keys::kNone, 'C');
     entry = edited.text;
     blankRow25(hub);
     if (edited.key == std::string(1, console::key::kEsc)) break;

@@ -8,6 +8,7 @@
 #include "mainmenu/data_storage_setup.h"
 #include "workbench/box_drawing.h"
 #include "workbench/field_editor.h"
+#include "workbench/suite_programs.h"
 
 namespace mainmenu {
 
@@ -25,14 +26,14 @@ const std::string kStudyMenuTitle =
 // The study programs of the Study menu, by the function key that starts them.
 struct StudyEntry {
   char code;
-  const char* program;
+  workbench::SuiteProgramId program;
   int location;
 };
 constexpr StudyEntry kStudyPrograms[] = {
-    {key::kF1, "MSR-RNG", location::kStartShortMethod},
-    {key::kF2, "MSR-AVR", location::kStartLongMethod},
-    {key::kF3, "MSR-BIA", location::kStartAccuracy},
-    {key::kF4, "MSR-SLP", location::kStartLinearity},
+    {key::kF1, workbench::SuiteProgramId::ShortMethod, location::kStartShortMethod},
+    {key::kF2, workbench::SuiteProgramId::LongMethod, location::kStartLongMethod},
+    {key::kF3, workbench::SuiteProgramId::Accuracy, location::kStartAccuracy},
+    {key::kF4, workbench::SuiteProgramId::Linearity, location::kStartLinearity},
 };
 
 // Tries to replace MSR-HUB with the named program. A failure of the device
@@ -189,7 +190,7 @@ void studyMenu(HubState& hub) {
     const auto* entry = std::find_if(std::begin(kStudyPrograms), std::end(kStudyPrograms),
                                      [&](const StudyEntry& e) { return code != '\0' && e.code == code; });
     // A failed start leaves its line on row 25 and the Study menu waiting.
-    if (entry != std::end(kStudyPrograms)) startProgram(hub, entry->program, entry->location);
+    if (entry != std::end(kStudyPrograms)) startProgram(hub, std::string(workbench::suiteProgram(entry->program).name), entry->location);
   }
 }
 

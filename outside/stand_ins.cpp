@@ -10,12 +10,17 @@
 #include "outside/ledgpost_log.h"
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
+#include "workbench/suite_programs.h"
 
 namespace outside {
 
 namespace {
 
 const std::string kEscKey(1, console::key::kEsc);
+
+std::string mainMenuName() {
+  return std::string(workbench::suiteProgram(workbench::SuiteProgramId::MainMenu).name);
+}
 
 void plainScreen(console::Screen& s) {
   s.setColour(7, 0);
@@ -40,7 +45,7 @@ void start(console::Platform& p, const std::string& name, const std::vector<std:
 // Waits for Esc and starts MSR-HUB, as often as the start fails.
 [[noreturn]] void backToMainMenuOnEsc(console::Platform& p) {
   for (;;) {
-    if (workbench::getKey(p.console) == kEscKey) start(p, "MSR-HUB");
+    if (workbench::getKey(p.console) == kEscKey) start(p, mainMenuName());
   }
 }
 
@@ -55,8 +60,8 @@ int runCertlog(console::Platform& p) {
   s.printAt(5, 1, "<Esc>  Back to the main menu (MSR-HUB)");
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
-    if (k == "R") start(p, "RELOCATR");
-    if (k == kEscKey) start(p, "MSR-HUB");
+    if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
+    if (k == kEscKey) start(p, mainMenuName());
   }
 }
 
@@ -134,7 +139,7 @@ int runLedgpost(console::Platform& p) {
     start(p, program, {workbench::kResumeArgument});
     s.printAt(21, 1, "<Esc> Back to the main menu (MSR-HUB), any other key: try again.");
     if (workbench::getKey(p.console) == kEscKey) {
-      start(p, "MSR-HUB");
+      start(p, mainMenuName());
       backToMainMenuOnEsc(p);
     }
   }

@@ -1,24 +1,17 @@
 #include "shortmethod/short_method_program.h"
 
+#include "workbench/suite_programs.h"
+
 namespace shortmethod {
 
-using workbench::InfoLineKind;
 using workbench::ScreenLayout;
 using workbench::StudyProgramDescription;
 
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p;
-  p.programName = "MSR-RNG";
-  p.resumeFlag = 1;
-  p.libraryName = "GSH-LIB";
-  p.filePrefix = "GSH-";
-  p.optionMenuTitle = "GAGE CAPABILITY - SHORT METHOD            OPTION MENU";
-  p.rightColumnHeading = "Routines for Current Gage";
-  p.optionMenuRow8 = std::string(16, ' ');
-  workbench::addCommonScreens(p, 16, 15);
-  for (int n : {1, 2, 3}) p.screens[n].fieldKeyHelp = true;
+  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::ShortMethod);
+  p.screens[3].fieldKeyHelp = true;
 
   // Study template: 11 fields, counts 2-5 operators, 1-10 parts.
   using workbench::StudyText;
@@ -39,14 +32,11 @@ StudyProgramDescription describe() {
   ScreenLayout& entry = p.screens[3];
   entry.drawn = true;
   entry.title = "SHORT METHOD DATA ENTRY" + std::string(24, ' ');
-  entry.infoLine = InfoLineKind::OperatorPart;
   entry.legends = {{19, 2, "<F5> Save            "}, {20, 2, "<F9> Clear Data"}};
 
   // Not drawn by this program; kept as the long method has them.
   p.screens[6].dividerRow = 17;
-  p.screens[6].infoLine = InfoLineKind::StudyAndOperator;
   p.screens[8].dividerRow = 20;
-  p.screens[8].infoLine = InfoLineKind::Operator;
 
   ScreenLayout& report = p.screens[7];
   report.drawn = true;

@@ -9,6 +9,7 @@
 #include "workbench/file_locations.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/record_file.h"
 #include "workbench/save_lock.h"
@@ -96,11 +97,7 @@ void removeGageWithFiles(StudySession& session) {
 
 void deleteGage(StudySession& session) {
   Workspace& w = session.workspace;
-  if (w.gageStatus == kGageNew) {
-    noticeBox(session.con(), session.colours, 14, 1);
-    getKey(session.con());
-    return;
-  }
+  if (!inMemory(session, 14, {Needs::Gage})) return;
   session.screenNumber = 4;
   screenFrame(session, 4, 1, w.gageStatus);
   auto& s = session.screen();

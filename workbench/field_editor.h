@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/keys.h"
 
 namespace workbench {
 
@@ -20,6 +21,26 @@ struct FieldOptions {
   // RELOCATR's editor writes two blanks after the field when it starts.
   bool trailingBlanks = false;
 };
+
+// The sets of extended keys that end an edit, besides Enter and Esc.
+namespace exit_keys {
+namespace key = console::key;
+inline constexpr char kNone[] = "";
+// Moving between fields: Ctrl+Left, Ctrl+Right, Up, Down.
+inline constexpr char kFieldMoves[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown, '\0'};
+// A paged list's PgUp and PgDn.
+inline constexpr char kPaging[] = {key::kPgUp, key::kPgDn, '\0'};
+// The STUDY DETAIL screen: the field moves, F1, F4, F5, F6, F7 and F9.
+inline constexpr char kStudyDetail[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown, key::kF1,
+                                        key::kF4,       key::kF5,        key::kF6, key::kF7,   key::kF9,
+                                        '\0'};
+// A measurement grid: the field moves, F5 and F9.
+inline constexpr char kGrid[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown,
+                                 key::kF5,       key::kF9,        '\0'};
+// A measurement grid with pages: the field moves, PgUp, PgDn, F5 and F9.
+inline constexpr char kPagedGrid[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown, key::kPgUp,
+                                      key::kPgDn,     key::kF5,        key::kF9, '\0'};
+}  // namespace exit_keys
 
 // Edits text at row/column with the given width. exitKeys lists the code
 // characters of extended keys that end the editing ("stHP"); fieldType "N"

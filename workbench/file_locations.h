@@ -40,6 +40,9 @@ inline constexpr int kDataReadHeaderForSave = 234;
 inline constexpr int kDataWriteHeader = 235;
 inline constexpr int kDataClose = 236;
 inline constexpr int kDataRemove = 237;
+// Saving the measurements of a study (saveStudyData).
+inline constexpr int kDataReadRecordForSave = 250;
+inline constexpr int kDataWriteRecord = 251;
 
 // Gage removal.
 inline constexpr int kRemoveCloseAll = 240;

@@ -69,7 +69,7 @@ void gageDetail(StudySession& session) {
   for (;;) {
     const GageField& f = kGageFields[field - 1];
     std::string& text = session.workspace.*f.text;
-    const FieldResult r = fieldEditor(session.con(), f.row, 25, text, f.width, "stHP", 'C');
+    const FieldResult r = fieldEditor(session.con(), f.row, 25, text, f.width, exit_keys::kFieldMoves, 'C');
     text = r.text;
     if (isEsc(r.key)) break;
     const char code = extendedCode(r.key);
@@ -89,7 +89,7 @@ void gageRetrieve(StudySession& session) {
   session.mode += 10;
   const std::vector<GageListEntry> list = gageSelectionList(readLibrary(session, location::kLibraryReadList));
   screenFrame(session, 1, session.mode, 0);
-  statusWord(session.con(), session.colours, 5);
+  statusWord(session.con(), session.colours, Status::Retrieve);
   auto& s = session.screen();
   s.printAt(4, 2, "Item #");
   s.printAt(4, 10, "Gage No");
@@ -101,13 +101,7 @@ void gageRetrieve(StudySession& session) {
     s.printAt(row, 34, e.nameField);
   });
   if (item > 0) {
-    bool go = true;
-    if (w.unsavedGage) {
-      warningBox(session.con(), session.colours, 18, 4, 1);
-      confirmPrompt(session.con(), 18, 4);
-      go = askYesNo(session.con());
-    }
-    if (go)
+    if (!w.unsavedGage || confirm(session.con(), session.colours, 18, 4, Warning::DataNotSaved))
       retrieveGage(session, list[static_cast<std::size_t>(item - 1)].record, true);
     else
       w.gageRecordNumber = remembered;
@@ -121,7 +115,7 @@ void gageSave(StudySession& session) {
     invalidGageNotice(session);
     return;
   }
-  statusWord(session.con(), session.colours, 7);
+  statusWord(session.con(), session.colours, Status::SaveGage);
   const SaveLock lock(session);
   const LibraryFiles files = activeLibrary(session);
   int record = w.gageRecordNumber;

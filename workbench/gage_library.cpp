@@ -3,16 +3,22 @@
 #include <algorithm>
 
 #include "workbench/file_locations.h"
+#include "workbench/long_study_layouts.h"
 #include "workbench/record_fields.h"
 #include "workbench/record_file.h"
 #include "workbench/study_files.h"
+#include "workbench/suite_programs.h"
 
 namespace workbench {
 
 LibraryFiles activeLibrary(const StudySession& session) {
   const auto& p = session.program;
-  if (p.usesLongMethodData && session.workspace.librarySelector == 'L') return {"GLN-LIB", "GLN-", false};
-  return {p.libraryName, p.filePrefix, p.libraryKeepsDataSource};
+  if (p.usesLongMethodData && session.workspace.librarySelector == 'L') {
+    const SuiteProgram& own = suiteProgram(SuiteProgramId::LongMethod);
+    return {std::string(own.library), std::string(own.filePrefix), false, &longStudyHeaderLayout(),
+            &longStudyCounts()};
+  }
+  return {p.libraryName, p.filePrefix, p.libraryKeepsDataSource, &p.studyHeader, &p.studyTemplate.counts};
 }
 
 std::string studyIndexName(const std::string& prefix, int gage) {

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "workbench/gage_record.h"
+#include "workbench/study_header_record.h"
 #include "workbench/study_session.h"
 
 namespace workbench {
 
-// The library and file prefix in use: the program's own, or for MSR-BIA
-// with LibrarySelector "L" the long method's GLN-LIB and "GLN-".
+// The library, file prefix and study header layout in use: the program's
+// own, or for MSR-BIA with LibrarySelector "L" the long method's library,
+// prefix, header layout and counts.
 struct LibraryFiles {
   std::string library;
   std::string prefix;
   bool keepsDataSource = false;  // offset 51 is the accuracy data source
+  const StudyHeaderLayout* header = nullptr;
+  const std::vector<CountRule>* counts = nullptr;  // the counts the header holds
 };
 LibraryFiles activeLibrary(const StudySession& session);
 

@@ -24,9 +24,7 @@ void resumeAfterTransfer(StudySession& session) {
 }
 
 void clearMemory(StudySession& session) {
-  warningBox(session.con(), session.colours, 15, 15, 2);
-  confirmPrompt(session.con(), 15, 15);
-  if (askYesNo(session.con())) clearWorkspace(session);
+  if (confirm(session.con(), session.colours, 15, 15, Warning::MemoryCleared)) clearWorkspace(session);
 }
 
 void clearWorkspace(StudySession& session) {

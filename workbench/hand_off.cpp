@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "workbench/suite_programs.h"
+
 namespace workbench {
 
 namespace {
@@ -67,13 +69,8 @@ std::optional<HandOffValues> decodeHandOff(std::string_view text) {
 }
 
 std::string studyProgramForResumeFlag(int flag) {
-  switch (flag) {
-    case 1: return "MSR-RNG";
-    case 2: return "MSR-AVR";
-    case 3: return "MSR-BIA";
-    case 4: return "MSR-SLP";
-    default: return "";
-  }
+  const SuiteProgram* program = programForResumeFlag(flag);
+  return program ? std::string(program->name) : std::string();
 }
 
 }  // namespace workbench

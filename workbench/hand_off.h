@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "workbench/result_line.h"
+
 namespace workbench {
 
 struct HandOffValues {
@@ -31,7 +33,6 @@ struct HandOffValues {
 
 inline constexpr const char* kHandOffFile = "HANDOFF.DAT";
 inline constexpr const char* kResumeArgument = "RESUME";
-inline constexpr std::size_t kResultLineLength = 45;
 
 std::string encodeHandOff(const HandOffValues& values);
 // Reads the 13 lines back; nullopt when the text is not a complete set

@@ -136,4 +136,8 @@ constexpr bool isNotAvailable(float v) {
   return std::bit_cast<std::uint32_t>(v) == kNotAvailableBits;
 }
 
+// The text every screen, printout and result line shows for a value that is
+// NotAvailableValue.
+inline constexpr std::string_view kNotAvailableText = "N/A";
+
 }  // namespace workbench

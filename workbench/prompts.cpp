@@ -8,7 +8,8 @@
 
 namespace workbench {
 
-void statusWord(console::Console& con, const ScreenColours& colours, int n) {
+void statusWord(console::Console& con, const ScreenColours& colours, Status status) {
+  const int n = static_cast<int>(status);
   static const char* const kWords[] = {"ENTER DATA  ", "EDIT DATA   ", "SAVING      ",
                                        "INVALID DATA ", "RETRIEVE    ", "DELETE      ",
                                        "SAVE GAGE   ", "SAVE STUDY  "};
@@ -22,7 +23,7 @@ void statusWord(console::Console& con, const ScreenColours& colours, int n) {
   colours.normal(s);
 }
 
-void warningBox(console::Console& con, const ScreenColours& colours, int row, int column, int n) {
+void warningBox(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning) {
   static const char* const kTexts[] = {"Any Data NOT Saved will be Lost.",
                                        "Data Will be Cleared From Memory.",
                                        "Study will be Cleared from Memory.",
@@ -41,7 +42,7 @@ void warningBox(console::Console& con, const ScreenColours& colours, int row, in
     for (int r = row; r <= row + 2; ++r) s.printAt(r, column + 42, " ");
     s.setColour(fg, bg);
   }
-  if (n >= 1 && n <= 4) s.printAt(row, column, kTexts[n - 1]);
+  s.printAt(row, column, kTexts[static_cast<std::size_t>(warning)]);
 }
 
 void confirmPrompt(console::Console& con, int row, int column) {
@@ -56,7 +57,15 @@ bool askYesNo(console::Console& con) {
   }
 }
 
-void noticeBox(console::Console& con, const ScreenColours& colours, int column, int n) {
+bool confirm(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning,
+             int cursorRow, int cursorColumn) {
+  warningBox(con, colours, row, column, warning);
+  confirmPrompt(con, row, column);
+  if (cursorRow > 0) con.screen().locate(cursorRow, cursorColumn);
+  return askYesNo(con);
+}
+
+void noticeBox(console::Console& con, const ScreenColours& colours, int column, Notice notice) {
   auto& s = con.screen();
   colours.box(s);
   const std::string inside = box::kVertical + std::string(41, ' ') + box::kVertical;
@@ -71,12 +80,15 @@ void noticeBox(console::Console& con, const ScreenColours& colours, int column, 
     for (int r = 17; r <= 19; ++r) s.printAt(r, column + 43, " ");
     s.setColour(fg, bg);
   }
-  const char* notice = n == 1   ? "No Gage in Memory. "
-                       : n == 2 ? "No Study Data in Memory for Current Gage."
-                       : n == 4 ? "No Study in Memory.  "
-                                : nullptr;
-  if (notice) s.printAt(17, column + 1, notice);
+  static const char* const kTexts[] = {"No Gage in Memory. ", "No Study Data in Memory for Current Gage.",
+                                       "No Study in Memory.  "};
+  s.printAt(17, column + 1, kTexts[static_cast<std::size_t>(notice)]);
   s.printAt(18, column + 1, "                   Any Key to Continue...");
+}
+
+void showNotice(console::Console& con, const ScreenColours& colours, int column, Notice notice) {
+  noticeBox(con, colours, column, notice);
+  getKey(con);
 }
 
 void directoryFullNotice(console::Console& con, int& which) {

@@ -7,16 +7,47 @@
 
 namespace workbench {
 
-// 1 "ENTER DATA  " ... 9 today's date, 10 eleven blanks; row 2, column 65.
-void statusWord(console::Console& con, const ScreenColours& colours, int n);
-// 1 "Any Data NOT Saved will be Lost." ... 4 "All Data for this Study will be Deleted".
-void warningBox(console::Console& con, const ScreenColours& colours, int row, int column, int n);
+// The StatusWords, row 2, column 65.
+enum class Status {
+  EnterData = 1,  // "ENTER DATA  "
+  EditData,       // "EDIT DATA   "
+  Saving,         // "SAVING      "
+  InvalidData,    // "INVALID DATA "
+  Retrieve,       // "RETRIEVE    "
+  Delete,         // "DELETE      "
+  SaveGage,       // "SAVE GAGE   "
+  SaveStudy,      // "SAVE STUDY  "
+  Today,          // today's date
+  Blank,          // eleven blanks
+};
+void statusWord(console::Console& con, const ScreenColours& colours, Status status);
+
+// The texts of the WarningBox.
+enum class Warning {
+  DataNotSaved,   // "Any Data NOT Saved will be Lost."
+  MemoryCleared,  // "Data Will be Cleared From Memory."
+  StudyCleared,   // "Study will be Cleared from Memory."
+  StudyDeleted,   // "All Data for this Study will be Deleted"
+};
+void warningBox(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning);
+// "Confirm  Y(Yes)/N(No)" on the row under the warning.
 void confirmPrompt(console::Console& con, int row, int column);
 // Reads keys with GetKey until "Y" or "N"; true for "Y".
 bool askYesNo(console::Console& con);
-// 1 "No Gage in Memory. ", 2 "No Study Data in Memory for Current Gage.",
-// 4 "No Study in Memory.  ".
-void noticeBox(console::Console& con, const ScreenColours& colours, int column, int n);
+// The WarningBox and its ConfirmPrompt at row/column, then askYesNo. The
+// cursor waits behind the prompt, or at cursorRow/cursorColumn when given.
+bool confirm(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning,
+             int cursorRow = 0, int cursorColumn = 0);
+
+// The texts of the NoticeBox.
+enum class Notice {
+  NoGage,       // "No Gage in Memory. "
+  NoStudyData,  // "No Study Data in Memory for Current Gage."
+  NoStudy,      // "No Study in Memory.  "
+};
+void noticeBox(console::Console& con, const ScreenColours& colours, int column, Notice notice);
+// The NoticeBox at column, then any key (GetKey).
+void showNotice(console::Console& con, const ScreenColours& colours, int column, Notice notice);
 // 1 parts (gage library full), 2 studies (study directory full); waits for F10.
 void directoryFullNotice(console::Console& con, int& which);
 void fieldKeyHelp(console::Console& con);

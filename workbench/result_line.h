@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "workbench/numbers.h"
+
 namespace workbench {
 
 inline constexpr std::size_t kResultLineLength = 45;
-inline constexpr std::string_view kNotAvailableText = "N/A";
 
 // A result line with its starting text: blank-padded (or cut) to 45.
 std::string resultLine(std::string_view startingText);

@@ -9,6 +9,7 @@
 #include "workbench/field_editor.h"
 #include "workbench/gage_operations.h"
 #include "workbench/paged_list.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
 #include "workbench/screen_frame.h"
@@ -37,11 +38,11 @@ void drawStudyDetail(StudySession& session) {
 
 bool saveStudy(StudySession& session) {
   if (!countsInRange(session)) {
-    statusWord(session.con(), session.colours, 4);
+    statusWord(session.con(), session.colours, Status::InvalidData);
     getKey(session.con());
     return false;
   }
-  statusWord(session.con(), session.colours, 8);
+  statusWord(session.con(), session.colours, Status::SaveStudy);
   if (writeStudy(session) == StudySaveOutcome::DirectoryFull) {
     int which = 2;
     directoryFullNotice(session.con(), which);
@@ -62,17 +63,15 @@ void newTemplate(StudySession& session) {
 }
 
 void clearStudy(StudySession& session) {
-  warningBox(session.con(), session.colours, 9, 35, 3);
-  confirmPrompt(session.con(), 9, 35);
-  session.screen().locate(11, 47);
-  if (askYesNo(session.con())) clearStudyPart(session);
+  // The cursor waits under the prompt.
+  if (confirm(session.con(), session.colours, 9, 35, Warning::StudyCleared, 11, 47)) forgetStudy(session);
 }
 
 void studyList(StudySession& session) {
   session.mode += 10;
   const int n = readDirectoryHeader(session).studies;
   screenFrame(session, 2, session.mode, session.workspace.studyLoaded ? kGageEdit : kGageNew);
-  statusWord(session.con(), session.colours, 5);
+  statusWord(session.con(), session.colours, Status::Retrieve);
   auto& s = session.screen();
   s.printAt(4, 2, "Item #");
   s.printAt(4, 10, "Study Date");
@@ -89,22 +88,14 @@ void studyList(StudySession& session) {
     s.printAt(row, 45, rawField(e.characteristic, 0, 15));
   });
   if (item > 0) {
-    warningBox(session.con(), session.colours, 18, 4, 1);
-    confirmPrompt(session.con(), 18, 4);
-    if (askYesNo(session.con())) retrieveStudy(session, chain[static_cast<std::size_t>(item - 1)]);
+    if (confirm(session.con(), session.colours, 18, 4, Warning::DataNotSaved)) retrieveStudy(session, chain[static_cast<std::size_t>(item - 1)]);
   }
   session.mode -= 10;
 }
 
 void deleteStudy(StudySession& session) {
-  if (session.workspace.studyNumber == 0) {
-    noticeBox(session.con(), session.colours, 10, 4);
-    getKey(session.con());
-    return;
-  }
-  warningBox(session.con(), session.colours, 10, 8, 4);
-  confirmPrompt(session.con(), 10, 8);
-  if (!askYesNo(session.con())) return;
+  if (!inMemory(session, 10, {Needs::Study})) return;
+  if (!confirm(session.con(), session.colours, 10, 8, Warning::StudyDeleted)) return;
   deleteStudyFiles(session);
 }
 
@@ -117,11 +108,7 @@ void studies(StudySession& session) {
       w.gageRemoved = false;
       return;
     }
-    if (w.gageStatus == kGageNew) {
-      noticeBox(session.con(), session.colours, 14, 1);
-      getKey(session.con());
-      return;
-    }
+    if (!inMemory(session, 14, {Needs::Gage})) return;
     session.screenNumber = 2;
     std::size_t field = 0;
     drawStudyDetail(session);
@@ -132,7 +119,7 @@ void studies(StudySession& session) {
       // A text longer than the field (a hand-made file) is edited cut to it.
       const std::string shown = text.substr(0, static_cast<std::size_t>(f.editWidth));
       const FieldResult r = fieldEditor(session.con(), f.valueRow, f.valueColumn, shown, f.editWidth,
-                                        "stHP;>?@AC", f.type);
+                                        exit_keys::kStudyDetail, f.type);
       text = r.text;
       if (r.key == std::string(1, key::kEsc)) {
         session.colours.normal(session.screen());

@@ -11,7 +11,8 @@ namespace workbench {
 bool saveStudy(StudySession& session);
 // F1: a new study from the texts on the screen.
 void newTemplate(StudySession& session);
-// F9: asks, then empties the study texts.
+// F9: asks, then empties the study texts and the measurements, as F1 does,
+// so a study begun after it starts without the old readings.
 void clearStudy(StudySession& session);
 // F4: the study list of the gage; a selected study is retrieved.
 void studyList(StudySession& session);

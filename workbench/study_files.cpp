@@ -5,6 +5,7 @@
 #include "workbench/file_locations.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
+#include "workbench/prompts.h"
 #include "workbench/record_fields.h"
 #include "workbench/record_file.h"
 #include "workbench/save_lock.h"
@@ -29,14 +30,8 @@ bool dataFileExists(StudySession& session, const std::string& name) {
 // The counts from their texts, held to the accepted ranges.
 void setCountsFromTexts(StudySession& session) {
   Workspace& w = session.workspace;
-  for (const CountRule& c : session.program.studyTemplate.counts)
+  for (const CountRule& c : *activeLibrary(session).counts)
     w.setCount(c.text, clampInt(countOfText(w.text(c.text)), c.minimum, c.maximum));
-}
-
-void forgetStudy(StudySession& session) {
-  clearStudyPart(session);
-  session.method.clearMeasurements(session);
-  session.workspace.dataLoaded = false;
 }
 
 // Entry s of an open index, or a blank entry past its end.
@@ -98,6 +93,12 @@ void clearStudyPart(StudySession& session) {
   w.studyLoaded = false;
 }
 
+void forgetStudy(StudySession& session) {
+  clearStudyPart(session);
+  session.method.clearMeasurements(session);
+  session.workspace.dataLoaded = false;
+}
+
 bool retrieveStudy(StudySession& session, int study) {
   Workspace& w = session.workspace;
   StudyIndexEntry entry;
@@ -128,12 +129,12 @@ bool retrieveStudy(StudySession& session, int study) {
     RecordFile file(session, name, kStudyRecordLength, location::kDataOpen);
     const long records = file.records(location::kDataLength);
     if (records >= 1) {
-      splitStudyHeader(session.program.studyHeader, file.read(1, location::kDataReadHeader),
+      splitStudyHeader(*activeLibrary(session).header, file.read(1, location::kDataReadHeader),
                        [&](StudyText t, std::string text) { w.text(t) = std::move(text); });
     }
     setCountsFromTexts(session);
     dataRecords = records - 1;
-    const int wanted = dataRecords > 0 ? session.method.dataRecordsToLoad(session) : 0;
+    const int wanted = dataRecords > 0 ? session.method.dataRecordCount(session) : 0;
     for (int k = 1; k <= wanted; ++k)
       data.push_back(k <= dataRecords ? file.read(k + 1, location::kDataReadRecord)
                                       : std::string(kStudyRecordLength, ' '));
@@ -149,6 +150,26 @@ bool retrieveStudy(StudySession& session, int study) {
     w.dataLoaded = true;
   }
   return true;
+}
+
+void saveStudyData(StudySession& session) {
+  Workspace& w = session.workspace;
+  statusWord(session.con(), session.colours, Status::SaveStudy);
+  const SaveLock lock(session);
+  RecordFile file(session, dataName(session, w.studyNumber), kStudyRecordLength, location::kDataOpen);
+  const long records = file.records(location::kDataLength);
+  const int count = session.method.dataRecordCount(session);
+  for (int k = 1; k <= count; ++k) {
+    const long n = k + 1;
+    std::string record = n <= records ? file.read(n, location::kDataReadRecordForSave)
+                                      : std::string(kStudyRecordLength, '\0');
+    session.method.composeDataRecord(session, k, record);
+    record.resize(kStudyRecordLength, '\0');
+    file.write(n, record, location::kDataWriteRecord);
+  }
+  file.close(location::kDataClose);
+  w.dataLoaded = true;
+  statusWord(session.con(), session.colours, Status::EditData);
 }
 
 bool countsInRange(const StudySession& session) {
@@ -206,7 +227,7 @@ StudySaveOutcome writeStudy(StudySession& session) {
     const std::string before =
         file.records(location::kDataLength) >= 1 ? file.read(1, location::kDataReadHeaderForSave) : "";
     const std::string header = composeStudyHeader(
-        session.program.studyHeader, [&](StudyText t) { return w.text(t); }, before);
+        *activeLibrary(session).header, [&](StudyText t) { return w.text(t); }, before);
     file.write(1, header, location::kDataWriteHeader);
     file.close(location::kDataClose);
   }

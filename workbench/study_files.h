@@ -25,6 +25,9 @@ IndexEntries readDirectoryEntries(StudySession& session);
 
 // Study texts empty, study date today, study number 0, study not loaded.
 void clearStudyPart(StudySession& session);
+// The same, and the measurements emptied with the data-loaded flag clear:
+// no study of any kind is left in memory.
+void forgetStudy(StudySession& session);
 
 // Retrieve study s with its data. Returns false (and leaves no study in
 // memory) when s is not a study of the directory.
@@ -32,6 +35,14 @@ bool retrieveStudy(StudySession& session, int study);
 
 // The counts of the template texts against the program's ranges, by value.
 bool countsInRange(const StudySession& session);
+
+// Saves the measurements: data records 1 to the method's dataRecordCount
+// (file records 2 onward) of the study in memory, each composed by the
+// method over what the file holds there; records beyond them are neither
+// written nor removed, and the header record is not written. Shows
+// "SAVE STUDY  " while it works and "EDIT DATA   " when done, and sets the
+// data-loaded flag.
+void saveStudyData(StudySession& session);
 
 enum class StudySaveOutcome { Saved, DirectoryFull };
 // Writes the study in memory (the counts checked before): an existing study

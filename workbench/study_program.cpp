@@ -5,8 +5,10 @@
 #include "console/keys.h"
 #include "workbench/field_editor.h"
 #include "workbench/gage_operations.h"
+#include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/screen_frame.h"
+#include "workbench/suite_programs.h"
 
 namespace workbench {
 
@@ -19,22 +21,11 @@ namespace key = console::key;
 // when a retrieved gage has not been saved.
 bool mayLeave(StudySession& session) {
   if (!session.workspace.unsavedGage) return true;
-  warningBox(session.con(), session.colours, 15, 15, 1);
-  confirmPrompt(session.con(), 15, 15);
-  return askYesNo(session.con());
+  return confirm(session.con(), session.colours, 15, 15, Warning::DataNotSaved);
 }
 
 void dataEntry(StudySession& session) {
-  const Workspace& w = session.workspace;
-  if (w.gageStatus == kGageNew) {
-    noticeBox(session.con(), session.colours, 10, 1);
-    getKey(session.con());
-  } else if (w.studyNumber == 0) {
-    noticeBox(session.con(), session.colours, 10, 2);
-    getKey(session.con());
-  } else {
-    session.method.dataEntry(session);
-  }
+  if (inMemory(session, 10, {Needs::Gage, Needs::StudyForGage})) session.method.dataEntry(session);
   session.screenNumber = 1;
 }
 
@@ -42,7 +33,7 @@ void dataEntry(StudySession& session) {
 // can only quit.
 void startMainMenu(StudySession& session) {
   session.files().closeAll();
-  session.platform.starter.start("MSR-HUB");
+  session.platform.starter.start(std::string(suiteProgram(SuiteProgramId::MainMenu).name));
   session.screen().printAt(25, 1, "Main Selection Program Not Available.  <esc> Quit to DOS");
   session.con().readKey();
   throw QuitToDos{};

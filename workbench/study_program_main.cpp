@@ -3,6 +3,7 @@
 
 #include "console/terminal_platform.h"
 #include "workbench/study_program.h"
+#include "workbench/suite_directory.h"
 
 namespace workbench {
 
@@ -10,6 +11,7 @@ int studyProgramMain(int argc, char** argv, const StudyProgramDescription& progr
                      StudyMethod& method) {
   const bool resumed = argc > 1 && std::string(argv[1]) == kResumeArgument;
   return console::runOnTerminal([&](console::Platform& platform) {
+    if (!startedInSuiteDirectory(platform)) return 1;
     std::optional<HandOffValues> resume;
     if (resumed) {
       try {

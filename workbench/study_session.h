@@ -56,14 +56,19 @@ class StudyMethod {
   virtual void useLongMethodData(StudySession&) {}
   // Empties the measurement table for the current counts.
   virtual void clearMeasurements(StudySession&) {}
-  // Study retrieve: how many data records (file records 2 onward) the
-  // method takes into its table for the counts in the Workspace. A method
-  // that loads no measurements answers 0; the study is then retrieved
-  // without them and the data-loaded flag stays clear.
-  virtual int dataRecordsToLoad(const StudySession&) const { return 0; }
+  // How many data records (file records 2 onward) the method keeps for the
+  // counts in the Workspace: those a study retrieve takes into its table and
+  // those saveStudyData writes. A method that keeps no measurements answers
+  // 0; its studies are then retrieved without them and the data-loaded flag
+  // stays clear.
+  virtual int dataRecordCount(const StudySession&) const { return 0; }
   // Takes data record k (file record k + 1; 140 bytes, blanks where the
   // file ends) into the measurement table.
   virtual void splitDataRecord(StudySession&, int /*k*/, std::string_view /*record*/) {}
+  // Data record k as it is to be saved. record holds what the file has there
+  // (zero bytes for a new record): the method rewrites its own bytes and
+  // leaves what it does not own, so another program's bytes survive.
+  virtual void composeDataRecord(const StudySession&, int /*k*/, std::string& /*record*/) const {}
 };
 
 }  // namespace workbench

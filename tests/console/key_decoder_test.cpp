@@ -59,7 +59,8 @@ struct SequenceCase {
   KeyValue key;
 };
 
-// Every sequence that must decode, as the terminals of the issue send them.
+// Every sequence that must decode, as the terminals the suite runs in send
+// them: the VT100 (SS3), xterm and VT220 (CSI tilde) and Linux console forms.
 const std::vector<SequenceCase> kSequenceCases = {
     {"\033OP", ext(key::kF1)},      {"\033OQ", ext(key::kF2)},      {"\033OR", ext(key::kF3)},
     {"\033OS", ext(key::kF4)},      {"\033[11~", ext(key::kF1)},    {"\033[12~", ext(key::kF2)},

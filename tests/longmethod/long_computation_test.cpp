@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "longmethod/long_constants.h"
 #include "workbench/numbers.h"
 
 namespace longmethod {
@@ -195,34 +194,6 @@ TEST(ExactSingles, EveryFigureIsTheSingleOfTheRules) {
     EXPECT_EQ(r.results.slots[0], 0.0f);
     for (std::size_t k = 1; k <= 20; ++k) EXPECT_EQ(r.results.slots[k], c.slots[k - 1]) << "slot " << k;
   }
-}
-
-// ---------------------------------------------------------------------------
-// d2* and D4
-
-TEST(LongConstants, TableRowsAsPrinted) {
-  // Sums of each printed row of the d2* table (sizes 2-15), added up in
-  // decimal from the printed figures; a mistyped entry changes its row's sum.
-  const double rowSums[] = {39.84, 38.93, 38.64, 38.49, 38.37, 38.32, 38.28, 38.24,
-                            38.20, 38.19, 38.17, 38.14, 38.13, 38.11, 38.10, 37.985};
-  for (int g = 1; g <= 16; ++g) {
-    double sum = 0.0;
-    for (int m = 2; m <= 15; ++m) sum += static_cast<double>(*longD2Star(g, m));
-    EXPECT_NEAR(sum, rowSums[g - 1], 1e-4) << "row " << g;
-  }
-  EXPECT_EQ(longD2Star(1, 2), 1.41f);
-  EXPECT_EQ(longD2Star(1, 15), 3.55f);
-  EXPECT_EQ(longD2Star(15, 12), 3.26f);
-  EXPECT_EQ(longD2Star(16, 3), 1.693f);
-  EXPECT_EQ(longD2Star(17, 3), 1.693f);   // every g above 15 reads row 16
-  EXPECT_EQ(longD2Star(90, 15), 3.472f);
-  EXPECT_EQ(longD2Star(0, 2), std::nullopt);
-  EXPECT_EQ(longD2Star(1, 1), std::nullopt);  // one part: no d2*(1, 1)
-  EXPECT_EQ(longD2Star(3, 16), std::nullopt);
-  EXPECT_EQ(d4Factor(2), 3.27f);
-  EXPECT_EQ(d4Factor(3), 2.58f);
-  EXPECT_EQ(d4Factor(1), std::nullopt);
-  EXPECT_EQ(d4Factor(4), std::nullopt);
 }
 
 // Every range is exactly 1, so R-double-bar is 1 and EV = 5.15 / d2*(g, T);

@@ -6,6 +6,7 @@
 
 #include "long_screen_rig.h"
 #include "workbench/numbers.h"
+#include "workbench/gage_operations.h"
 
 namespace longmethod {
 namespace {
@@ -204,6 +205,29 @@ TEST(LongDataEntry, F9ClearsTheGridOnlyAfterYes) {
   EXPECT_EQ(again.shown(5, 18, 8), "########");
   EXPECT_EQ(positionOf(again).info, "STUDY #: 1    TRIAL: 2  OPER: A  PART:  1");
   EXPECT_FALSE(again.dataExists("GLN-1.1"));
+}
+
+TEST(LongDataEntry, StudyClearedOnStudyDetailTakesItsReadingsWithIt) {
+  // F9 "Clear" answered Y, then a new study typed and saved: its data entry
+  // starts empty and its saved records hold none of the old readings.
+  LongRig rig(2, 1, 2);
+  rig.fill({{{"12.5", "12.6"}}, {{"12.4", "12.7"}}});
+  workbench::Workspace& w = rig.session.workspace;
+  w.dataLoaded = true;
+  std::string script = "{F9}Y";
+  for (int field = 0; field < 7; ++field) script += "{Enter}";
+  script += "2{Enter}1{Enter}2{Enter}{F5}{F7}";
+  EXPECT_FALSE(rig.run(script, workbench::studies));
+  EXPECT_EQ(rig.text(2, 9, 22), "LONG METHOD DATA ENTRY");
+  EXPECT_EQ(rig.text(2, 65, 12), "ENTER DATA  ");
+  EXPECT_EQ(rig.shown(5, 18, 8), "########");
+  EXPECT_FALSE(w.dataLoaded);
+  EXPECT_EQ(rig.method.grid.cell(1, 2, 2), "");
+
+  EXPECT_FALSE(rig.run("{F5}", enter));
+  const std::string file = rig.readData("GLN-1.1");
+  ASSERT_EQ(file.size(), 280u);
+  EXPECT_EQ(file.substr(141, 120), std::string(120, ' '));
 }
 
 }  // namespace

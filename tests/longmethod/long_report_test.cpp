@@ -9,6 +9,7 @@
 #include "console/program_start.h"
 #include "console/virtual_console.h"
 #include "longmethod/range_verification.h"
+#include "golden_row.h"
 #include "virtual_platform.h"
 #include "workbench/hand_off.h"
 #include "workbench/screen_colours.h"
@@ -33,18 +34,8 @@ const StudyTexts kStudy = {
     {{"10.1", "10.3"}, {"10.6", "10.6"}, {"11.2", "11.1"}},
 };
 
-struct Placed {
-  int column;
-  std::string text;
-};
-
-// A row of a framed screen: the side lines at columns 1 and 80, the texts
-// at their columns, blanks everywhere else.
-std::string framedRow(const std::vector<Placed>& items) {
-  std::string row = "\xBA" + b(78) + "\xBA";
-  for (const auto& [column, text] : items) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
+using testsupport::framedRow;
+using testsupport::Placed;
 
 class ReportScreen : public ::testing::Test {
  protected:

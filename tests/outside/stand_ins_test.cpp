@@ -15,27 +15,7 @@
 namespace outside {
 namespace {
 
-struct Outcome {
-  std::string started;
-  std::vector<std::string> args;
-  bool waiting = false;
-  std::optional<int> exitStatus;
-};
-
-Outcome runOn(testsupport::VirtualPlatform& p, const std::function<int(console::Platform&)>& program,
-              std::string_view script) {
-  Outcome o;
-  p.con.type(script);
-  try {
-    o.exitStatus = program(p.platform);
-  } catch (const console::ProgramStarted& s) {
-    o.started = s.name;
-    o.args = s.args;
-  } catch (const console::ScriptEnded&) {
-    o.waiting = true;
-  }
-  return o;
-}
+using Outcome = testsupport::RunOutcome;
 
 bool screenShows(const testsupport::VirtualPlatform& p, const std::string& text) {
   return p.con.dump().find(text) != std::string::npos;
@@ -59,7 +39,7 @@ workbench::HandOffValues transfer(std::int16_t resumeFlag) {
 TEST(Certlog, SaysItIsAStandInAndStartsRelocatorOrTheMainMenu) {
   {
     testsupport::VirtualPlatform p;
-    const Outcome o = runOn(p, runCertlog, "");
+    const Outcome o = p.run("", runCertlog);
     EXPECT_TRUE(o.waiting);
     EXPECT_TRUE(screenShows(p, "Stand-in for the calibration program; not part of this suite."));
   }
@@ -69,26 +49,26 @@ TEST(Certlog, SaysItIsAStandInAndStartsRelocatorOrTheMainMenu) {
   };
   for (const Case& c : {Case{"xr", "RELOCATR"}, Case{"R", "RELOCATR"}, Case{"{F1}{Esc}", "MSR-HUB"}}) {
     testsupport::VirtualPlatform p;
-    EXPECT_EQ(runOn(p, runCertlog, c.script).started, c.program) << c.script;
+    EXPECT_EQ(p.run(c.script, runCertlog).started, c.program) << c.script;
   }
 }
 
 TEST(Certlog, FailedStartIsReportedOnRow25AndCertlogStays) {
   testsupport::VirtualPlatform p;
   p.starter.markMissing("RELOCATR");
-  const Outcome o = runOn(p, runCertlog, "r");
+  const Outcome o = p.run("r", runCertlog);
   EXPECT_TRUE(o.waiting);
   EXPECT_EQ(p.con.rowTrimmed(25), "RELOCATR could not be started (error 53).");
 
   testsupport::VirtualPlatform q;
   q.starter.markMissing("RELOCATR");
-  EXPECT_EQ(runOn(q, runCertlog, "r{Esc}").started, "MSR-HUB");
+  EXPECT_EQ(q.run("r{Esc}", runCertlog).started, "MSR-HUB");
 }
 
 TEST(Outersel, ClearsTheScreenAndGivesTheTerminalBack) {
   testsupport::VirtualPlatform p;
   p.con.screen().printAt(5, 5, "left over");
-  const Outcome o = runOn(p, runOutersel, "");
+  const Outcome o = p.run("", runOutersel);
   EXPECT_EQ(o.exitStatus, 0);
   EXPECT_EQ(p.con.dump(), std::string(25, '\n'));
   EXPECT_TRUE(p.con.isShutDown());
@@ -100,7 +80,7 @@ TEST(Ledgpost, ShowsLogsAndResumesTheStudyProgramThatHandedOver) {
   const workbench::HandOffValues v = transfer(3);
   p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(v));
 
-  const Outcome shown = runOn(p, runLedgpost, "");
+  const Outcome shown = p.run("", runLedgpost);
   EXPECT_TRUE(shown.waiting);
   EXPECT_TRUE(screenShows(p, "Stand-in for the results program; not part of this suite."));
   EXPECT_TRUE(screenShows(p, "QA LAB"));
@@ -110,7 +90,7 @@ TEST(Ledgpost, ShowsLogsAndResumesTheStudyProgramThatHandedOver) {
 
   // A second transfer is appended; any key resumes the program with RESUME.
   // HANDOFF.DAT stays for the study program to read.
-  const Outcome resumed = runOn(p, runLedgpost, "x");
+  const Outcome resumed = p.run("x", runLedgpost);
   EXPECT_EQ(resumed.started, "MSR-BIA");
   EXPECT_EQ(resumed.args, std::vector<std::string>{workbench::kResumeArgument});
   EXPECT_EQ(p.readFile(kLedgpostLog), formatLogBlock("05-06-2026", v) + formatLogBlock("05-06-2026", v));
@@ -123,7 +103,7 @@ TEST(Ledgpost, EachResumeFlagStartsItsProgram) {
   for (const auto& [flag, program] : cases) {
     testsupport::VirtualPlatform p;
     p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(flag)));
-    EXPECT_EQ(runOn(p, runLedgpost, "{Enter}").started, program);
+    EXPECT_EQ(p.run("{Enter}", runLedgpost).started, program);
   }
 }
 
@@ -144,42 +124,42 @@ TEST(Ledgpost, MissingOrGarbledHandOffGoesBackToTheMainMenuOnEsc) {
     SCOPED_TRACE(c.what);
     testsupport::VirtualPlatform p;
     if (c.handOff) p.writeFile(workbench::kHandOffFile, *c.handOff);
-    const Outcome o = runOn(p, runLedgpost, "x{Enter}");
+    const Outcome o = p.run("x{Enter}", runLedgpost);
     EXPECT_TRUE(o.waiting);
     EXPECT_TRUE(screenShows(p, c.message));
     EXPECT_FALSE(std::filesystem::exists(p.dir.path() / kLedgpostLog));
 
     testsupport::VirtualPlatform q;
     if (c.handOff) q.writeFile(workbench::kHandOffFile, *c.handOff);
-    EXPECT_EQ(runOn(q, runLedgpost, "x{Esc}").started, "MSR-HUB");
+    EXPECT_EQ(q.run("x{Esc}", runLedgpost).started, "MSR-HUB");
   }
 }
 
 TEST(Ledgpost, ResumeFlagNamingNoProgramIsLoggedAndEscGoesToTheMainMenu) {
   testsupport::VirtualPlatform p;
   p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(0)));
-  const Outcome o = runOn(p, runLedgpost, "x");
+  const Outcome o = p.run("x", runLedgpost);
   EXPECT_TRUE(o.waiting);
   EXPECT_TRUE(screenShows(p, "The resume flag 0 names no study program."));
   EXPECT_EQ(p.readFile(kLedgpostLog), formatLogBlock(p.con.today(), transfer(0)));
 
   testsupport::VirtualPlatform q;
   q.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(9)));
-  EXPECT_EQ(runOn(q, runLedgpost, "{Esc}").started, "MSR-HUB");
+  EXPECT_EQ(q.run("{Esc}", runLedgpost).started, "MSR-HUB");
 }
 
 TEST(Ledgpost, FailedResumeCanBeTriedAgainOrLeftForTheMainMenu) {
   testsupport::VirtualPlatform p;
   p.starter.markMissing("MSR-AVR");
   p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(2)));
-  const Outcome o = runOn(p, runLedgpost, "xy");
+  const Outcome o = p.run("xy", runLedgpost);
   EXPECT_TRUE(o.waiting);
   EXPECT_EQ(p.con.rowTrimmed(25), "MSR-AVR could not be started (error 53).");
 
   testsupport::VirtualPlatform q;
   q.starter.markMissing("MSR-AVR");
   q.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(2)));
-  EXPECT_EQ(runOn(q, runLedgpost, "x{Esc}").started, "MSR-HUB");
+  EXPECT_EQ(q.run("x{Esc}", runLedgpost).started, "MSR-HUB");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(WarningBox, ColourModeDrawsBoxAndShadow) {
   auto colours = screenColoursFor("C");
   colours.normal(con.screen());
   con.screen().clear();
-  warningBox(con, colours, 15, 15, 1);
+  warningBox(con, colours, 15, 15, Warning::DataNotSaved);
   confirmPrompt(con, 15, 15);
   EXPECT_EQ(at(con, 14, 14).ch, 201);
   EXPECT_EQ(at(con, 14, 56).ch, 187);
@@ -39,7 +39,7 @@ TEST(WarningBox, NoShadowOutsideColourModeAndMonochromeKeepsColours) {
   auto colours = screenColoursFor("M");
   colours.normal(con.screen());
   con.screen().clear();
-  warningBox(con, colours, 15, 15, 4);
+  warningBox(con, colours, 15, 15, Warning::StudyDeleted);
   EXPECT_EQ(at(con, 14, 14), (console::Cell{201, 7, 0}));
   EXPECT_EQ(con.text(15, 15, 39), "All Data for this Study will be Deleted");
   EXPECT_EQ(at(con, 18, 15).ch, ' ');
@@ -48,7 +48,7 @@ TEST(WarningBox, NoShadowOutsideColourModeAndMonochromeKeepsColours) {
 TEST(NoticeBox, TextsAndShadow) {
   console::VirtualConsole con;
   auto colours = screenColoursFor("C");
-  noticeBox(con, colours, 10, 2);
+  noticeBox(con, colours, 10, Notice::NoStudyData);
   EXPECT_EQ(at(con, 16, 10).ch, 201);
   EXPECT_EQ(at(con, 16, 52).ch, 187);
   EXPECT_EQ(at(con, 19, 52).ch, 188);
@@ -64,13 +64,13 @@ TEST(StatusWord, WordsAndDate) {
   console::VirtualConsole con;
   con.setToday("03-07-2027");
   const auto colours = screenColoursFor("");
-  statusWord(con, colours, 4);
+  statusWord(con, colours, Status::InvalidData);
   EXPECT_EQ(con.text(2, 65, 13), "INVALID DATA ");
   EXPECT_EQ(at(con, 2, 65), (console::Cell{'I', 15, 0}));
   // The date and the blanks cover only their own width.
-  statusWord(con, colours, 9);
+  statusWord(con, colours, Status::Today);
   EXPECT_EQ(con.text(2, 65, 13), "03-07-2027TA ");
-  statusWord(con, colours, 10);
+  statusWord(con, colours, Status::Blank);
   EXPECT_EQ(con.text(2, 65, 13), std::string(11, ' ') + "A ");
   EXPECT_EQ(con.screen().foreground(), 15);
   EXPECT_EQ(con.screen().background(), 9);

@@ -11,9 +11,8 @@
 #include "accuracy/accuracy_program.h"
 #include "console/device_fault.h"
 #include "data_directory_check.h"
+#include "fake_method.h"
 #include "gage_test_support.h"
-#include "linearity/linearity_program.h"
-#include "longmethod/long_method_program.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
 #include "workbench/study_detail.h"
@@ -29,16 +28,16 @@ using gagetest::gageRecord;
 using gagetest::indexEntry;
 using gagetest::indexHeader;
 using gagetest::pad;
-using longmethod::LongMethod;
+using faketest::FakeMethod;
 
-using Rig = gagetest::SessionRig<LongMethod>;
+using Rig = gagetest::SessionRig<faketest::FakeMethod>;
 
 const std::string kToday = "12-22-2026";
-// The header record of a first study of MSR-AVR: only the counts are set.
+// The header record of a first study on the long method's files: only the counts are set.
 const std::string kFirstStudyHeader = std::string(26, ' ') + "3 103 " + std::string(108, ' ');
 
 struct LongRig : Rig {
-  LongRig() : Rig(longmethod::longMethodProgram()) {}
+  LongRig() : Rig(faketest::fakeProgram()) {}
   // Types a new gage into the Workspace and saves it (F5).
   void saveNewGage(const std::string& number, const std::string& name = "", const std::string& type = "") {
     clearWorkspace(session);
@@ -82,26 +81,6 @@ TEST_F(StudyFiles, FirstSaveOfANewGageWritesLibraryIndexAndFirstStudy) {
   ASSERT_TRUE(rig.run("", gageSave));
   EXPECT_EQ(rig.read("GLN-LIB"), gageRecord("g-1", "MIC 2", "OUTSIDE"));
   EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday));
-}
-
-TEST_F(StudyFiles, FirstStudyDefaultsOfTheOtherPrograms) {
-  struct Case {
-    const StudyProgramDescription& (*program)();
-    std::string lib, data, header;
-  };
-  const Case cases[] = {
-      {accuracy::accuracyProgram, gageRecord("G", "", "", 'R'), "GAC-1.1",
-       std::string(26, ' ') + "10" + std::string(112, ' ')},
-      {linearity::linearityProgram, gageRecord("G"), "GIL-1.1",
-       std::string(26, ' ') + "5 10" + std::string(108, ' ') + std::string(2, '\0')},
-  };
-  for (const Case& c : cases) {
-    gagetest::SessionRig<StudyMethod> rig(c.program());
-    rig.session.workspace.gageNumber = "G";
-    ASSERT_TRUE(rig.run("", gageSave));
-    EXPECT_EQ(rig.read(c.program().libraryName), c.lib);
-    EXPECT_EQ(rig.read(c.data), c.header) << c.data;
-  }
 }
 
 TEST_F(StudyFiles, DeletedGageRecordsAreReusedInOrder) {

@@ -1,9 +1,9 @@
-#include "longmethod/long_constants.h"
+#include "methodkit/range_constants.h"
 
-namespace longmethod {
+namespace methodkit {
 
 // clang-format off
-const std::array<D2StarRow, kD2StarRows> kLongD2StarTable = {{
+const std::array<D2StarRow, kD2StarRows> kD2StarTable = {{
     //  m=2    3      4      5      6      7      8      9      10     11     12     13     14     15
     {1.41f, 1.91f, 2.24f, 2.48f, 2.67f, 2.83f, 2.96f, 3.08f, 3.18f, 3.27f, 3.35f, 3.42f, 3.49f, 3.55f},  // g = 1
     {1.28f, 1.81f, 2.15f, 2.40f, 2.60f, 2.77f, 2.91f, 3.02f, 3.13f, 3.22f, 3.30f, 3.38f, 3.45f, 3.51f},  // g = 2
@@ -24,16 +24,16 @@ const std::array<D2StarRow, kD2StarRows> kLongD2StarTable = {{
 }};
 // clang-format on
 
-std::optional<float> longD2Star(int subgroups, int subgroupSize) {
+std::optional<float> d2Star(int subgroups, int subgroupSize) {
   if (subgroups < 1 || subgroupSize < kD2StarSmallestSize || subgroupSize > kD2StarLargestSize)
     return std::nullopt;
   const int row = subgroups > kD2StarRows - 1 ? kD2StarRows : subgroups;
-  return kLongD2StarTable[static_cast<std::size_t>(row - 1)]
+  return kD2StarTable[static_cast<std::size_t>(row - 1)]
                          [static_cast<std::size_t>(subgroupSize - kD2StarSmallestSize)];
 }
 
-std::optional<float> d4Factor(int trials) {
-  switch (trials) {
+std::optional<float> d4Factor(int subgroupSize) {
+  switch (subgroupSize) {
     case 2:
       return 3.27f;
     case 3:
@@ -43,4 +43,4 @@ std::optional<float> d4Factor(int trials) {
   }
 }
 
-}  // namespace longmethod
+}  // namespace methodkit

@@ -1,0 +1,127 @@
+#include "methodkit/grid_entry.h"
+
+#include "console/keys.h"
+#include "workbench/field_editor.h"
+#include "workbench/preconditions.h"
+#include "workbench/prompts.h"
+#include "workbench/record_fields.h"
+#include "workbench/screen_frame.h"
+#include "workbench/study_files.h"
+
+namespace methodkit {
+
+namespace {
+
+namespace key = console::key;
+using workbench::StudySession;
+
+constexpr int kScreen = 3;
+
+struct Place {
+  int row, column;
+};
+
+Place placeOf(const GridLayout& l, const GridCell& at) { return {l.rowOrigin + at.row, l.columnStep * at.column}; }
+
+// A cell as the screen shows and edits it: trailing blanks removed, at most
+// the cell width.
+std::string shownText(const std::string& cell, int width) {
+  return workbench::trimTrailingBlanks(cell).substr(0, static_cast<std::size_t>(width));
+}
+
+void drawScreen(StudySession& session, GridEntry& grid, int page) {
+  const GridLayout& l = grid.layout();
+  auto& s = session.screen();
+  workbench::Workspace& w = session.workspace;
+  workbench::screenFrame(session, kScreen, session.mode, w.gageStatus);
+  const GridCell first{page, l.firstRow, 1};
+  grid.showPosition(w, first);
+  workbench::infoLine(session, l.infoRow, kScreen);
+  grid.drawLabels(session, page);
+  for (int c = 1; c <= grid.columns(); ++c)
+    for (int r = l.firstRow; r <= grid.rows(); ++r) {
+      const GridCell at{page, r, c};
+      const Place p = placeOf(l, at);
+      s.printAt(p.row, p.column, workbench::padToWidth(shownText(grid.cell(at), l.cellWidth), l.cellWidth));
+    }
+  workbench::statusWord(session.con(), session.colours,
+                        w.dataLoaded ? workbench::Status::EditData : workbench::Status::EnterData);
+  const Place p = placeOf(l, first);
+  s.locate(p.row, p.column);
+}
+
+// Down the column, then to the top of the next; nothing at the last cell.
+void next(const GridEntry& grid, GridCell& at) {
+  if (at.row < grid.rows()) {
+    ++at.row;
+  } else if (at.column < grid.columns()) {
+    ++at.column;
+    at.row = grid.layout().firstRow;
+  }
+}
+
+void previous(const GridEntry& grid, GridCell& at) {
+  if (at.row > grid.layout().firstRow) {
+    --at.row;
+  } else if (at.column > 1) {
+    --at.column;
+    at.row = grid.rows();
+  }
+}
+
+}  // namespace
+
+void gridDataEntry(StudySession& session, GridEntry& grid) {
+  if (!workbench::inMemory(session, 10, {workbench::Needs::Study})) return;
+  session.screenNumber = kScreen;
+  const GridLayout& l = grid.layout();
+  GridCell at{1, l.firstRow, 1};
+  drawScreen(session, grid, at.page);
+  for (;;) {
+    grid.showPosition(session.workspace, at);
+    workbench::infoLine(session, l.infoRow, kScreen);
+    const Place p = placeOf(l, at);
+    std::string& cell = grid.cell(at);
+    const workbench::FieldResult r =
+        workbench::fieldEditor(session.con(), p.row, p.column, shownText(cell, l.cellWidth), l.cellWidth,
+                               l.exitKeys, 'N');
+    cell = r.text;
+    if (r.key == std::string(1, key::kEsc)) {
+      session.colours.normal(session.screen());
+      session.screen().clear();
+      return;
+    }
+    switch (console::extendedCode(r.key)) {
+      case key::kUp:
+      case key::kCtrlLeft:
+        previous(grid, at);
+        break;
+      case key::kPgUp:
+        if (at.page > 1) {
+          at = {at.page - 1, l.firstRow, 1};
+          drawScreen(session, grid, at.page);
+        }
+        break;
+      case key::kPgDn:
+        if (at.page < grid.pages()) {
+          at = {at.page + 1, l.firstRow, 1};
+          drawScreen(session, grid, at.page);
+        }
+        break;
+      case key::kF5:
+        workbench::saveStudyData(session);
+        break;
+      case key::kF9:
+        if (workbench::confirm(session.con(), session.colours, 19, 3, workbench::Warning::DataNotSaved))
+          grid.clear();
+        at = {at.page, l.clearedRow, 1};
+        drawScreen(session, grid, at.page);
+        break;
+      default:  // Enter, Down, Ctrl+Right
+        next(grid, at);
+        break;
+    }
+  }
+}
+
+}  // namespace methodkit

@@ -1,0 +1,57 @@
+#pragma once
+// A measurement grid's data entry screen (screen 3), its cell columns, rows
+// and cell order given as data: the cursor moves down a column of the grid,
+// then to the top of the next column; PgUp and PgDn turn the pages of a
+// grid that has them (the long method's trials); F5 saves the measurements
+// through the framework's saveStudyData, F9 empties them after a confirm.
+
+#include <string>
+#include <string_view>
+
+#include "workbench/study_session.h"
+
+namespace methodkit {
+
+// Where a cell stands: its page (1 for a grid without pages), its grid row
+// and its grid column.
+struct GridCell {
+  int page = 1;
+  int row = 1;
+  int column = 1;
+};
+
+struct GridLayout {
+  int infoRow = 17;         // the InfoLine
+  int firstRow = 1;         // the grid row the cursor starts on (0: a master row first)
+  int rowOrigin = 4;        // grid row r stands on screen row rowOrigin + r
+  int columnStep = 18;      // grid column c stands on screen column columnStep x c
+  int cellWidth = 8;
+  int clearedRow = 1;       // the row the cursor stands on after F9
+  // The extended keys that end the edit of a cell.
+  std::string_view exitKeys;
+};
+
+// What the grid entry asks of its method: the extent of the grid, its
+// cells, what else the screen shows, and the InfoLine's position.
+class GridEntry {
+ public:
+  virtual ~GridEntry() = default;
+  virtual const GridLayout& layout() const = 0;
+  virtual int rows() const = 0;  // the last grid row
+  virtual int columns() const = 0;
+  virtual int pages() const { return 1; }
+  virtual std::string& cell(const GridCell& at) = 0;
+  // The headings and row labels of a page, drawn after the frame.
+  virtual void drawLabels(workbench::StudySession& session, int page) = 0;
+  // Sets the Workspace fields the InfoLine shows for the cell.
+  virtual void showPosition(workbench::Workspace& w, const GridCell& at) const = 0;
+  // F9 answered Y.
+  virtual void clear() = 0;
+};
+
+// The screen, from the OptionMenu (F3) or the study detail (F7). Without a
+// study in memory it shows "No Study in Memory.  " and returns after any
+// key. Returns on Esc with the screen cleared; the grid keeps what was typed.
+void gridDataEntry(workbench::StudySession& session, GridEntry& grid);
+
+}  // namespace methodkit

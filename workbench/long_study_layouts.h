@@ -1,0 +1,47 @@
+#pragma once
+// The layouts of a long method study's files (GLN- prefix): the study header
+// record and the LongDataRecord of each part. MSR-AVR writes them; MSR-BIA
+// reads them when it works from the long method's library.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/study_header_record.h"
+#include "workbench/study_template.h"
+
+namespace workbench {
+
+// The long method's study header: specification, counts of operators,
+// parts and trials, performed by, comment and process, offsets 130-139 blank.
+const StudyHeaderLayout& longStudyHeaderLayout();
+// Its counts: 2-3 operators, 1-10 parts, 2-3 trials.
+const std::vector<CountRule>& longStudyCounts();
+// The long method's study template: 12 fields, the counts above on rows 9
+// to 11; every field is stored in the index entry or in the header.
+const StudyTemplate& longStudyTemplate();
+
+// LongDataRecord: record p + 1 of a long method study file holds the
+// readings of part p. Offset 0 is reserved; three trial blocks of 40 bytes
+// from offset 1, each with five 8-byte operator slots (three used);
+// offsets 121-139 are reserved.
+inline constexpr int kLongMaxParts = 10;
+inline constexpr int kLongMaxOperators = 3;
+inline constexpr int kLongMaxTrials = 3;
+inline constexpr std::size_t kLongCellWidth = 8;
+
+// The readings of one part, [trial - 1][operator - 1].
+using LongPartReadings = std::array<std::array<std::string, kLongMaxOperators>, kLongMaxTrials>;
+
+// Writes the readings of operators 1..operators into the trial blocks of
+// record (made 140 bytes, zeros where it was shorter); the blocks are
+// blanked first, the reserved bytes are left as they are. A text is cut to
+// the cell width.
+void composeLongDataRecord(const LongPartReadings& readings, int operators, std::string& record);
+// The 8-character texts of operators 1..operators, blanks kept; blanks for
+// a cell the record is too short to hold.
+LongPartReadings splitLongDataRecord(std::string_view record, int operators);
+
+}  // namespace workbench
