@@ -66,9 +66,11 @@ TEST_F(GageAndStudy, SavedGageAndStudyAreRetrievedAfterARestart) {
   terminal->type("in");
   ASSERT_TRUE(terminal->waitForText(5, 58, "IN"));
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").substr(16, 2) == "IN"; },
-                                "the study header rewritten"));
-  EXPECT_EQ(read("DATA/GLN-1.IDX").substr(70 + 19, 20), padded("PN-100", 20));
+  // The directory entry is written after the study file.
+  ASSERT_TRUE(terminal->waitFor(
+      [&](const Screen&) { return read("DATA/GLN-1.IDX").substr(70 + 19, 20) == padded("PN-100", 20); },
+      "the directory entry rewritten"));
+  EXPECT_EQ(read("DATA/GLN-1.1").substr(16, 2), "IN");
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
 
