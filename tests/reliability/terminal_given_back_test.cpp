@@ -139,11 +139,15 @@ struct Screen {
   const char* shows;  // what the screen then shows
 };
 
-// The main menu, a study program's OptionMenu and one of its entry screens.
+// The main menu, its Study menu and data storage setup, a study program's
+// OptionMenu, one of its entry screens and a notice waiting for a key.
 const Screen kScreens[] = {
     {"MSR-HUB", "Calibration", "", "Calibration"},
+    {"MSR-HUB", "Calibration", "\x1bOQ", "Short Method"},
+    {"MSR-HUB", "Calibration", "\x1bOR", "Enter DIR"},
     {"MSR-AVR", "OPTION MENU", "", "OPTION MENU"},
     {"MSR-AVR", "OPTION MENU", "\x1bOP", "DETAIL"},  // curses writes only what changed
+    {"MSR-AVR", "OPTION MENU", "\x1b[18~", "No Gage in Memory"},
 };
 
 TEST(TerminalGivenBack, AfterEachKillSignalAtAnyScreen) {
