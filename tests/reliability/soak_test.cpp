@@ -179,7 +179,8 @@ TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
 }
 
 // MSR-HUB: the main menu, the Study menu and the data storage setup, with
-// directories to choose among. CAL.PTH always names an existing directory
+// directories to choose among (relative ones only: no "\" or drive letter
+// takes the probe out of the test's directory). CAL.PTH always names an existing directory
 // and nothing is left beside it; a program started ends the run.
 TEST(Soak, RandomKeysThroughTheMainMenu) {
   const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 8000));
@@ -190,7 +191,10 @@ TEST(Soak, RandomKeysThroughTheMainMenu) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   const std::vector<std::string> keys = {"{F1}", "{F2}", "{F3}", "{F4}", "{F9}", "{F10}", "{Esc}", "{Enter}",
                                          "{Del}", "{Backspace}", "{Left}", "{Right}", "{Home}", "{End}", "D",
-                                         "A", "T", "2", "\\", "X", ":", ".", "{Wait}"};
+                                         "A", "T", "2", "X", ".", "{Wait}",
+                                         // now and then a setup typed through to one of the directories
+                                         "{F3}{Home}{Del}{Del}{Del}{Del}{Del}D2{Enter}",
+                                         "{F3}{Home}{Del}{Del}{Del}{Del}{Del}DATA{Enter}"};
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   long done = 0;
   int runs = 0;
