@@ -11,7 +11,9 @@
 
 #include <cstdio>
 
+#include "mainmenu/main_menu.h"
 #include "program_rig.h"
+#include "workbench/configuration.h"
 #include "temp_directory.h"
 
 namespace reliability {
@@ -100,6 +102,61 @@ TEST(Killed, AtEveryFileOperationOfEverySave) {
     }
     std::printf("%s: %zu save paths, %d kills\n", program.c_str(), savePaths(under).size(), kills);
   }
+}
+
+// MSR-HUB's CAL.PTH, killed before each operation of the data storage
+// setup: CAL.PTH holds the old path or the new one, and the next save
+// leaves nothing beside it.
+TEST(Killed, AtEveryFileOperationOfTheDataStorageSetup) {
+  const std::string keys = "{Wait}{F3}{Del}{Del}{Del}{Del}DATA2{Enter}{Esc}";
+  const auto runHub = [&](const fs::path& dir, int killAt) {
+    SteppedConsole con;
+    console::FileSystem files(dir);
+    console::Printer printer(dir / "LPT1");
+    console::RecordingStarter starter;
+    console::Platform platform{con, files, printer, starter};
+    int seen = 0;
+    // Watches from the Enter that accepts the entry on.
+    SaveWatch watch(con, keyCount(keys) - 2, 1, [&](console::FaultOp) {
+      if (++seen == killAt) ::raise(SIGKILL);
+    });
+    con.type(keys);
+    try {
+      mainmenu::runHub(platform);
+    } catch (const console::ProgramStarted&) {
+    } catch (const console::ScriptEnded&) {
+    }
+    return seen;
+  };
+  int operations = 0;
+  {
+    testsupport::TempDirectory dir;
+    layOutProgramsDirectory(dir.path());
+    fs::create_directory(dir.path() / "DATA2");
+    operations = runHub(dir.path(), 0);
+  }
+  ASSERT_GT(operations, 0);
+  for (int nth = 1; nth <= operations; ++nth) {
+    testsupport::TempDirectory dir;
+    layOutProgramsDirectory(dir.path());
+    fs::create_directory(dir.path() / "DATA2");
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      runHub(dir.path(), nth);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "not killed before operation " << nth;
+    const std::string path = testsupport::fileBytes(dir.path() / "CAL.PTH");
+    EXPECT_TRUE(path == "\"DATA\"\r\n" || path == "\"DATA2\"\r\n") << path;
+    runHub(dir.path(), 0);
+    EXPECT_EQ(testsupport::fileBytes(dir.path() / "CAL.PTH"), "\"DATA2\"\r\n");
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      EXPECT_NE(e.path().filename().string().front(), '.') << e.path().filename() << " left behind";
+  }
+  std::printf("MSR-HUB: 1 save path, %d kills\n", operations);
 }
 
 }  // namespace
