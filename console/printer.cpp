@@ -146,6 +146,12 @@ void Printer::ensureOpen() {
   fd_ = fd;
 }
 
+void Printer::printText(std::string_view text) {
+  FaultInjector::instance().check(FaultOp::Print);
+  ensureOpen();
+  send(fd_, device_, text);
+}
+
 void Printer::printLine(std::string_view line) {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();
@@ -160,6 +166,13 @@ void Printer::formFeed() {
   send(fd_, device_, "\f");
   // The printout is complete: the next one opens the device again (and a
   // file collecting printouts appends to what is there by then).
+  ::close(std::exchange(fd_, -1));
+}
+
+void Printer::formFeedLine() {
+  FaultInjector::instance().check(FaultOp::Print);
+  ensureOpen();
+  send(fd_, device_, "\f\r\n");
   ::close(std::exchange(fd_, -1));
 }
 

@@ -36,10 +36,20 @@ std::string maskedFigure(double value, bool available, std::string_view mask) {
   return available ? workbench::formatMask(value, mask) : std::string(workbench::kNotAvailableText);
 }
 
-void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location) {
+void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location,
+                FormFeed formFeed) {
   console::Printer& printer = session.platform.printer;
-  for (const std::string& line : lines) session.trap.run(location, [&] { printer.printLine(line); });
-  session.trap.run(location, [&] { printer.formFeed(); });
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (formFeed == FormFeed::OnLastLine && i + 1 == lines.size())
+      session.trap.run(location, [&] { printer.printText(line); });
+    else
+      session.trap.run(location, [&] { printer.printLine(line); });
+  }
+  if (formFeed == FormFeed::OnItsOwnLine)
+    session.trap.run(location, [&] { printer.formFeedLine(); });
+  else
+    session.trap.run(location, [&] { printer.formFeed(); });
 }
 
 }  // namespace methodkit

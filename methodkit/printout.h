@@ -40,9 +40,15 @@ std::vector<std::string> printoutHead(std::string_view reportHeading, std::strin
 // The value through the mask, or "N/A" when it is not available.
 std::string maskedFigure(double value, bool available, std::string_view mask);
 
+// Where a printout's form feed goes: after the line end of its last line,
+// after it on a line of its own, followed by a line end, or directly after
+// the last line, in place of its line end.
+enum class FormFeed { AfterLastLine, OnItsOwnLine, OnLastLine };
+
 // Prints the lines and the form feed. Each line goes through the error
 // trap on its own, so F10 after a printer failure sends again exactly the
 // line that failed.
-void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location);
+void printLines(workbench::StudySession& session, const std::vector<std::string>& lines, int location,
+                FormFeed formFeed = FormFeed::AfterLastLine);
 
 }  // namespace methodkit

@@ -54,7 +54,7 @@ void addGageHeader(ReportLayout& layout, int firstRow, const GageHeaderTexts& te
                                  {"Part No./Name:", texts.partNumber}};
   for (std::size_t i = 0; i < 4; ++i) {
     ReportLine line{firstRow + static_cast<int>(i), true, {margin(left[i][0]), at(18, left[i][1])}};
-    if (i < texts.right.size()) {
+    if (i < texts.right.size() && !texts.right[i].label.empty()) {
       line.items.push_back(at(41, texts.right[i].label));
       line.items.push_back(at(64, texts.right[i].text));
     } else if (i == 3) {

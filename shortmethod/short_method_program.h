@@ -1,6 +1,10 @@
 #pragma once
 // MSR-RNG: the range (short) method study program.
 
+#include <string>
+#include <string_view>
+
+#include "shortmethod/short_measurement_grid.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -8,7 +12,25 @@ namespace shortmethod {
 
 const workbench::StudyProgramDescription& shortMethodProgram();
 
-// The short method's data entry and report, as the OptionMenu calls them.
-class ShortMethod : public workbench::StudyMethod {};
+// The study counts of the Workspace (operators, parts), held to what the
+// grid has room for.
+ShortCounts shortCounts(const workbench::StudySession& session);
+
+// The short method's measurements, data entry and report, as the framework
+// calls them.
+class ShortMethod : public workbench::StudyMethod {
+ public:
+  void clearMeasurements(workbench::StudySession& session) override;
+  // F3: the SHORT METHOD DATA ENTRY screen.
+  void dataEntry(workbench::StudySession& session) override;
+  // F8: the report.
+  void report(workbench::StudySession& session) override;
+  // One data record per part.
+  int dataRecordCount(const workbench::StudySession& session) const override;
+  void splitDataRecord(workbench::StudySession& session, int part, std::string_view record) override;
+  void composeDataRecord(const workbench::StudySession& session, int part, std::string& record) const override;
+
+  ShortMeasurementGrid grid;
+};
 
 }  // namespace shortmethod

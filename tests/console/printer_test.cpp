@@ -72,8 +72,12 @@ TEST(Printer, PrintoutsAreAppendedToAFileWithCrLfAndFormFeed) {
       printer.formFeed();
       printer.printLine("SECOND");
       printer.formFeed();
+      printer.printText("LAST");  // the form feed on the same line
+      printer.formFeed();
     }
-    EXPECT_EQ(bytesOf(dir.path() / c.collector), c.before + "REPORT \xC9\xCD\xBB\r\n\r\n\fSECOND\r\n\f") << c.what;
+    EXPECT_EQ(bytesOf(dir.path() / c.collector),
+              c.before + "REPORT \xC9\xCD\xBB\r\n\r\n\fSECOND\r\n\fLAST\f")
+        << c.what;
   }
 }
 
@@ -112,6 +116,25 @@ TEST(Printer, PipeWithoutReaderIsAPrinterSwitchedOff) {
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "SIGPIPE disposition restored";
     EXPECT_TRUE(fs::is_fifo(fifo));
   }
+  ::alarm(0);
+}
+
+// A page that ends on a line of its own: the form feed, the line end, and
+// the device released, so a spooler sees the end of the printout.
+TEST(Printer, FormFeedLineEndsThePrintout) {
+  ::alarm(20);
+  testsupport::TempDirectory dir;
+  const fs::path fifo = dir.path() / "LPT1";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  Printer printer(fifo);
+  printer.printLine("LAST");
+  printer.formFeedLine();
+  EXPECT_EQ(drain(reader), "LAST\r\n\f\r\n");
+  char c;
+  EXPECT_EQ(::read(reader, &c, 1), 0) << "the writer has closed";
+  ::close(reader);
   ::alarm(0);
 }
 

@@ -48,6 +48,10 @@ TEST_F(PrinterRoutine, LinesThenFormFeed) {
   printLines(session, lines, kLocation);
   printLines(session, lines, kLocation);
   EXPECT_EQ(p.readFile("LPT1"), printed + printed);
+  // The form feed in place of the last line end.
+  std::filesystem::remove(p.dir.path() / "LPT1");
+  printLines(session, lines, kLocation, FormFeed::OnLastLine);
+  EXPECT_EQ(p.readFile("LPT1"), "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\f");
 }
 
 TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
@@ -61,6 +65,23 @@ TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
     EXPECT_EQ(p.readFile("LPT1"), printed);
     EXPECT_EQ(p.con.rowTrimmed(25), "");
   }
+  // The last line, sent without its line end, fails and is sent once more.
+  std::filesystem::remove(p.dir.path() / "LPT1");
+  console::FaultInjector::instance().failNth(console::FaultOp::Print, 4, console::fault::kDeviceFault);
+  p.con.type("{F10}");
+  printLines(session, lines, kLocation, FormFeed::OnLastLine);
+  EXPECT_TRUE(p.con.scriptUsedUp());
+  EXPECT_EQ(p.readFile("LPT1"), "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\f");
+}
+
+// The form feed on a line of its own: its line end follows it, and F10
+// after a failure there sends both once.
+TEST_F(PrinterRoutine, FormFeedOnItsOwnLine) {
+  console::FaultInjector::instance().failNth(console::FaultOp::Print, 5, console::fault::kDeviceFault);
+  p.con.type("{F10}");
+  printLines(session, lines, kLocation, FormFeed::OnItsOwnLine);
+  EXPECT_TRUE(p.con.scriptUsedUp());
+  EXPECT_EQ(p.readFile("LPT1"), printed + "\r\n");
 }
 
 }  // namespace

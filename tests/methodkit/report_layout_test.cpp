@@ -51,6 +51,13 @@ TEST(ReportLayout, GageHeaderBlock) {
   EXPECT_EQ(con.rowTrimmed(5), " Gage Number:" + b(4) + "G-1" + b(20) + "Minimum Spec:" + b(10) + "1.0");
   EXPECT_EQ(con.rowTrimmed(9), "");  // Performed By is on paper only
   EXPECT_EQ(con.rowTrimmed(10), " Comment:NOTE");
+
+  // An entry without a label leaves its row's right column empty.
+  ReportLayout gap;
+  addGageHeader(gap, 5, {"G-1", "MIC", "OD", "P-9", "BORE", "ME", "NOTE", {{"Tolerance:", ".4"}, {}, {"Process:", "6"}}});
+  const std::vector<std::string> gapPaper = reportPaperLines(gap);
+  EXPECT_EQ(gapPaper[1], "Gage Name:" + b(7) + "MIC");
+  EXPECT_EQ(gapPaper[2], "Gage Type:" + b(7) + "OD" + b(21) + "Process:" + b(15) + "6");
 }
 
 TEST(ReportLayout, KeyLoopUntilEscOrTheMethodLeaves) {

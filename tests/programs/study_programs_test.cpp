@@ -180,7 +180,7 @@ TEST(ScreenFrame, WorkScreensOfEachProgram) {
        {{23, 20, "<P> Print   <R> Report   <PgDn>/<PgUp> Operator"}}, false},
       {shortMethodProgram, 3, {3, 16, 18}, "SHORT METHOD DATA ENTRY", "",
        {{19, 2, "<F5> Save            "}, {20, 2, "<F9> Clear Data"}}, true},
-      {shortMethodProgram, 7, {4, 22}, "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) METHOD", "",
+      {shortMethodProgram, 7, {3, 22}, "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) METHOD", "",
        {{23, 20, "<P> Print     <T> Transfer Results"}}, false},
       {accuracyProgram, 1, {3, 15, 17}, "GAGE DETAIL", "", {}, true},
       {accuracyProgram, 5, {3, 15, 17}, "GAGE LONG METHOD DATA", "", {}, false},

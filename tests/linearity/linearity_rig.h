@@ -1,0 +1,83 @@
+#pragma once
+// MSR-SLP with gage record 1 (gage number G-7) and its study 1 in memory, on
+// the virtual platform with the data directory DATA, for the tests of the
+// linearity screens.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/virtual_console.h"
+#include "golden_row.h"
+#include "linearity/linearity_program.h"
+#include "virtual_platform.h"
+#include "workbench/field_editor.h"
+#include "workbench/study_session.h"
+
+namespace lineartest {
+
+// Whole screen rows: the frame's side lines and the texts at their columns.
+using testsupport::framedRow;
+
+inline std::string pad(const std::string& text, std::size_t width) {
+  std::string out = text.substr(0, std::min(text.size(), width));
+  out.resize(width, ' ');
+  return out;
+}
+
+struct LinearityRig {
+  LinearityRig(int parts, int trials) : session(p.platform, linearity::linearityProgram(), method) {
+    std::filesystem::create_directory(p.dir.path() / "DATA");
+    session.config.dataPath = "DATA";
+    session.config.reportHeading = "ACME GAGE LAB";
+    session.colours = workbench::screenColoursFor("");
+    workbench::Workspace& w = session.workspace;
+    w.gageRecordNumber = 1;
+    w.gageNumber = "G-7";
+    w.gageName = "MICROMETER";
+    w.gageType = "OUTSIDE";
+    w.gageStatus = workbench::kGageEdit;
+    w.studyNumber = 1;
+    w.studyNumberText = "1";
+    w.studyPosition = 1;
+    w.studyDate = "12-01-2026";
+    w.studyLoaded = true;
+    setCounts(parts, trials);
+  }
+
+  void setCounts(int parts, int trials) {
+    session.workspace.setCount(workbench::StudyText::Parts, parts);
+    session.workspace.setCount(workbench::StudyText::Trials, trials);
+  }
+
+  // columns[p - 1] = master text of part p, then its trial texts; the
+  // measurements count as saved.
+  void fill(const std::vector<std::vector<std::string>>& columns) {
+    for (std::size_t q = 0; q < columns.size(); ++q)
+      for (std::size_t r = 0; r < columns[q].size(); ++r)
+        method.grid.cell(static_cast<int>(r), static_cast<int>(q + 1)) = columns[q][r];
+    session.workspace.dataLoaded = true;
+  }
+
+  template <class Op>
+  bool run(const std::string& script, Op&& op) {
+    return p.runScript(script, [&] { op(session); });
+  }
+
+  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
+  // The same with fill characters shown as '#'.
+  std::string shown(int row, int column, std::size_t width) const {
+    std::string s = text(row, column, width);
+    for (char& c : s)
+      if (c == workbench::kFillChar) c = '#';
+    return s;
+  }
+  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
+  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
+
+  testsupport::VirtualPlatform p;
+  linearity::LinearityMethod method;
+  workbench::StudySession session;
+};
+
+}  // namespace lineartest

@@ -1,0 +1,116 @@
+#pragma once
+// MSR-RNG with gage record 1 (gage number G-100) and its study 1 in memory,
+// on the virtual platform with the data directory DATA, for the tests of the
+// short method screens.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/virtual_console.h"
+#include "golden_row.h"
+#include "shortmethod/short_method_program.h"
+#include "virtual_platform.h"
+#include "workbench/field_editor.h"
+#include "workbench/screen_colours.h"
+#include "workbench/study_session.h"
+
+namespace shorttest {
+
+// Whole screen rows: the frame's side lines and the texts at their columns.
+using testsupport::framedRow;
+using testsupport::Placed;
+
+// A printed line: the texts at their print positions, blanks between.
+inline std::string printedLine(const std::vector<Placed>& items) {
+  std::string line;
+  for (const auto& [column, text] : items) {
+    line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += text;
+  }
+  return line;
+}
+
+struct ShortRig {
+  ShortRig(int operators, int parts) : session(p.platform, shortmethod::shortMethodProgram(), method) {
+    std::filesystem::create_directory(p.dir.path() / "DATA");
+    session.config.dataPath = "DATA";
+    session.colours = workbench::screenColoursFor("");
+    workbench::Workspace& w = session.workspace;
+    w.gageRecordNumber = 1;
+    w.gageNumber = "G-100";
+    w.gageStatus = workbench::kGageEdit;
+    w.studyNumber = 1;
+    w.studyNumberText = "1";
+    w.studyPosition = 1;
+    w.studyLoaded = true;
+    setCounts(operators, parts);
+  }
+
+  void setCounts(int operators, int parts) {
+    session.workspace.setCount(workbench::StudyText::Operators, operators);
+    session.workspace.setCount(workbench::StudyText::Parts, parts);
+  }
+
+  // The gage and study texts of a report, with the study's measurements in
+  // memory.
+  void describeStudy(const std::string& minimumSpec, const std::string& maximumSpec, const std::string& process) {
+    using workbench::StudyText;
+    workbench::Workspace& w = session.workspace;
+    session.config.reportHeading = "METROLOGY LAB 1";
+    w.gageName = "MICROMETER";
+    w.gageType = "OUTSIDE";
+    w.dataLoaded = true;
+    w.text(StudyText::PartNumber) = "PN-7";
+    w.text(StudyText::Characteristic) = "DIAMETER";
+    w.text(StudyText::MinimumSpec) = minimumSpec;
+    w.text(StudyText::MaximumSpec) = maximumSpec;
+    w.text(StudyText::Process) = process;
+    w.text(StudyText::PerformedBy) = "J. SMITH";
+    w.text(StudyText::Comment) = "SHIFT 2";
+  }
+
+  // readings[part - 1][operator - 1]
+  void fill(const std::vector<std::vector<std::string>>& readings) {
+    for (std::size_t q = 0; q < readings.size(); ++q)
+      for (std::size_t o = 0; o < readings[q].size(); ++o)
+        method.grid.cell(static_cast<int>(q + 1), static_cast<int>(o + 1)) = readings[q][o];
+  }
+
+  // Runs an operation on the session with keys typed ahead; true when it
+  // returned before the script was used up.
+  template <class Op>
+  bool run(const std::string& script, Op&& op) {
+    return p.runScript(script, [&] { op(session); });
+  }
+
+  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
+  // The same with fill characters shown as '#'.
+  std::string shown(int row, int column, std::size_t width) const {
+    std::string s = text(row, column, width);
+    for (char& c : s)
+      if (c == workbench::kFillChar) c = '#';
+    return s;
+  }
+  std::string row(int r) const { return p.con.row(r); }
+
+  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
+  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
+
+  // The printer's output split at its line ends.
+  std::vector<std::string> printedLines() {
+    std::vector<std::string> lines;
+    const std::string all = p.readFile("LPT1");
+    std::size_t at = 0;
+    for (std::size_t end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(all.substr(at, end - at));
+    lines.push_back(all.substr(at));  // what follows the last line end
+    return lines;
+  }
+
+  testsupport::VirtualPlatform p;
+  shortmethod::ShortMethod method;
+  workbench::StudySession session;
+};
+
+}  // namespace shorttest
