@@ -146,7 +146,7 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
           if (noted) {
             // The gage is gone from the library; the file left behind is
             // named on row 18 and cleared away by the next new gage there.
-            EXPECT_NE(row18.find("GLN-1."), std::string::npos) << where << ": " << row18;
+            EXPECT_NE(row18.find(under.program().filePrefix + "1."), std::string::npos) << where << ": " << row18;
             EXPECT_EQ(visibleFiles(got, under.program()), visibleFiles(want.files, under.program())) << where;
             continue;
           }

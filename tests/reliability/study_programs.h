@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "longmethod/long_method_program.h"
+#include "shortmethod/short_method_program.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -47,12 +48,22 @@ inline const std::string kLongPrepare =
     "{F7}1.20{Enter}1.30{Enter}1.22{Enter}1.31{Enter}{PgDn}1.21{Enter}1.32{Enter}1.23{Enter}1.30{Enter}{F5}"
     "{Esc}";
 
+// The short method's template (2 operators, 5 parts) and readings, saved
+// in the data entry; its report can be printed and transferred.
+inline const std::string kShortPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}0.5{Enter}1.0{Enter}0.4662{Enter}"
+    "{Del}{Del}2{Enter}{Del}{Del}5{Enter}J. SMITH{F5}"
+    "{F7}0.85{Enter}0.75{Enter}1.00{Enter}0.45{Enter}0.50{Enter}0.80{Enter}0.70{Enter}0.95{Enter}0.55{Enter}0.60{Enter}"
+    "{F5}{Esc}";
+
 inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
   static const std::vector<StudyProgramUnderTest> all = {
       {longmethod::longMethodProgram, methodOf<longmethod::LongMethod>(), kLongPrepare,
        {{"data", "{F3}1.25{Enter}", "{F5}", "{Esc}"},
         {"print", "{F8}{PgDn}{F7}", "P", "{Esc}{Esc}"},
         {"transfer", "{F8}{PgDn}{F7}", "T", ""}}},
+      {shortmethod::shortMethodProgram, methodOf<shortmethod::ShortMethod>(), kShortPrepare,
+       {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };
   return all;
 }
