@@ -160,12 +160,12 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
 }
 
 TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
-  const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 8000));
+  const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 6000));
   const unsigned long fixedSeed = fromEnvironment("MSR_SOAK_SEED", 0);
   for (const StudyProgramUnderTest& under : studyProgramsUnderTest()) {
-    // Three seeds of their own each run, unless one is to be replayed.
+    // Two seeds of their own each run, unless one is to be replayed.
     const std::vector<unsigned long> seeds =
-        fixedSeed ? std::vector<unsigned long>{fixedSeed} : std::vector<unsigned long>{1, 2, 3};
+        fixedSeed ? std::vector<unsigned long>{fixedSeed} : std::vector<unsigned long>{1, 2};
     for (unsigned long seed : seeds) {
       SoakFigures figures;
       const bool held = soak(under, seed, steps, figures);

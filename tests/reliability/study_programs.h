@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "longmethod/long_method_program.h"
+#include "linearity/linearity_program.h"
 #include "shortmethod/short_method_program.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
@@ -56,6 +57,14 @@ inline const std::string kShortPrepare =
     "{F7}0.85{Enter}0.75{Enter}1.00{Enter}0.45{Enter}0.50{Enter}0.80{Enter}0.70{Enter}0.95{Enter}0.55{Enter}0.60{Enter}"
     "{F5}{Esc}";
 
+// The linearity template (3 parts, 2 trials, a process spread) and the
+// master and readings of each part; its report can be printed and
+// transferred.
+inline const std::string kLinearityPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}{Enter}6{Enter}{Del}{Del}3{Enter}{Del}{Del}2{Enter}{F5}"
+    "{F7}2.00{Enter}2.10{Enter}1.90{Enter}4.00{Enter}4.20{Enter}3.90{Enter}6.00{Enter}6.10{Enter}5.80{Enter}"
+    "{F5}{Esc}";
+
 inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
   static const std::vector<StudyProgramUnderTest> all = {
       {longmethod::longMethodProgram, methodOf<longmethod::LongMethod>(), kLongPrepare,
@@ -64,6 +73,8 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
         {"transfer", "{F8}{PgDn}{F7}", "T", ""}}},
       {shortmethod::shortMethodProgram, methodOf<shortmethod::ShortMethod>(), kShortPrepare,
        {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+      {linearity::linearityProgram, methodOf<linearity::LinearityMethod>(), kLinearityPrepare,
+       {{"data", "{F3}2.05{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };
   return all;
 }
