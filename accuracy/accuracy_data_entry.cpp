@@ -26,8 +26,9 @@ constexpr int kTextColumn = 18;
 constexpr int kMasterRow = 5;
 constexpr int kMasterColumn = 50;
 constexpr int kWidth = static_cast<int>(kAccuracyTextWidth);
-// Ctrl+Left, Ctrl+Right, Up, Down, PgUp, PgDn and F5.
-constexpr std::string_view kExitKeys = "stHPIQ?";
+// The field moves, PgUp, PgDn (which do nothing here) and F5.
+constexpr char kExitKeys[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown,
+                              key::kPgUp,     key::kPgDn,      key::kF5, '\0'};
 
 // A text as the screen shows and edits it: trailing blanks removed, at most
 // the field width.

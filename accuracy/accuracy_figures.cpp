@@ -1,6 +1,7 @@
 #include "accuracy/accuracy_figures.h"
 
 #include "methodkit/not_available.h"
+#include "methodkit/printout.h"
 #include "workbench/numbers.h"
 
 namespace accuracy {
@@ -38,8 +39,7 @@ bool percentShown(const AccuracyResults& r, int element) {
 }
 
 std::string percentFigure(const AccuracyResults& r, int element) {
-  if (!percentShown(r, element)) return std::string(workbench::kNotAvailableText);
-  return workbench::formatMask(workbench::decimalTextValue(r[element]), kPercentMask);
+  return methodkit::maskedFigure(workbench::decimalTextValue(r[element]), percentShown(r, element), kPercentMask);
 }
 
 std::string measurementItem(int i, const std::string& text, std::string_view dataMask) {

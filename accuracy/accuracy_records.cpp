@@ -1,5 +1,7 @@
 #include "accuracy/accuracy_records.h"
 
+#include <cmath>
+
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
 
@@ -27,6 +29,12 @@ std::string recordStart(const AccuracyStudy& study, DataSource source) {
 }  // namespace
 
 std::string operatorAverageSlot(float average) {
+  // From 1E+07 on the number-to-text form is the exponent form, which
+  // neither survives the cut to 8 characters ("1.234568E+07") nor is read
+  // back; the whole number, at most 8 digits for readings of 8 characters,
+  // keeps the average.
+  if (std::fabs(average) >= 1.0e7f && std::fabs(average) < 1.0e8f)
+    return std::to_string(std::llround(average)).substr(0, kAccuracyTextWidth);
   return workbench::numberText(average, false).substr(0, kAccuracyTextWidth);
 }
 

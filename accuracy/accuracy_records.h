@@ -28,7 +28,8 @@ namespace accuracy {
 inline constexpr std::size_t kAccuracyRecordLength = 140;
 
 // An operator average as its 8-character slot text, blanks removed:
-// 12.3456789 gives "12.34568".
+// 12.3456789 gives "12.34568", a longer text keeps its first 8 characters,
+// and an average of 1E+07 or more its whole number (12345678).
 std::string operatorAverageSlot(float average);
 
 // Records 2 and 3 for a study of n measurements.

@@ -146,6 +146,12 @@ void Printer::ensureOpen() {
   fd_ = fd;
 }
 
+void Printer::printText(std::string_view text) {
+  FaultInjector::instance().check(FaultOp::Print);
+  ensureOpen();
+  send(fd_, device_, text);
+}
+
 void Printer::printLine(std::string_view line) {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();
@@ -154,16 +160,14 @@ void Printer::printLine(std::string_view line) {
   send(fd_, device_, bytes);
 }
 
-void Printer::printText(std::string_view text) {
-  FaultInjector::instance().check(FaultOp::Print);
-  ensureOpen();
-  send(fd_, device_, text);
-}
+void Printer::formFeed() { endPrintout("\f"); }
 
-void Printer::formFeed() {
+void Printer::formFeedLine() { endPrintout("\f\r\n"); }
+
+void Printer::endPrintout(std::string_view bytes) {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();
-  send(fd_, device_, "\f");
+  send(fd_, device_, bytes);
   // The printout is complete: the next one opens the device again (and a
   // file collecting printouts appends to what is there by then).
   ::close(std::exchange(fd_, -1));

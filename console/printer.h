@@ -20,16 +20,20 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  // One line of a printout (without its line end).
-  void printLine(std::string_view line);
   // Text without a line end after it: the last line of a printout whose
   // form feed follows on the same line.
   void printText(std::string_view text);
+  // One line of a printout (without its line end).
+  void printLine(std::string_view line);
   // Ends the printout with a form feed and releases the device.
   void formFeed();
+  // The same with a line end after the form feed, for the printouts whose
+  // page ends on a line of its own.
+  void formFeedLine();
 
  private:
   void ensureOpen();
+  void endPrintout(std::string_view bytes);
   std::filesystem::path device_;
   int fd_ = -1;
 };

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "methodkit/printout.h"
 #include "workbench/numbers.h"
 
 namespace linearity {
 
 namespace {
 
+using methodkit::at;
 using workbench::isNotAvailable;
 
 constexpr std::string_view kPercentMask = "###.#";
@@ -17,36 +19,8 @@ constexpr std::string_view kTrialMask = "##";
 int partColumn(int p) { return 11 * p; }
 
 std::string figure(float v, std::string_view mask, LinearityMedium medium) {
-  if (isNotAvailable(v)) return std::string(workbench::kNotAvailableText);
   const double shown = medium == LinearityMedium::Paper ? workbench::decimalTextValue(v) : static_cast<double>(v);
-  return workbench::formatMask(shown, mask);
-}
-
-// A printed line built from left to right: at(n, text) continues the line at
-// column n; when what stands before already reaches column n (a value too
-// wide for its place), the text follows after one blank, so neither is lost.
-class PrintLine {
- public:
-  PrintLine() = default;
-  explicit PrintLine(std::string_view text) : line_(text) {}
-  PrintLine& at(int column, std::string_view text) {
-    const auto start = static_cast<std::size_t>(column - 1);
-    if (line_.size() <= start)
-      line_.resize(start, ' ');
-    else
-      line_ += ' ';
-    line_ += text;
-    return *this;
-  }
-  std::string str() const { return line_; }
-
- private:
-  std::string line_;
-};
-
-int headingColumn(std::size_t length) {
-  const double column = std::nearbyint(40.0 - static_cast<double>(length) / 2.0);
-  return column < 1.0 ? 1 : static_cast<int>(column);
+  return methodkit::maskedFigure(shown, !isNotAvailable(v), mask);
 }
 
 }  // namespace
@@ -81,62 +55,65 @@ char trialsLabelLetter(int t) {
                                                                : ' ';
 }
 
+methodkit::ReportLayout linearityReportLayout(const LinearityReportTexts& texts, const LinearityComputation& c,
+                                              const LinearityGrid& grid, const LinearityCounts& counts,
+                                              LinearityMedium medium) {
+  const std::string& mask = c.dataFormat.mask;
+  // Masters and readings through the mask from the values of their texts.
+  const auto reading = [&](int row, int p) { return workbench::formatMask(workbench::valueOf(grid.cell(row, p)), mask); };
+  const auto perPart = [&](int row, std::string label, const auto& values) {
+    methodkit::ReportLine line{row, true, {at(2, std::move(label))}};
+    for (int p = 1; p <= counts.parts; ++p)
+      line.items.push_back(at(partColumn(p), partFigure(values[static_cast<std::size_t>(p)], c)));
+    return line;
+  };
+
+  methodkit::ReportLayout layout;
+  layout.push_back({0, true, {at(23, "        LINEARITY REPORT        ")}});
+  methodkit::addPaperBlanks(layout, 2);
+  methodkit::addGageHeader(layout, 4,
+                           {texts.gageNumber,
+                            texts.gageName,
+                            texts.gageType,
+                            texts.partNumber,
+                            texts.characteristic,
+                            texts.performedBy,
+                            texts.comment,
+                            {{"Tolerance:", texts.tolerance}, {}, {"Process (6 Std. Dev.):", texts.process}}});
+  methodkit::addPaperBlanks(layout, 2);
+
+  methodkit::ReportLine heading{11, true, {at(4, "PART")}};
+  for (int p = 1; p <= counts.parts; ++p) heading.items.push_back(at(partColumn(p) + 2, std::to_string(p % 10)));
+  layout.push_back(std::move(heading));
+  methodkit::ReportLine masters{13, true, {at(2, "MASTER")}};
+  for (int p = 1; p <= counts.parts; ++p) masters.items.push_back(at(partColumn(p), reading(kMasterRow, p)));
+  layout.push_back(std::move(masters));
+  for (int t = 1; t <= counts.trials; ++t) {
+    methodkit::ReportLine line{0, true,
+                               {at(2, std::string(1, trialsLabelLetter(t))), at(4, workbench::formatMask(t, kTrialMask))}};
+    for (int p = 1; p <= counts.parts; ++p) line.items.push_back(at(partColumn(p), reading(t, p)));
+    layout.push_back(std::move(line));
+  }
+  methodkit::addPaperBlanks(layout, 1);
+  layout.push_back(perPart(14, "Part Avg", c.averages));
+  layout.push_back(perPart(15, "Accuracy", c.accuracies));
+  layout.push_back(perPart(16, "Range", c.ranges));
+  methodkit::addPaperBlanks(layout, 1);
+  layout.push_back({18, true, {at(2, accuracyLineText(c, medium))}});
+  layout.push_back({20, true,
+                    {at(2, "Linearity: " + linearityFigure(c, medium)),
+                     at(27, "% Linearity: " + percentLinearityFigure(c, medium)),
+                     at(52, "Goodness of Fit: " + goodnessOfFitFigure(c, medium))}});
+  return layout;
+}
+
 std::vector<std::string> linearityPrintout(const LinearityReportTexts& texts, const LinearityComputation& c,
                                            const LinearityGrid& grid, const LinearityCounts& counts) {
-  const std::string& mask = c.dataFormat.mask;
-  const auto reading = [&](int row, int p) { return workbench::formatMask(workbench::valueOf(grid.cell(row, p)), mask); };
-  const auto perPart = [&](std::string_view label, const auto& values) {
-    PrintLine line;
-    line.at(2, label);
-    for (int p = 1; p <= counts.parts; ++p) line.at(partColumn(p), partFigure(values[static_cast<std::size_t>(p)], c));
-    return line.str();
-  };
-  std::vector<std::string> lines;
-  lines.push_back(PrintLine().at(headingColumn(texts.reportHeading.size()), texts.reportHeading).str());
-  lines.push_back(PrintLine().at(60, "DATE: " + texts.date).str());
-  lines.emplace_back();
-  lines.push_back(PrintLine().at(23, "VARIABLE MEASUREMENT SYSTEM STUDY").str());
-  lines.push_back(PrintLine().at(23, std::string(33, '-')).str());
-  lines.emplace_back();
-  lines.push_back(PrintLine().at(23, "        LINEARITY REPORT        ").str());
-  lines.emplace_back();
-  lines.emplace_back();
-  lines.push_back(PrintLine("Gage Number:").at(18, texts.gageNumber).at(41, "Tolerance:").at(64, texts.tolerance).str());
-  lines.push_back(PrintLine("Gage Name:").at(18, texts.gageName).str());
-  lines.push_back(PrintLine("Gage Type:").at(18, texts.gageType).at(41, "Process (6 Std. Dev.):")
-                      .at(64, texts.process).str());
-  lines.push_back(PrintLine("Part No./Name:").at(18, texts.partNumber).at(41, "Characteristic:")
-                      .at(64, texts.characteristic).str());
-  lines.push_back(PrintLine("Performed By: ").at(18, texts.performedBy).str());
-  lines.emplace_back();
-  lines.push_back("Comment:" + texts.comment);
-  lines.emplace_back();
-  lines.emplace_back();
-  PrintLine heading;
-  heading.at(4, "PART");
-  for (int p = 1; p <= counts.parts; ++p) heading.at(partColumn(p) + 2, std::to_string(p % 10));
-  lines.push_back(heading.str());
-  PrintLine masters;
-  masters.at(2, "MASTER");
-  for (int p = 1; p <= counts.parts; ++p) masters.at(partColumn(p), reading(kMasterRow, p));
-  lines.push_back(masters.str());
-  for (int t = 1; t <= counts.trials; ++t) {
-    PrintLine line;
-    line.at(2, std::string(1, trialsLabelLetter(t))).at(4, workbench::formatMask(t, kTrialMask));
-    for (int p = 1; p <= counts.parts; ++p) line.at(partColumn(p), reading(t, p));
-    lines.push_back(line.str());
-  }
-  lines.emplace_back();
-  lines.push_back(perPart("Part Avg", c.averages));
-  lines.push_back(perPart("Accuracy", c.accuracies));
-  lines.push_back(perPart("Range", c.ranges));
-  lines.emplace_back();
-  lines.push_back(PrintLine().at(2, accuracyLineText(c, LinearityMedium::Paper)).str());
-  lines.push_back(PrintLine()
-                      .at(2, "Linearity: " + linearityFigure(c, LinearityMedium::Paper))
-                      .at(27, "% Linearity: " + percentLinearityFigure(c, LinearityMedium::Paper))
-                      .at(52, "Goodness of Fit: " + goodnessOfFitFigure(c, LinearityMedium::Paper))
-                      .str());
+  std::vector<std::string> lines =
+      methodkit::printoutHead(texts.reportHeading, texts.date, "VARIABLE MEASUREMENT SYSTEM STUDY");
+  const std::vector<std::string> page =
+      methodkit::reportPaperLines(linearityReportLayout(texts, c, grid, counts, LinearityMedium::Paper));
+  lines.insert(lines.end(), page.begin(), page.end());
   return lines;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The linearity report's figures, as the report screen and the printed
-// report share them, and the printed report as its lines of text (code
-// page 437 bytes, without line ends), every item at its column.
+// The linearity report described once, as lines of texts at columns, and
+// drawn from that one layout on the report screen or on paper; the figures
+// the two share; and the printed report as its lines of text (code page 437
+// bytes, without line ends), every item at its column.
 
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "linearity/linearity_computation.h"
 #include "linearity/linearity_grid.h"
+#include "methodkit/report_layout.h"
 
 namespace linearity {
 
@@ -47,6 +49,13 @@ std::string partFigure(float v, const LinearityComputation& c);
 // The letter of the vertical "TRIALS" label beside trial t on paper: "TRIALS"
 // reads downwards on trials 3 to 8.
 char trialsLabelLetter(int t);
+
+// The report from its title line on: the screen's rows 4 to 20 and the
+// printed lines after the printout head; the trial readings are on paper
+// only.
+methodkit::ReportLayout linearityReportLayout(const LinearityReportTexts& texts, const LinearityComputation& c,
+                                              const LinearityGrid& grid, const LinearityCounts& counts,
+                                              LinearityMedium medium);
 
 // The printed report: one page.
 std::vector<std::string> linearityPrintout(const LinearityReportTexts& texts, const LinearityComputation& c,

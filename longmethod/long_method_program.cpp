@@ -15,51 +15,31 @@ namespace {
 StudyProgramDescription describe() {
   StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
 
-  // Study template: 12 fields, counts 2-3 operators, 1-10 parts, 2-3 trials.
-  using workbench::StudyText;
-  p.studyTemplate.fields = workbench::templateWithSpecification();
-  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
-      {StudyText::Operators, "Number of Operators (2-3):", 9, 2, 9, 30, 2, 1, 'N'},
-      {StudyText::Parts, "Number of Parts (1-10):", 10, 2, 10, 30, 2, 2, 'N'},
-      {StudyText::Trials, "Number of Trials (2-3):", 11, 2, 11, 30, 2, 1, 'N'},
-      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 30, 20, 20},
-      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
-  });
-  p.studyTemplate.counts = workbench::longStudyCounts();
+  p.studyTemplate = workbench::longStudyTemplate();
   p.studyHeader = workbench::longStudyHeaderLayout();
 
-  ScreenLayout& entry = p.screens[3];
-  entry.drawn = true;
-  entry.fieldKeyHelp = true;
-  entry.title = "LONG METHOD DATA ENTRY" + std::string(25, ' ');
-  entry.legends = {{19, 2, "<F5> Save            "},
-                   {20, 2, "<F9> Clear Data"},
-                   {20, 56, "<PgUp> Prev Trial"},
-                   {21, 56, "<PgDn> Next Trial"}};
+  p.screens[3].fieldKeyHelp = true;
+  workbench::drawnScreen(p.screens[3], "LONG METHOD DATA ENTRY" + std::string(25, ' '),
+                         {{19, 2, "<F5> Save            "},
+                          {20, 2, "<F9> Clear Data"},
+                          {20, 56, "<PgUp> Prev Trial"},
+                          {21, 56, "<PgDn> Next Trial"}});
 
   ScreenLayout& verify = p.screens[6];
-  verify.drawn = true;
   verify.dividerRow = 17;
   verify.splitColumn = true;
-  verify.title = "VERIFY RANGES AGAINST DERIVED UCL";
-  verify.legends = {{20, 2, "<PgDn> Next Operator"},
-                    {21, 2, "<PgUp> Prev Operator"},
-                    {22, 2, "<F5> Save Changes  <F7> Report"}};
+  workbench::drawnScreen(verify, "VERIFY RANGES AGAINST DERIVED UCL",
+                         {{20, 2, "<PgDn> Next Operator"},
+                          {21, 2, "<PgUp> Prev Operator"},
+                          {22, 2, "<F5> Save Changes  <F7> Report"}});
 
-  ScreenLayout& report = p.screens[7];
-  report.drawn = true;
-  report.titleDepth = 3;
-  report.dividerRow = 22;
-  report.infoBand = false;
-  report.title = "VARIABLE MEASUREMENT SYSTEM STUDY";
-  report.secondTitle = " AVERAGE AND RANGE (LONG) METHOD";
-  report.legends = {{23, 20, "<P> Print   <D> Data Table    <T> Transfer Results"}};
+  workbench::drawnReportScreen(p.screens[7], 3, "VARIABLE MEASUREMENT SYSTEM STUDY",
+                               " AVERAGE AND RANGE (LONG) METHOD",
+                               "<P> Print   <D> Data Table    <T> Transfer Results");
 
-  ScreenLayout& table = p.screens[8];
-  table.drawn = true;
-  table.dividerRow = 20;
-  table.title = "VARIABLE MEASUREMENT SYSTEM STUDY - Data Table";
-  table.legends = {{23, 20, "<P> Print   <R> Report   <PgDn>/<PgUp> Operator"}};
+  p.screens[8].dividerRow = 20;
+  workbench::drawnScreen(p.screens[8], "VARIABLE MEASUREMENT SYSTEM STUDY - Data Table",
+                         {{23, 20, "<P> Print   <R> Report   <PgDn>/<PgUp> Operator"}});
   return p;
 }
 

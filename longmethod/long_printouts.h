@@ -4,8 +4,7 @@
 //
 // The line builders are pure: they return each printout as its lines of
 // text (code page 437 bytes, without line ends), with every item at its
-// column. printLongPrintout sends such lines to the printer and ends the
-// page with a form feed.
+// column; methodkit::printLines sends them to the printer.
 
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/report_layout.h"
 #include "workbench/study_session.h"
 
 namespace longmethod {
@@ -60,6 +60,10 @@ LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& ses
 std::string longFigure(float v, std::string_view mask);
 // v with the mask, or "-------" for a deleted part.
 std::string longPartFigure(float v, std::string_view mask);
+// The same two, kept inside `width` columns (workbench::fitFigure): for the
+// columns a wide DataMask would run out of.
+std::string longFigure(float v, std::string_view mask, std::size_t width);
+std::string longPartFigure(float v, std::string_view mask, std::size_t width);
 
 // The screen shows the stored single values; the paper's table rows and
 // number of distinct categories take each value from its decimal text, so
@@ -92,22 +96,23 @@ std::string longCategoriesFigure(const LongComputation& c, LongMedium medium);
 // ---------------------------------------------------------------------------
 // Printouts
 
-// The column the report heading starts at: 40 minus half its length,
-// rounded to the nearest integer with halves to even; at least 1.
-int headingColumn(std::size_t headingLength);
+// The report page, described once for the screen (rows 5 to 21 of screen
+// 7) and for paper (from line 7 of the printout), with the figures of the
+// medium.
+methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const LongComputation& c,
+                                         LongMedium medium);
 
 // The printed report: one page.
 std::vector<std::string> longReportPrintout(const LongReportTexts& texts, const LongComputation& c);
+
+// One operator's part of the data table, described once for screen 8
+// (rows 5 to 18, drawn over the operator before) and for paper.
+methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const LongMeasurementGrid& grid,
+                                            const StudyCounts& counts, int op);
 
 // The printed data table: every operator on one page.
 std::vector<std::string> longDataTablePrintout(const LongReportTexts& texts, const LongComputation& c,
                                                const LongMeasurementGrid& grid,
                                                const StudyCounts& counts);
-
-// Prints the lines and the form feed. Each line goes through the error
-// trap on its own, so F10 after a printer failure sends again exactly the
-// line that failed.
-void printLongPrintout(workbench::StudySession& session, const std::vector<std::string>& lines,
-                       int location);
 
 }  // namespace longmethod

@@ -8,24 +8,19 @@
 
 namespace shortmethod {
 
-using workbench::ScreenLayout;
 using workbench::StudyProgramDescription;
 
 namespace {
 
 StudyProgramDescription describe() {
   StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::ShortMethod);
-  p.screens[3].fieldKeyHelp = true;
 
   // Study template: 11 fields, counts 2-5 operators, 1-10 parts.
   using workbench::StudyText;
-  p.studyTemplate.fields = workbench::templateWithSpecification();
-  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
-      {StudyText::Operators, "Number of Operators (2-5):", 9, 2, 9, 30, 2, 1, 'N'},
-      {StudyText::Parts, "Number of Parts (1-10):", 10, 2, 10, 30, 2, 2, 'N'},
-      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 30, 20, 20},
-      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
-  });
+  p.studyTemplate.fields = workbench::templateFields(
+      workbench::templateWithSpecification(),
+      {workbench::countField(StudyText::Operators, "Number of Operators (2-5):", 9, 1),
+       workbench::countField(StudyText::Parts, "Number of Parts (1-10):", 10, 2)});
   p.studyTemplate.counts = {{StudyText::Operators, 2, 5, "3"}, {StudyText::Parts, 1, 10, "10"}};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
                           {StudyText::Unit, 16, 10},       {StudyText::Operators, 26, 2},
@@ -33,22 +28,16 @@ StudyProgramDescription describe() {
                           {StudyText::Comment, 50, 70},    {StudyText::Process, 120, 8}};
   p.studyHeader.blanks = {{128, 12}};
 
-  ScreenLayout& entry = p.screens[3];
-  entry.drawn = true;
-  entry.title = "SHORT METHOD DATA ENTRY" + std::string(24, ' ');
-  entry.legends = {{19, 2, "<F5> Save            "}, {20, 2, "<F9> Clear Data"}};
+  p.screens[3].fieldKeyHelp = true;
+  workbench::drawnScreen(p.screens[3], "SHORT METHOD DATA ENTRY" + std::string(24, ' '),
+                         {{19, 2, "<F5> Save            "}, {20, 2, "<F9> Clear Data"}});
 
   // Not drawn by this program; kept as the long method has them.
   p.screens[6].dividerRow = 17;
   p.screens[8].dividerRow = 20;
 
-  ScreenLayout& report = p.screens[7];
-  report.drawn = true;
-  report.titleDepth = 3;
-  report.dividerRow = 22;
-  report.infoBand = false;
-  report.title = "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) METHOD";
-  report.legends = {{23, 20, "<P> Print     <T> Transfer Results"}};
+  workbench::drawnReportScreen(p.screens[7], 2, "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) METHOD", "",
+                               "<P> Print     <T> Transfer Results");
   return p;
 }
 
@@ -69,6 +58,10 @@ int ShortMethod::dataRecordCount(const workbench::StudySession& session) const {
 
 void ShortMethod::splitDataRecord(workbench::StudySession& session, int part, std::string_view record) {
   const ShortCounts counts = shortCounts(session);
+  // A retrieved study's readings start from an empty grid: no reading of
+  // the study read before stays behind in a column or row beyond this
+  // study's counts, to reappear under it when its counts are raised.
+  if (part == 1) grid.clear({kMaxOperators, kMaxParts});
   if (part >= 1 && part <= counts.parts) splitShortDataRecord(grid, part, counts.operators, record);
 }
 

@@ -40,6 +40,16 @@ const std::vector<CountRule>& longStudyCounts() {
   return counts;
 }
 
+const StudyTemplate& longStudyTemplate() {
+  static const StudyTemplate t{
+      templateFields(templateWithSpecification(),
+                     {countField(StudyText::Operators, "Number of Operators (2-3):", 9, 1),
+                      countField(StudyText::Parts, "Number of Parts (1-10):", 10, 2),
+                      countField(StudyText::Trials, "Number of Trials (2-3):", 11, 1)}),
+      longStudyCounts()};
+  return t;
+}
+
 void composeLongDataRecord(const LongPartReadings& readings, int operators, std::string& record) {
   record.resize(kStudyRecordLength, '\0');
   record.replace(kTrialBlockOffset, kTrialBlockWidth * kLongMaxTrials, kTrialBlockWidth * kLongMaxTrials, ' ');

@@ -19,6 +19,9 @@ namespace workbench {
 const StudyHeaderLayout& longStudyHeaderLayout();
 // Its counts: 2-3 operators, 1-10 parts, 2-3 trials.
 const std::vector<CountRule>& longStudyCounts();
+// The long method's study template: 12 fields, the counts above on rows 9
+// to 11; every field is stored in the index entry or in the header.
+const StudyTemplate& longStudyTemplate();
 
 // LongDataRecord: record p + 1 of a long method study file holds the
 // readings of part p. Offset 0 is reserved; three trial blocks of 40 bytes

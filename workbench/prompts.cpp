@@ -57,9 +57,11 @@ bool askYesNo(console::Console& con) {
   }
 }
 
-bool confirm(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning) {
+bool confirm(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning,
+             int cursorRow, int cursorColumn) {
   warningBox(con, colours, row, column, warning);
   confirmPrompt(con, row, column);
+  if (cursorRow > 0) con.screen().locate(cursorRow, cursorColumn);
   return askYesNo(con);
 }
 

@@ -34,8 +34,10 @@ void warningBox(console::Console& con, const ScreenColours& colours, int row, in
 void confirmPrompt(console::Console& con, int row, int column);
 // Reads keys with GetKey until "Y" or "N"; true for "Y".
 bool askYesNo(console::Console& con);
-// The WarningBox and its ConfirmPrompt at row/column, then askYesNo.
-bool confirm(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning);
+// The WarningBox and its ConfirmPrompt at row/column, then askYesNo. The
+// cursor waits behind the prompt, or at cursorRow/cursorColumn when given.
+bool confirm(console::Console& con, const ScreenColours& colours, int row, int column, Warning warning,
+             int cursorRow = 0, int cursorColumn = 0);
 
 // The texts of the NoticeBox.
 enum class Notice {

@@ -63,10 +63,8 @@ void newTemplate(StudySession& session) {
 }
 
 void clearStudy(StudySession& session) {
-  warningBox(session.con(), session.colours, 9, 35, Warning::StudyCleared);
-  confirmPrompt(session.con(), 9, 35);
-  session.screen().locate(11, 47);
-  if (askYesNo(session.con())) forgetStudy(session);
+  // The cursor waits under the prompt.
+  if (confirm(session.con(), session.colours, 9, 35, Warning::StudyCleared, 11, 47)) forgetStudy(session);
 }
 
 void studyList(StudySession& session) {

@@ -2,6 +2,21 @@
 
 namespace workbench {
 
+void drawnScreen(ScreenLayout& screen, std::string title, std::vector<Legend> legends) {
+  screen.drawn = true;
+  screen.title = std::move(title);
+  screen.legends = std::move(legends);
+}
+
+void drawnReportScreen(ScreenLayout& screen, int titleDepth, std::string title, std::string secondTitle,
+                       std::string legend) {
+  drawnScreen(screen, std::move(title), {{23, 20, std::move(legend)}});
+  screen.titleDepth = titleDepth;
+  screen.secondTitle = std::move(secondTitle);
+  screen.dividerRow = 22;
+  screen.infoBand = false;
+}
+
 void addCommonScreens(StudyProgramDescription& program, int gageDetailDivider,
                       int studyDetailDivider) {
   ScreenLayout& gage = program.screens[1];

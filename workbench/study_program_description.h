@@ -61,6 +61,15 @@ struct StudyProgramDescription {
   const ScreenLayout& screen(int n) const { return screens.at(static_cast<std::size_t>(n)); }
 };
 
+// Marks a screen as drawn by the program, with its title and legends; the
+// rest of its layout stays as it was.
+void drawnScreen(ScreenLayout& screen, std::string title, std::vector<Legend> legends);
+// The same for a report screen: the title band down to row titleDepth, the
+// lower divider at row 22 without an info band, and its one legend at row
+// 23, column 20.
+void drawnReportScreen(ScreenLayout& screen, int titleDepth, std::string title, std::string secondTitle,
+                       std::string legend);
+
 // The screens 1, 2 and 4 that all four programs share (gage detail, study
 // detail, delete gage), with the given lower divider rows.
 void addCommonScreens(StudyProgramDescription& program, int gageDetailDivider,

@@ -15,6 +15,18 @@ std::vector<TemplateField> commonTemplateStart() {
   };
 }
 
+TemplateField countField(StudyText text, std::string label, int row, int editWidth) {
+  return {text, std::move(label), row, 2, row, 30, 2, editWidth, 'N'};
+}
+
+std::vector<TemplateField> templateFields(std::vector<TemplateField> start,
+                                          std::initializer_list<TemplateField> own, int performedByColumn) {
+  start.insert(start.end(), own);
+  start.push_back({StudyText::PerformedBy, "Performed By:", 13, 2, 13, performedByColumn, 20, 20});
+  start.push_back({StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70});
+  return start;
+}
+
 std::vector<TemplateField> templateWithSpecification() {
   std::vector<TemplateField> fields = commonTemplateStart();
   fields.insert(fields.end(), {

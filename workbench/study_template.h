@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,16 @@ std::vector<TemplateField> commonTemplateStart();
 // (6 sigma): the first seven fields of the long method, short method and
 // accuracy templates.
 std::vector<TemplateField> templateWithSpecification();
+
+// A count of a template: its label at column 2 and its value at column 30
+// of the row, two places shown, numbers only.
+TemplateField countField(StudyText text, std::string label, int row, int editWidth);
+
+// A template's fields: the start, the program's own fields, then
+// "Performed By:" on row 13 (its value at performedByColumn) and "Comment:"
+// on row 14, the last two fields of every template.
+std::vector<TemplateField> templateFields(std::vector<TemplateField> start,
+                                          std::initializer_list<TemplateField> own,
+                                          int performedByColumn = 30);
 
 }  // namespace workbench

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "workbench/numbers.h"
+
 namespace accuracy {
 namespace {
 
@@ -46,8 +48,26 @@ TEST(AccuracyRecords, LongMethodRecordsHoldTheOperatorsAndTheirAveragesCutToEigh
   study.operators = 2;
   EXPECT_EQ(composeSummaryRecord(study, DataSource::LongMethodData),
             record("2       " + slots({"12.34568", "-.5"})));
-  // A negative average of more than 8 characters keeps its leading ones.
-  EXPECT_EQ(operatorAverageSlot(-12.3456789f), "-12.3456");
+}
+
+TEST(AccuracyRecords, AnOperatorAverageSlotReadsBackAsTheAverage) {
+  struct Case {
+    float average;
+    const char* slot;
+    double readBack;
+  };
+  const Case cases[] = {
+      {12.3456789f, "12.34568", 12.34568},
+      {-12.3456789f, "-12.3456", -12.3456},  // too long: the leading characters
+      {.0000123456f, ".0000123", .0000123},
+      {12345678.0f, "12345678", 12345678},   // not "1.234568" of 1.234568E+07
+      {-9999999.0f, "-9999999", -9999999},
+  };
+  for (const Case& c : cases) {
+    const std::string slot = operatorAverageSlot(c.average);
+    EXPECT_EQ(slot, c.slot) << c.average;
+    EXPECT_DOUBLE_EQ(workbench::valueOf(slot), c.readBack) << c.average;
+  }
 }
 
 TEST(AccuracyRecords, LoadingReadsBackWhatWasSaved) {

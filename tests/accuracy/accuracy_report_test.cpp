@@ -140,8 +140,9 @@ TEST(AccuracyReport, PrintSendsThePrintoutAndReturns) {
                                                                    {"9.9", "10.1", "0.3"}),
                                   rig.method.study))
     expected += line + "\r\n";
-  EXPECT_EQ(rig.p.readFile("LPT1"), expected + "\f");
-  EXPECT_NE(expected.find(" 1) 10.02"), std::string::npos);
+  // The form feed follows the last item on its line.
+  ASSERT_EQ(expected.substr(expected.size() - 36), " 1) 10.02    2) 10.04     3) 10.03\r\n");
+  EXPECT_EQ(rig.p.readFile("LPT1"), expected.substr(0, expected.size() - 2) + "\f");
 }
 
 TEST(AccuracyReport, TransferHandsTheResultLinesToLedgpost) {

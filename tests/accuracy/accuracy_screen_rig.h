@@ -12,6 +12,7 @@
 #include "accuracy/accuracy_program.h"
 #include "console/program_start.h"
 #include "console/virtual_console.h"
+#include "golden_row.h"
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/study_session.h"
@@ -20,10 +21,8 @@ namespace accuracytest {
 
 // A screen row from column 1 to `width`: the frame's left line and texts at
 // their columns, blanks between.
-inline std::string rowOf(std::initializer_list<std::pair<int, std::string>> texts, std::size_t width = 76) {
-  std::string row = "\xBA" + std::string(width - 1, ' ');
-  for (const auto& [column, text] : texts) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
+inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::size_t width = 76) {
+  return testsupport::framedRow(texts).substr(0, width);
 }
 
 struct AccuracyRig {

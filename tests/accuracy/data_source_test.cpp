@@ -66,5 +66,31 @@ TEST(DataSource, RetrievingAStudyLoadsRecordsTwoAndThreeForItsSource) {
   EXPECT_EQ(rig.method.study.text(1), "");
 }
 
+TEST(AccuracyTemplate, RepeatedMeasurementsOutsideOneToTenAreRefused) {
+  // Typed over the first study's 10.
+  struct Case {
+    std::string typed;
+    bool saved;
+  };
+  for (const Case& c : {Case{"0{Del}", false}, Case{"11", false}, Case{"1{Del}", true}, Case{"10", true}}) {
+    AccuracyRig rig('R', 3);
+    workbench::clearWorkspace(rig.session);
+    rig.session.workspace.gageNumber = "R-1";
+    workbench::gageSave(rig.session);
+    const std::string before = rig.readData("GAC-1.1");
+    // Seven Enters reach the number of repeated measurements.
+    EXPECT_FALSE(rig.run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + c.typed + "{F5}", workbench::studies))
+        << c.typed;
+    if (c.saved) {
+      const std::string n = c.typed.substr(0, c.typed.find('{'));
+      EXPECT_EQ(rig.readData("GAC-1.1").substr(26, 2), (n + " ").substr(0, 2)) << c.typed;
+      EXPECT_EQ(rig.session.workspace.count(workbench::StudyText::RepeatedMeasurements), std::stoi(n));
+    } else {
+      EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ") << c.typed;
+      EXPECT_EQ(rig.readData("GAC-1.1"), before) << c.typed;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace accuracytest

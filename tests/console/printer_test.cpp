@@ -119,6 +119,25 @@ TEST(Printer, PipeWithoutReaderIsAPrinterSwitchedOff) {
   ::alarm(0);
 }
 
+// A page that ends on a line of its own: the form feed, the line end, and
+// the device released, so a spooler sees the end of the printout.
+TEST(Printer, FormFeedLineEndsThePrintout) {
+  ::alarm(20);
+  testsupport::TempDirectory dir;
+  const fs::path fifo = dir.path() / "LPT1";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  Printer printer(fifo);
+  printer.printLine("LAST");
+  printer.formFeedLine();
+  EXPECT_EQ(drain(reader), "LAST\r\n\f\r\n");
+  char c;
+  EXPECT_EQ(::read(reader, &c, 1), 0) << "the writer has closed";
+  ::close(reader);
+  ::alarm(0);
+}
+
 TEST(Printer, LinkToADeviceNotConnectedIsAFaultAndCreatesNothing) {
   testsupport::TempDirectory dir;
   fs::create_symlink(dir.path() / "lp0", dir.path() / "LPT1");

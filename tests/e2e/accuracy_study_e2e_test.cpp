@@ -141,9 +141,10 @@ TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {
   const std::string printout = read("LPT1");
   for (const char* line : {"\r\nMaster Avg: 1.25\r\n",
                            "\r\n    A         1.26           0.01                2.0              1.7\r\n",
-                           "\r\nGrand         1.27           0.02                4.0              3.3\r\n",
-                           "\r\n 1) 1.20     2) 1.30\r\n"})
+                           "\r\nGrand         1.27           0.02                4.0              3.3\r\n"})
     EXPECT_NE(printout.find(line), std::string::npos) << line << printout;
+  // The measurements close the page, the form feed on their line.
+  EXPECT_EQ(printout.substr(printout.size() - 25), "\r\n\r\n 1) 1.20     2) 1.30\f") << printout;
 
   // T: the five result lines to LEDGPOST.
   terminal->keys({"F8"});

@@ -1,7 +1,8 @@
 // MSR-AVR in a real terminal, a whole study by the average and range method:
 // a gage and a 2 x 2 x 2 study typed in and saved, the ranges verified, the
 // report shown and printed to LPT1, the results handed to LEDGPOST, which
-// logs them and starts MSR-AVR again on the same gage and study.
+// logs them and starts MSR-AVR again on the same gage and study; and a
+// study cleared on STUDY DETAIL takes its readings with it.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,23 @@ class LongMethodStudy : public SuiteTest {
     terminal->type(value);
     terminal->keys({"Enter"});
   }
+
+  // From the option menu, STUDY DETAIL of the first study: the date kept,
+  // part p-1, characteristic, unit, the specification and the process, 2
+  // operators, the given parts, 2 trials; saved with F5.
+  void typeFirstStudy(const char* parts) {
+    terminal->keys({"F7"});
+    ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+    terminal->keys({"Enter"});
+    for (const char* value : {"p-1", "od", "mm", "1.0", "1.5", "0.6"}) enter(value);
+    for (const char* count : {"2", parts, "2"}) {
+      terminal->keys({"DC", "DC"});
+      enter(count);
+    }
+    ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
+    terminal->keys({"F5"});
+    ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+  }
 };
 
 TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
@@ -44,24 +62,11 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
                                 "the gage and its first study written"));
 
-  // The template: date kept, part number, characteristic, unit, the
-  // specification, the process, then 2 operators, 2 parts, 2 trials.
-  terminal->keys({"F7"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Enter"});
-  for (const char* value : {"p-1", "od", "mm", "1.0", "1.5", "0.6"}) enter(value);
-  terminal->keys({"DC", "DC"});
-  enter("2");
-  terminal->keys({"DC", "DC"});
-  enter("2");
-  terminal->keys({"DC", "DC"});
-  enter("2");
-  ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+  // The template: 2 operators, 2 parts, 2 trials.
+  ASSERT_NO_FATAL_FAILURE(typeFirstStudy("2"));
 
   // F7 on the study detail: the data entry grid, trial 1 then trial 2.
   terminal->keys({"F7"});
@@ -146,6 +151,61 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   ASSERT_TRUE(terminal->waitForText(2, 9, "VERIFY RANGES AGAINST DERIVED UCL"));
   EXPECT_TRUE(terminal->waitForText(18, 2, "GAGE #: G-7"));
   EXPECT_TRUE(terminal->waitForText(7, 12, "1.20"));
+}
+
+TEST_F(LongMethodStudy, StudyClearedOnStudyDetailLeavesNoReadingsForTheNextStudy) {
+  start("MSR-AVR");
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  terminal->keys({"F1"});
+  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
+  terminal->type("g-9");
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
+                                "the gage and its first study written"));
+
+  // Study 1: 2 operators, 1 part, 2 trials, its readings saved.
+  ASSERT_NO_FATAL_FAILURE(typeFirstStudy("1"));
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "LONG METHOD DATA ENTRY"));
+  for (const char* value : {"1.20", "1.30"}) enter(value);
+  terminal->keys({"NPage"});
+  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    TRIAL: 2"));
+  for (const char* value : {"1.21", "1.31"}) enter(value);
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT DATA"));
+  const std::string first = read("DATA/GLN-1.1");
+  ASSERT_EQ(first.size(), 2 * 140u);
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+
+  // F9 answered Y, then a new study typed and saved.
+  terminal->keys({"F9"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen& s) { return rowHas(s, 9, "Study will be Cleared from Memory."); },
+                                "the clear warning"));
+  terminal->type("Y");
+  ASSERT_TRUE(terminal->waitFor([&](const Screen& s) { return !rowHas(s, 4, "P-1"); }, "the study texts cleared"));
+  terminal->keys({"Enter"});
+  enter("p-2");
+  for (int field = 0; field < 5; ++field) terminal->keys({"Enter"});
+  for (const char* count : {"2", "1", "2"}) enter(count);
+  ASSERT_TRUE(terminal->waitForText(11, 30, "2"));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.2").size() == 140; },
+                                "the new study written"));
+
+  // Its data entry starts empty, and F5 writes no reading of study 1.
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "LONG METHOD DATA ENTRY"));
+  const Screen entry = terminal->settled();
+  EXPECT_TRUE(entry.has(2, 65, "ENTER DATA")) << entry.dump();
+  EXPECT_FALSE(rowHas(entry, 5, "1.20")) << entry.dump();
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.2").size() == 2 * 140u; },
+                                "the new study's data record written"));
+  EXPECT_EQ(read("DATA/GLN-1.2").substr(140 + 1, 120), std::string(120, ' '));
+  EXPECT_EQ(read("DATA/GLN-1.1"), first);
 }
 
 }  // namespace

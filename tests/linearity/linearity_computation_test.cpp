@@ -83,6 +83,23 @@ TEST(LinearityComputation, PublishedStudyWithTheSignOfAccuracy) {
   EXPECT_NEAR(c[kPercentLinearity], 13.1667, 5e-4);
   EXPECT_EQ(c.dataFormat.mask, "##.##");
   EXPECT_EQ(c.dataFormat.decimals, 2);
+  // The same study worked apart in single precision, to the bit.
+  EXPECT_EQ(c[kSlope], 0x1.0da746p-3f);
+  EXPECT_EQ(c[kIntercept], -0x1.792c5cp-1f);
+  EXPECT_EQ(c[kGoodnessOfFit], 0x1.f4b032p-1f);
+  EXPECT_EQ(c[kLinearity], 0x1.947ae8p-1f);
+  EXPECT_EQ(c[kPercentLinearity], 0x1.a5555ep+3f);
+}
+
+// Masters 2, 4, 6 read once as 2.1, 4.3 and 5.9: accuracies -.1, -.3, .1.
+// Worked apart from the program in single precision, every operation
+// rounded to 32 bits: the means accumulated as a sum of y / n give these
+// bits; dividing the sums at the end would give a slope of 0x1.99998p-5.
+TEST(LinearityComputation, SumsRoundedToSinglePrecisionTermByTerm) {
+  const LinearityComputation c = compute({{"2", "2.1"}, {"4", "4.3"}, {"6", "5.9"}}, "", "");
+  EXPECT_EQ(c[kSlope], 0x1.999978p-5f);
+  EXPECT_EQ(c[kIntercept], -0x1.333326p-2f);
+  EXPECT_EQ(c[kGoodnessOfFit], 0x1.ffff98p-3f);
 }
 
 TEST(LinearityComputation, BaseOfTheLinearity) {

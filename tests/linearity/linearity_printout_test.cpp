@@ -46,21 +46,27 @@ std::string line1(const std::string& linearity, const std::string& percent) {
 TEST(LinearityFigures, AccuracyLineSignOfTheIntercept) {
   struct Case {
     std::vector<std::vector<std::string>> columns;
-    const char* line;
+    const char* line;        // screen and paper
+    const char* resultLine;  // result line 0
   };
   const Case cases[] = {
       // Slope .025 and intercept -.15 with the mask "##.#".
-      {kWorkedExample, "Accuracy =  0.0 * (Master Meas.) - 0.2"},
-      {{{"2.0", "1.0"}, {"4.0", "2.0"}}, "Accuracy = 0.5 * (Master Meas.) +0.0"},  // intercept 0
-      {{{"1", "0.0"}, {"2", "0.5"}}, "Accuracy = 0.5 * (Master Meas.) +0.5"},      // +0.5
-      {{{"1", "1.0"}, {"2", "1.5"}}, "Accuracy = 0.5 * (Master Meas.) -0.5"},      // -0.5
-      {{{"1", "1.5"}, {"2", "2.5"}, {"3", "3.5"}}, "Accuracy = 0.0 * (Master Meas.) -0.5"},  // flat
-      {{{"1", "1.5"}, {"1", "2.5"}}, "Accuracy = N/A * (Master Meas.) +N/A"},        // equal masters
+      {kWorkedExample, "Accuracy =  0.0 * (Master Meas.) - 0.2", "ACCURACY = 0 * (Master Meas) - .2"},
+      {{{"2.0", "1.0"}, {"4.0", "2.0"}}, "Accuracy = 0.5 * (Master Meas.) +0.0",  // intercept 0
+       "ACCURACY = .5 * (Master Meas) + 0"},
+      {{{"1", "0.0"}, {"2", "0.5"}}, "Accuracy = 0.5 * (Master Meas.) +0.5", "ACCURACY = .5 * (Master Meas) + .5"},
+      {{{"1", "1.0"}, {"2", "1.5"}}, "Accuracy = 0.5 * (Master Meas.) -0.5", "ACCURACY = .5 * (Master Meas) - .5"},
+      {{{"1", "1.5"}, {"2", "2.5"}, {"3", "3.5"}}, "Accuracy = 0.0 * (Master Meas.) -0.5",  // flat
+       "ACCURACY = 0 * (Master Meas) - .5"},
+      {{{"1", "1.5"}, {"1", "2.5"}}, "Accuracy = N/A * (Master Meas.) +N/A",  // equal masters
+       "ACCURACY = N/A * (Master Meas) + N/A"},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
     const Study s(k.columns, "", "");
     EXPECT_EQ(accuracyLineText(s.c, LinearityMedium::Screen), k.line);
     EXPECT_EQ(accuracyLineText(s.c, LinearityMedium::Paper), k.line);
+    EXPECT_EQ(linearityResultLines(s.c)[0], pad45(k.resultLine));
   }
 }
 

@@ -108,6 +108,59 @@ TEST(LinearityReport, BlankToleranceAndProcessShowNotAvailable) {
   EXPECT_EQ(rig.printedLines()[28].substr(0, 42), " Linearity: N/A           % Linearity: N/A");
 }
 
+// Data that leave the line, the fit or the % linearity without a value show
+// "N/A" there on screen, on paper and in the result lines (the figures of
+// the other degenerate studies are in the printout tests).
+TEST(LinearityReport, DegenerateDataShowNotAvailable) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> columns;  // empty: the worked example
+    const char* tolerance;
+    const char* process;
+    const char* accuracyLine;
+    const char* linearity;
+    const char* percent;
+    const char* fit;
+    const char* resultLine1;
+  };
+  const Case cases[] = {
+      {"masters equal", {{"2.0", "2.1", "2.2"}, {"2.0", "1.9", "2.0"}}, "0.4", "6",
+       "Accuracy = N/A * (Master Meas.) +N/A", "N/A", "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
+      {"every cell empty", {{"", "", ""}, {"", "", ""}}, "0.4", "6", "Accuracy = N/A * (Master Meas.) +N/A", "N/A",
+       "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
+      {"tolerance 0", {}, "0", "", "Accuracy =  0.025 * (Master Meas.) - 0.150", " 0.000", "N/A", " 1.000",
+       "LINEARITY: 0             %LINEARITY: N/A     "},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkedExample rig;
+    if (!k.columns.empty()) {
+      rig.method.grid.clear();
+      rig.setCounts(static_cast<int>(k.columns.size()), 2);
+      rig.fill(k.columns);
+    }
+    rig.session.workspace.text(StudyText::Tolerance) = k.tolerance;
+    rig.session.workspace.text(StudyText::Process) = k.process;
+    ASSERT_FALSE(rig.run("P", report));
+    EXPECT_EQ(rig.p.con.row(18), framedRow({{2, k.accuracyLine}}));
+    const std::string linearity = std::string("Linearity: ") + k.linearity;
+    const std::string percent = std::string("% Linearity: ") + k.percent;
+    const std::string fit = std::string("Goodness of Fit: ") + k.fit;
+    EXPECT_EQ(rig.p.con.row(20), framedRow({{2, linearity}, {27, percent}, {52, fit}}));
+    const std::vector<std::string> printed = rig.printedLines();
+    EXPECT_EQ(printed[printed.size() - 2], " " + std::string(k.accuracyLine));
+    EXPECT_EQ(printed.back(), lineartest::pad(" " + linearity, 26) + lineartest::pad(percent, 25) + fit + "\f");
+    try {
+      rig.run("T", report);
+      ADD_FAILURE() << "LEDGPOST was not started";
+    } catch (const console::ProgramStarted&) {
+    }
+    const auto handOff = workbench::decodeHandOff(rig.p.readFile(workbench::kHandOffFile));
+    ASSERT_TRUE(handOff.has_value());
+    EXPECT_EQ(handOff->resultLines[1], k.resultLine1);
+  }
+}
+
 TEST(LinearityReport, PrintKeepsTheScreenAndEndsWithTheFormFeedOnTheLastLine) {
   WorkedExample rig;
   ASSERT_FALSE(rig.run("P", report));

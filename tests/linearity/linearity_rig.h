@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/virtual_console.h"
+#include "golden_row.h"
 #include "linearity/linearity_program.h"
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
@@ -15,18 +16,8 @@
 
 namespace lineartest {
 
-struct Placed {
-  int column;
-  std::string text;
-};
-
-// A row of a framed screen: the side lines at columns 1 and 80, the texts at
-// their columns, blanks everywhere else.
-inline std::string framedRow(const std::vector<Placed>& items) {
-  std::string row = "\xBA" + std::string(78, ' ') + "\xBA";
-  for (const auto& [column, text] : items) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
+// Whole screen rows: the frame's side lines and the texts at their columns.
+using testsupport::framedRow;
 
 inline std::string pad(const std::string& text, std::size_t width) {
   std::string out = text.substr(0, std::min(text.size(), width));

@@ -198,6 +198,39 @@ TEST(MeasurementsEntry, RetrievedStudyComesBackAsSaved) {
   EXPECT_EQ(rig.shown(6, 11, 19), "12.5####   20.25###");
 }
 
+// The bytes around the part block come back from a retrieve and go out again
+// with the next save, each record's own.
+TEST(MeasurementsEntry, SaveAfterRetrieveWritesTheOtherBytesAsRead) {
+  LinearityRig rig(6, 12);
+  const auto record = [](char first, const std::string& block, char rest) {
+    return std::string(1, first) + pad(block, 48) + std::string(90, rest) + "\x7F";
+  };
+  writeStudy(rig, "2", "1", record('\x01', "2.0     2.1", 'a') + record('\x02', "4.0     4.1", 'b'));
+  ASSERT_TRUE(workbench::retrieveStudy(rig.session, 1));
+  ASSERT_TRUE(rig.run("{Enter}2.05{F5}{Esc}", enter));
+  const std::string file = rig.readData("GIL-1.1");
+  ASSERT_EQ(file.size(), 3u * 140u);
+  EXPECT_EQ(file.substr(140, 140), record('\x01', "2.0     2.1", 'a'));
+  EXPECT_EQ(file.substr(280, 140), record('\x02', "2.05    4.1", 'b'));
+}
+
+// A header with counts beyond the grid (written by hand, or damaged): the
+// study is entered and saved within the grid's 6 parts and 12 trials.
+TEST(MeasurementsEntry, CountsBeyondTheGridFromAFile) {
+  LinearityRig rig(5, 10);
+  std::string records;
+  for (int r = 0; r <= 14; ++r) records += " " + pad(std::to_string(r), 48) + std::string(91, ' ');
+  writeStudy(rig, "9", "20", records);
+  ASSERT_TRUE(workbench::retrieveStudy(rig.session, 1));
+  EXPECT_EQ(rig.method.grid.cell(12, 1), "12      ");
+  ASSERT_FALSE(rig.run("", enter));
+  EXPECT_EQ(rig.text(4, 66, 1), "6");
+  EXPECT_EQ(rig.text(18, 4, 2), "12");
+  EXPECT_EQ(rig.text(19, 4, 2), std::string(1, '\xCD') + "\xCD");  // the divider, no trial 13
+  ASSERT_TRUE(rig.run("{F5}{Esc}", enter));
+  EXPECT_EQ(rig.readData("GIL-1.1").size(), 16u * 140u);  // nothing written beyond record 14
+}
+
 TEST(MeasurementsEntry, NoStudyInMemory) {
   LinearityRig rig(3, 5);
   rig.session.workspace.studyNumber = 0;

@@ -151,19 +151,14 @@ TEST(PrintedReport, FiguresNotComputedReadNotAvailable) {
   EXPECT_EQ(lines[29], "No. Distinct Categories:" + b(1) + "N/A");
 }
 
-TEST(PrintedReport, AFigureTooWideForItsPlacePushesTheNextItemOnByOneBlank) {
-  // The label then ends at column 45, so the process follows it after a blank.
+TEST(PrintedReport, AFigureTooWideForItsPlaceKeepsToItsColumns) {
+  // "##.##" has no room for 110000000: the figure gives up a decimal so that
+  // it ends before "Process (Adjusted):", which keeps its column.
   auto slots = fullSlots();
   slots.push_back({kTolerance, 110000000.0f});
   const auto lines = longReportPrintout(headerTexts(), withSlots("#.##", slots));
-  EXPECT_EQ(lines.at(28), "Tolerance:" + b(2) + "%110000000.00" + b(1) + "Process (Adjusted):" + b(1) +
-                              "0.14" + b(4) + "Study Var.:" + b(2) + "4.12");
-}
-
-TEST(PrintedReport, HeadingIsCentredOnColumnForty) {
-  const std::pair<std::size_t, int> cases[] = {{0, 40}, {1, 40}, {2, 39}, {3, 38}, {5, 38},
-                                               {15, 32}, {16, 32}, {78, 1}, {79, 1}, {90, 1}};
-  for (const auto& [length, column] : cases) EXPECT_EQ(headingColumn(length), column) << length;
+  EXPECT_EQ(lines.at(28), "Tolerance:" + b(2) + "110000000.0" + b(1) + "Process (Adjusted):" + b(1) +
+                              "0.14" + b(6) + "Study Var.:" + b(2) + "4.12");
 }
 
 TEST(PrintedDataTable, EveryOperatorOnOnePage) {
@@ -224,37 +219,6 @@ TEST(PrintedDataTable, EveryOperatorOnOnePage) {
                   " AVG. MEAS:" + b(1) + " 9.9" + b(13) + "AVG. RANGE:" + b(1) + "N/A",
                   "",
               });
-}
-
-// The printer routine: lines with CR LF, the form feed at the end, and F10
-// after a printer failure sends the failed line again, once.
-class PrinterRoutine : public ::testing::Test {
- protected:
-  void TearDown() override { console::FaultInjector::instance().clear(); }
-  testsupport::VirtualPlatform p;
-  LongMethod method;
-  workbench::StudySession session{p.platform, longMethodProgram(), method};
-  const std::vector<std::string> lines{"FIRST", "", "  THIRD \xC9\xCD", "FOURTH"};
-  const std::string printed = "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\r\n\f";
-};
-
-TEST_F(PrinterRoutine, LinesThenFormFeed) {
-  printLongPrintout(session, lines, kLocationPrintReport);
-  printLongPrintout(session, lines, kLocationPrintReport);
-  EXPECT_EQ(p.readFile("LPT1"), printed + printed);
-}
-
-TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
-  for (int failing : {3, 5}) {  // the third line, then the form feed
-    SCOPED_TRACE(failing);
-    std::filesystem::remove(p.dir.path() / "LPT1");
-    console::FaultInjector::instance().failNth(console::FaultOp::Print, failing, console::fault::kDeviceFault);
-    p.con.type("{F10}");
-    printLongPrintout(session, lines, kLocationPrintReport);
-    EXPECT_TRUE(p.con.scriptUsedUp());
-    EXPECT_EQ(p.readFile("LPT1"), printed);
-    EXPECT_EQ(p.con.rowTrimmed(25), "");
-  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "console/program_start.h"
 #include "console/virtual_console.h"
 #include "longmethod/range_verification.h"
+#include "golden_row.h"
 #include "virtual_platform.h"
 #include "workbench/hand_off.h"
 #include "workbench/screen_colours.h"
@@ -33,18 +34,8 @@ const StudyTexts kStudy = {
     {{"10.1", "10.3"}, {"10.6", "10.6"}, {"11.2", "11.1"}},
 };
 
-struct Placed {
-  int column;
-  std::string text;
-};
-
-// A row of a framed screen: the side lines at columns 1 and 80, the texts
-// at their columns, blanks everywhere else.
-std::string framedRow(const std::vector<Placed>& items) {
-  std::string row = "\xBA" + b(78) + "\xBA";
-  for (const auto& [column, text] : items) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
+using testsupport::framedRow;
+using testsupport::Placed;
 
 class ReportScreen : public ::testing::Test {
  protected:
@@ -229,6 +220,20 @@ TEST_F(ReportScreen, StudiesThatCannotBeComputedOpenWithNotAvailable) {
     EXPECT_TRUE(run("{Esc}"));  // drawn, and left as any report is
     expectFigures(c.figures);
   }
+}
+
+TEST_F(ReportScreen, FiguresOfTheToleranceLineKeepToTheirColumns) {
+  // Five integer digits in one reading, six decimals in another: the
+  // DataMask "#####.######" is wider than the room before the next label
+  // (and the tolerance's mask one wider still). Each figure is then written
+  // without its leading blanks, right-aligned before the next label.
+  setStudy({{{"12345.5", "12345.6"}, {"1.234567", "1.234568"}}, {{"12345.4", "12345.5"}, {"1.234566", "1.234569"}}});
+  EXPECT_TRUE(run("{Esc}"));
+  const std::string row = p.con.row(20);
+  EXPECT_EQ(row.substr(1, 23), "Tolerance:    3.000000 ");
+  EXPECT_EQ(row.substr(24, 30), "Process (Adjusted):  1.030000 ");
+  EXPECT_EQ(row.substr(54, 13), "Study Var.:  ");
+  EXPECT_EQ(row.substr(67, 13), "45087.214844\xBA");  // the frame stays
 }
 
 // F8 prepares the DataMask once. Here operator A's first trial of part 1 is

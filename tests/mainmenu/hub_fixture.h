@@ -22,9 +22,10 @@
 #include "console/device_fault.h"
 #include "console/platform.h"
 #include "console/virtual_console.h"
+#include "golden_row.h"
 #include "mainmenu/main_menu.h"
+#include "program_run.h"
 #include "temp_directory.h"
-#include "workbench/box_drawing.h"
 
 namespace hubtest {
 
@@ -49,30 +50,18 @@ class MarkingConsole : public console::VirtualConsole {
   int reads_ = 0;
 };
 
-// A row of the main menu body: the frame's verticals at columns 1 and 80,
-// blanks between them, and the given texts at their columns.
-inline std::string frameRow(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string row(80, ' ');
-  row[0] = row[79] = workbench::box::kVertical;
-  for (const auto& [col, text] : texts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
-  return row;
-}
+// The main menu's rows are compared whole.
+using testsupport::framedRow;
 
-// One run of MSR-HUB, from its start, on a key script.
-struct HubRun {
+// One run of MSR-HUB, from its start, on a key script; the outcome says
+// how it stopped.
+struct HubRun : testsupport::RunOutcome {
   explicit HubRun(const std::filesystem::path& dir) : files(dir), printer(dir / "LPT1") {}
   HubRun(const HubRun&) = delete;
   HubRun& operator=(const HubRun&) = delete;
 
   void run(std::string_view script) {
-    con.type(script);
-    try {
-      exitStatus = mainmenu::runHub(platform);
-    } catch (const console::ProgramStarted& s) {
-      started = s.name;
-    } catch (const console::ScriptEnded&) {
-      waiting = true;
-    }
+    static_cast<RunOutcome&>(*this) = testsupport::runProgram(con, script, [&] { return mainmenu::runHub(platform); });
   }
   // A row as text, the marks of the key reads left out.
   std::string row(int r) const {
@@ -98,9 +87,6 @@ struct HubRun {
   console::RecordingStarter starter;
   console::Platform platform{con, files, printer, starter};
 
-  std::string started;            // the program the hub started, empty when none
-  bool waiting = false;           // the hub waits for a key the script does not hold
-  std::optional<int> exitStatus;  // the hub ended to the shell
 };
 
 class HubTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hub_fixture.h"
+#include "workbench/box_drawing.h"
 
 namespace hubtest {
 namespace {
@@ -24,20 +25,20 @@ const std::string kStudyTitle = "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY";
 const std::string kNotAvailable = "Program Not Available.  Contact Tarnwick.  Esc to Continue.";
 
 std::string directoryLine(const std::string& path) {
-  return frameRow({{2, "Current Data Directory: " + path}});
+  return framedRow({{2, "Current Data Directory: " + path}});
 }
 
 std::vector<std::string> mainMenuScreen(const std::string& path) {
-  std::vector<std::string> rows(25, frameRow({}));
+  std::vector<std::string> rows(25, framedRow({}));
   rows[0] = kTop;
-  rows[1] = frameRow({{9, kMainTitle}});
+  rows[1] = framedRow({{9, kMainTitle}});
   rows[2] = kDivider;
-  rows[4] = frameRow({{15, "Routines"}});
-  rows[5] = frameRow({{15, "--------"}});
-  rows[6] = frameRow({{15, "<F1> Calibration"}});
-  rows[7] = frameRow({{15, "<F2> Measurement Systems Analysis"}});
-  rows[8] = frameRow({{15, "<F3> Data Storage Setup"}});
-  rows[19] = frameRow({{30, "<Esc>  Exit From System"}});
+  rows[4] = framedRow({{15, "Routines"}});
+  rows[5] = framedRow({{15, "--------"}});
+  rows[6] = framedRow({{15, "<F1> Calibration"}});
+  rows[7] = framedRow({{15, "<F2> Measurement Systems Analysis"}});
+  rows[8] = framedRow({{15, "<F3> Data Storage Setup"}});
+  rows[19] = framedRow({{30, "<Esc>  Exit From System"}});
   rows[22] = directoryLine(path);
   rows[23] = kBottom;
   rows[24] = kBlankRow25;
@@ -46,7 +47,7 @@ std::vector<std::string> mainMenuScreen(const std::string& path) {
 
 // After F9: the frame and the current data directory line only.
 std::vector<std::string> frameOnlyScreen(const std::string& path) {
-  std::vector<std::string> rows(25, frameRow({}));
+  std::vector<std::string> rows(25, framedRow({}));
   rows[0] = kTop;
   rows[2] = kDivider;
   rows[22] = directoryLine(path);
@@ -56,17 +57,17 @@ std::vector<std::string> frameOnlyScreen(const std::string& path) {
 }
 
 std::vector<std::string> studyMenuScreen() {
-  std::vector<std::string> rows(25, frameRow({}));
+  std::vector<std::string> rows(25, framedRow({}));
   rows[0] = kTop;
-  rows[1] = frameRow({{5, kStudyTitle}});
+  rows[1] = framedRow({{5, kStudyTitle}});
   rows[2] = kDivider;
-  rows[4] = frameRow({{4, "<F1> Gage Capability Short Method"}});
-  rows[5] = frameRow({{4, "<F2> Gage Capability Long Method"}});
-  rows[6] = frameRow({{4, "<F3> Gage Accuracy"}});
-  rows[7] = frameRow({{4, "<F4> Gage Linearity"}});
+  rows[4] = framedRow({{4, "<F1> Gage Capability Short Method"}});
+  rows[5] = framedRow({{4, "<F2> Gage Capability Long Method"}});
+  rows[6] = framedRow({{4, "<F3> Gage Accuracy"}});
+  rows[7] = framedRow({{4, "<F4> Gage Linearity"}});
   rows[15] = kDivider;
   rows[17] = kDivider;
-  rows[22] = frameRow({{2, "<Esc>  Exit to OPTION MENU"}});
+  rows[22] = framedRow({{2, "<Esc>  Exit to OPTION MENU"}});
   rows[23] = kBottom;
   rows[24] = kBlankRow25;
   return rows;

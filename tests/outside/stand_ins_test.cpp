@@ -15,27 +15,7 @@
 namespace outside {
 namespace {
 
-struct Outcome {
-  std::string started;
-  std::vector<std::string> args;
-  bool waiting = false;
-  std::optional<int> exitStatus;
-};
-
-Outcome runOn(testsupport::VirtualPlatform& p, const std::function<int(console::Platform&)>& program,
-              std::string_view script) {
-  Outcome o;
-  p.con.type(script);
-  try {
-    o.exitStatus = program(p.platform);
-  } catch (const console::ProgramStarted& s) {
-    o.started = s.name;
-    o.args = s.args;
-  } catch (const console::ScriptEnded&) {
-    o.waiting = true;
-  }
-  return o;
-}
+using Outcome = testsupport::RunOutcome;
 
 bool screenShows(const testsupport::VirtualPlatform& p, const std::string& text) {
   return p.con.dump().find(text) != std::string::npos;
@@ -59,7 +39,7 @@ workbench::HandOffValues transfer(std::int16_t resumeFlag) {
 TEST(Certlog, SaysItIsAStandInAndStartsRelocatorOrTheMainMenu) {
   {
     testsupport::VirtualPlatform p;
-    const Outcome o = runOn(p, runCertlog, "");
+    const Outcome o = p.run("", runCertlog);
     EXPECT_TRUE(o.waiting);
     EXPECT_TRUE(screenShows(p, "Stand-in for the calibration program; not part of this suite."));
   }
@@ -69,26 +49,91 @@ TEST(Certlog, SaysItIsAStandInAndStartsRelocatorOrTheMainMenu) {
   };
   for (const Case& c : {Case{"xr", "RELOCATR"}, Case{"R", "RELOCATR"}, Case{"{F1}{Esc}", "MSR-HUB"}}) {
     testsupport::VirtualPlatform p;
-    EXPECT_EQ(runOn(p, runCertlog, c.script).started, c.program) << c.script;
+    EXPECT_EQ(p.run(c.script, runCertlog).started, c.program) << c.script;
   }
 }
 
 TEST(Certlog, FailedStartIsReportedOnRow25AndCertlogStays) {
   testsupport::VirtualPlatform p;
   p.starter.markMissing("RELOCATR");
-  const Outcome o = runOn(p, runCertlog, "r");
+  const Outcome o = p.run("r", runCertlog);
   EXPECT_TRUE(o.waiting);
   EXPECT_EQ(p.con.rowTrimmed(25), "RELOCATR could not be started (error 53).");
 
   testsupport::VirtualPlatform q;
   q.starter.markMissing("RELOCATR");
-  EXPECT_EQ(runOn(q, runCertlog, "r{Esc}").started, "MSR-HUB");
+  EXPECT_EQ(q.run("r{Esc}", runCertlog).started, "MSR-HUB");
+}
+
+TEST(Certlog, ListsTheCalibrationLibraryAndAddsSampleGages) {
+  testsupport::VirtualPlatform p;
+  std::filesystem::create_directory(p.dir.path() / "DATA");
+  p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  p.con.setToday("03-04-2026");
+  // A with all three files, G with the G- file only.
+  EXPECT_TRUE(p.run("aG", runCertlog).waiting);
+  const std::string lib = p.readFile("DATA/GAGE-LIB");
+  ASSERT_EQ(lib.size(), 200u);
+  EXPECT_EQ(lib.substr(0, 41), " SAMPLE GAGE 1       ADDED 03-04-2026    ");
+  EXPECT_EQ(lib.substr(41, 59), std::string(59, ' '));
+  EXPECT_EQ(lib.substr(100, 14), " SAMPLE GAGE 2");
+  EXPECT_EQ(p.readFile("DATA/G-1"), "Calibration history of SAMPLE GAGE 1, added 03-04-2026\r\n");
+  EXPECT_EQ(p.readFile("DATA/LDGP-1"), "Ledger postings of SAMPLE GAGE 1, added 03-04-2026\r\n");
+  EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "DATA/GSP-2"));
+  EXPECT_EQ(p.con.rowTrimmed(9), "Data path: DATA   Gages: 2");
+  EXPECT_EQ(p.con.rowTrimmed(10), "Gage   Record" + std::string(36, ' ') + "Files");
+  EXPECT_EQ(p.con.rowTrimmed(11), "   1   SAMPLE GAGE 1       ADDED 03-04-2026      G- GSP- LDGP-");
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2   SAMPLE GAGE 2       ADDED 03-04-2026      G- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(25), "Gage 2 added.");
+
+  // A deleted record and a missing G- file show as such; a long library pages.
+  std::string more = lib;
+  more[100] = 'D';
+  for (int g = 3; g <= 15; ++g) more += " SAMPLE GAGE " + std::to_string(g) + std::string(100 - 14 - (g > 9), ' ');
+  p.writeFile("DATA/GAGE-LIB", more);
+  std::filesystem::remove(p.dir.path() / "DATA/G-2");
+  EXPECT_TRUE(p.run("", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2 D SAMPLE GAGE 2       ADDED 03-04-2026      -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(23), "  13   SAMPLE GAGE 13                            -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(24), "<PgDn>/<PgUp> More gages");
+  EXPECT_TRUE(p.run("{PgDn}", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(11), "   3   SAMPLE GAGE 3                             -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(23), "  15   SAMPLE GAGE 15                            -- ---- -----");
+}
+
+TEST(Certlog, DeletesTheLastGageThatIsNotDeletedYet) {
+  testsupport::VirtualPlatform p;
+  std::filesystem::create_directory(p.dir.path() / "DATA");
+  p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  // Gage 3 is deleted and then gage 2; gage 3 keeps its number.
+  EXPECT_TRUE(p.run("aaadd", runCertlog).waiting);
+  const std::string lib = p.readFile("DATA/GAGE-LIB");
+  ASSERT_EQ(lib.size(), 300u);
+  EXPECT_EQ(lib.substr(0, 14), " SAMPLE GAGE 1");
+  EXPECT_EQ(lib.substr(100, 14), "DSAMPLE GAGE 2");
+  EXPECT_EQ(lib.substr(200, 14), "DSAMPLE GAGE 3");
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2 D SAMPLE GAGE 2       ADDED " + p.con.today() + "      -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(25), "Gage 2 deleted.");
+  for (const char* file : {"G-2", "GSP-2", "LDGP-2", "G-3", "GSP-3", "LDGP-3"})
+    EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "DATA" / file)) << file;
+  EXPECT_TRUE(std::filesystem::exists(p.dir.path() / "DATA/LDGP-1"));
+
+  EXPECT_TRUE(p.run("dd", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(25), "No gage to delete.");
+  EXPECT_EQ(p.readFile("DATA/GAGE-LIB").substr(0, 1), "D");
+}
+
+TEST(Certlog, WithoutCalPthNothingIsAdded) {
+  testsupport::VirtualPlatform p;
+  EXPECT_TRUE(p.run("A", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(9), "No data directory: CAL.PTH cannot be read.");
+  EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "GAGE-LIB"));
 }
 
 TEST(Outersel, ClearsTheScreenAndGivesTheTerminalBack) {
   testsupport::VirtualPlatform p;
   p.con.screen().printAt(5, 5, "left over");
-  const Outcome o = runOn(p, runOutersel, "");
+  const Outcome o = p.run("", runOutersel);
   EXPECT_EQ(o.exitStatus, 0);
   EXPECT_EQ(p.con.dump(), std::string(25, '\n'));
   EXPECT_TRUE(p.con.isShutDown());
@@ -100,7 +145,7 @@ TEST(Ledgpost, ShowsLogsAndResumesTheStudyProgramThatHandedOver) {
   const workbench::HandOffValues v = transfer(3);
   p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(v));
 
-  const Outcome shown = runOn(p, runLedgpost, "");
+  const Outcome shown = p.run("", runLedgpost);
   EXPECT_TRUE(shown.waiting);
   EXPECT_TRUE(screenShows(p, "Stand-in for the results program; not part of this suite."));
   EXPECT_TRUE(screenShows(p, "QA LAB"));
@@ -110,7 +155,7 @@ TEST(Ledgpost, ShowsLogsAndResumesTheStudyProgramThatHandedOver) {
 
   // A second transfer is appended; any key resumes the program with RESUME.
   // HANDOFF.DAT stays for the study program to read.
-  const Outcome resumed = runOn(p, runLedgpost, "x");
+  const Outcome resumed = p.run("x", runLedgpost);
   EXPECT_EQ(resumed.started, "MSR-BIA");
   EXPECT_EQ(resumed.args, std::vector<std::string>{workbench::kResumeArgument});
   EXPECT_EQ(p.readFile(kLedgpostLog), formatLogBlock("05-06-2026", v) + formatLogBlock("05-06-2026", v));
@@ -123,7 +168,7 @@ TEST(Ledgpost, EachResumeFlagStartsItsProgram) {
   for (const auto& [flag, program] : cases) {
     testsupport::VirtualPlatform p;
     p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(flag)));
-    EXPECT_EQ(runOn(p, runLedgpost, "{Enter}").started, program);
+    EXPECT_EQ(p.run("{Enter}", runLedgpost).started, program);
   }
 }
 
@@ -144,42 +189,42 @@ TEST(Ledgpost, MissingOrGarbledHandOffGoesBackToTheMainMenuOnEsc) {
     SCOPED_TRACE(c.what);
     testsupport::VirtualPlatform p;
     if (c.handOff) p.writeFile(workbench::kHandOffFile, *c.handOff);
-    const Outcome o = runOn(p, runLedgpost, "x{Enter}");
+    const Outcome o = p.run("x{Enter}", runLedgpost);
     EXPECT_TRUE(o.waiting);
     EXPECT_TRUE(screenShows(p, c.message));
     EXPECT_FALSE(std::filesystem::exists(p.dir.path() / kLedgpostLog));
 
     testsupport::VirtualPlatform q;
     if (c.handOff) q.writeFile(workbench::kHandOffFile, *c.handOff);
-    EXPECT_EQ(runOn(q, runLedgpost, "x{Esc}").started, "MSR-HUB");
+    EXPECT_EQ(q.run("x{Esc}", runLedgpost).started, "MSR-HUB");
   }
 }
 
 TEST(Ledgpost, ResumeFlagNamingNoProgramIsLoggedAndEscGoesToTheMainMenu) {
   testsupport::VirtualPlatform p;
   p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(0)));
-  const Outcome o = runOn(p, runLedgpost, "x");
+  const Outcome o = p.run("x", runLedgpost);
   EXPECT_TRUE(o.waiting);
   EXPECT_TRUE(screenShows(p, "The resume flag 0 names no study program."));
   EXPECT_EQ(p.readFile(kLedgpostLog), formatLogBlock(p.con.today(), transfer(0)));
 
   testsupport::VirtualPlatform q;
   q.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(9)));
-  EXPECT_EQ(runOn(q, runLedgpost, "{Esc}").started, "MSR-HUB");
+  EXPECT_EQ(q.run("{Esc}", runLedgpost).started, "MSR-HUB");
 }
 
 TEST(Ledgpost, FailedResumeCanBeTriedAgainOrLeftForTheMainMenu) {
   testsupport::VirtualPlatform p;
   p.starter.markMissing("MSR-AVR");
   p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(2)));
-  const Outcome o = runOn(p, runLedgpost, "xy");
+  const Outcome o = p.run("xy", runLedgpost);
   EXPECT_TRUE(o.waiting);
   EXPECT_EQ(p.con.rowTrimmed(25), "MSR-AVR could not be started (error 53).");
 
   testsupport::VirtualPlatform q;
   q.starter.markMissing("MSR-AVR");
   q.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(2)));
-  EXPECT_EQ(runOn(q, runLedgpost, "x{Esc}").started, "MSR-HUB");
+  EXPECT_EQ(q.run("x{Esc}", runLedgpost).started, "MSR-HUB");
 }
 
 }  // namespace

@@ -181,6 +181,36 @@ TEST(ShortDataEntry, LoweringThePartsKeepsTheRecordsBeyondThem) {
   EXPECT_EQ(rig.method.grid.cell(6, 1), "");  // not read
 }
 
+// The grid holds the readings of a study of five operators and ten parts
+// when a saved study of three operators and four parts is retrieved; raising
+// the retrieved study's counts then shows empty cells, not the readings of
+// the study before.
+TEST(ShortDataEntry, RetrievingAStudyLeavesNothingOfTheStudyBefore) {
+  ShortRig rig(5, 10);
+  workbench::Workspace& w = rig.session.workspace;
+  w.studyNumber = 0;
+  w.text(StudyText::Operators) = "3";
+  w.text(StudyText::Parts) = "4";
+  ASSERT_EQ(workbench::writeStudy(rig.session), workbench::StudySaveOutcome::Saved);
+  rig.setCounts(3, 4);
+  rig.fill(std::vector<std::vector<std::string>>(4, {"2.1", "2.2", "2.3"}));
+  workbench::saveStudyData(rig.session);
+  const int saved = w.studyNumber;
+
+  rig.setCounts(5, 10);
+  rig.fill(std::vector<std::vector<std::string>>(10, {"1.1", "1.2", "1.3", "1.4", "1.5"}));
+  ASSERT_TRUE(workbench::retrieveStudy(rig.session, saved));
+  ASSERT_EQ(w.count(StudyText::Operators), 3);
+  EXPECT_EQ(rig.method.grid.cell(4, 3), "2.3     ");
+  w.text(StudyText::Operators) = "5";
+  w.text(StudyText::Parts) = "10";
+  rig.setCounts(5, 10);
+  ASSERT_FALSE(rig.run("", enter));
+  EXPECT_EQ(rig.shown(8, 12, 8), "2.1#####");
+  EXPECT_EQ(rig.shown(5, 48, 8), "########");  // operator D of part 1
+  EXPECT_EQ(rig.shown(9, 12, 8), "########");  // part 5
+}
+
 TEST(ShortDataEntry, RetrievingAStudyWithoutMeasurementsEmptiesTheGrid) {
   ShortRig rig(2, 3);
   workbench::Workspace& w = rig.session.workspace;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/virtual_console.h"
+#include "golden_row.h"
 #include "shortmethod/short_method_program.h"
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
@@ -16,18 +17,9 @@
 
 namespace shorttest {
 
-struct Placed {
-  int column;
-  std::string text;
-};
-
-// A row of a framed screen: the side lines at columns 1 and 80, the texts
-// at their columns, blanks everywhere else.
-inline std::string framedRow(const std::vector<Placed>& items) {
-  std::string row = "\xBA" + std::string(78, ' ') + "\xBA";
-  for (const auto& [column, text] : items) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
+// Whole screen rows: the frame's side lines and the texts at their columns.
+using testsupport::framedRow;
+using testsupport::Placed;
 
 // A printed line: the texts at their print positions, blanks between.
 inline std::string printedLine(const std::vector<Placed>& items) {
@@ -58,6 +50,24 @@ struct ShortRig {
   void setCounts(int operators, int parts) {
     session.workspace.setCount(workbench::StudyText::Operators, operators);
     session.workspace.setCount(workbench::StudyText::Parts, parts);
+  }
+
+  // The gage and study texts of a report, with the study's measurements in
+  // memory.
+  void describeStudy(const std::string& minimumSpec, const std::string& maximumSpec, const std::string& process) {
+    using workbench::StudyText;
+    workbench::Workspace& w = session.workspace;
+    session.config.reportHeading = "METROLOGY LAB 1";
+    w.gageName = "MICROMETER";
+    w.gageType = "OUTSIDE";
+    w.dataLoaded = true;
+    w.text(StudyText::PartNumber) = "PN-7";
+    w.text(StudyText::Characteristic) = "DIAMETER";
+    w.text(StudyText::MinimumSpec) = minimumSpec;
+    w.text(StudyText::MaximumSpec) = maximumSpec;
+    w.text(StudyText::Process) = process;
+    w.text(StudyText::PerformedBy) = "J. SMITH";
+    w.text(StudyText::Comment) = "SHIFT 2";
   }
 
   // readings[part - 1][operator - 1]

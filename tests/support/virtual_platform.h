@@ -8,6 +8,7 @@
 
 #include "console/platform.h"
 #include "console/virtual_console.h"
+#include "program_run.h"
 #include "temp_directory.h"
 
 namespace testsupport {
@@ -20,7 +21,7 @@ struct VirtualPlatform {
   console::RecordingStarter starter;
   console::Platform platform{con, files, printer, starter};
 
-  // Types the script ahead and runs a screen or operation on it; true when
+  // Types the script ahead and runs one screen or operation on it; true when
   // it returned before the script was used up, false when it stopped
   // waiting for a key.
   template <class Op>
@@ -32,6 +33,13 @@ struct VirtualPlatform {
     } catch (const console::ScriptEnded&) {
       return false;
     }
+  }
+
+  // Runs a whole program (a callable taking the platform and returning the
+  // exit status) on the script.
+  template <class Program>
+  RunOutcome run(std::string_view script, Program&& program) {
+    return runProgram(con, script, [&] { return program(platform); });
   }
 
   void writeFile(const std::string& name, const std::string& bytes) {

@@ -6,9 +6,8 @@
 
 #include <filesystem>
 
-#include "accuracy/accuracy_program.h"
+#include "fake_method.h"
 #include "gage_test_support.h"
-#include "longmethod/long_method_program.h"
 #include "workbench/field_editor.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
@@ -27,8 +26,8 @@ const std::string kFill(1, kFillChar);
 std::string fill(int n) { return std::string(static_cast<std::size_t>(n), kFillChar); }
 const std::string kFirstStudyHeader = std::string(26, ' ') + "3 103 " + std::string(108, ' ');
 
-struct Rig : gagetest::SessionRig<longmethod::LongMethod> {
-  Rig() : SessionRig(longmethod::longMethodProgram()) {}
+struct Rig : gagetest::SessionRig<faketest::FakeMethod> {
+  Rig() : SessionRig(faketest::fakeProgram()) {}
   // A library of gages "G01".."Gnn" named "Nnn", listed in reverse record order.
   void libraryOf(int gages) {
     std::string lib;
@@ -38,16 +37,7 @@ struct Rig : gagetest::SessionRig<longmethod::LongMethod> {
     }
     write("GLN-LIB", lib);
   }
-  // A directory of `studies` studies 1..n chained in order, each with its file.
-  void directoryOf(int gage, int studies) {
-    std::string index = indexHeader(std::to_string(studies), std::to_string(studies));
-    for (int s = 1; s <= studies; ++s) {
-      index += indexEntry(std::to_string(s), std::to_string(s - 1), s == studies ? "0" : std::to_string(s + 1),
-                          "01-0" + std::to_string(s % 10) + "-2025", "PART " + std::to_string(s), "CHAR");
-      write("GLN-" + std::to_string(gage) + "." + std::to_string(s), kFirstStudyHeader);
-    }
-    write("GLN-" + std::to_string(gage) + ".IDX", index);
-  }
+  void directoryOf(int gage, int studies) { SessionRig::directoryOf(gage, studies, kFirstStudyHeader); }
 };
 
 TEST(GageDetailScreen, FieldsEditedInTheWorkspace) {
@@ -150,55 +140,6 @@ TEST(GageListScreen, EmptyLibraryLeavesOnlyWithEsc) {
   EXPECT_EQ(rig.p.con.text(5, 2, 20), std::string(20, ' '));
   EXPECT_TRUE(rig.run("{Esc}", gageRetrieve));
   EXPECT_EQ(rig.session.workspace.gageStatus, kGageNew);
-}
-
-TEST(StudyDetailScreen, LongMethodTemplate) {
-  Rig rig;
-  rig.write("GLN-LIB", gageRecord("G-4", "CALIPER"));
-  rig.directoryOf(1, 4);
-  retrieveGage(rig.session, 1, true);
-  rig.session.workspace.text(StudyText::Comment) = "NOTE";
-  EXPECT_FALSE(rig.run("", studies));
-  auto& con = rig.p.con;
-  EXPECT_EQ(con.text(2, 9, 12), "STUDY DETAIL");
-  EXPECT_EQ(con.text(2, 65, 4), "EDIT");
-  EXPECT_EQ(con.rowTrimmed(4), "\xBA" "Study Date:         01-04-2025           Part Number:   PART 4" +
-                                   fill(14) + "  \xBA");
-  EXPECT_EQ(con.text(5, 2, 15), "Char. Measured:");
-  EXPECT_EQ(con.text(5, 22, 15), "CHAR" + fill(11));
-  EXPECT_EQ(con.text(5, 43, 13), "Unit of Meas:");
-  EXPECT_EQ(con.text(5, 58, 10), fill(10));
-  EXPECT_EQ(con.text(6, 2, 14), "Minimum Spec.:");
-  EXPECT_EQ(con.text(6, 43, 14), "Maximum Spec.:");
-  EXPECT_EQ(con.text(7, 2, 18), "Process (6 sigma):");
-  EXPECT_EQ(con.text(9, 2, 30), "Number of Operators (2-3):  3" + kFill);
-  EXPECT_EQ(con.text(10, 2, 30), "Number of Parts (1-10):     10");
-  EXPECT_EQ(con.text(11, 2, 30), "Number of Trials (2-3):     3" + kFill);
-  EXPECT_EQ(con.text(13, 2, 13), "Performed By:");
-  EXPECT_EQ(con.text(13, 30, 20), fill(20));
-  EXPECT_EQ(con.text(14, 2, 12), "Comment:NOTE");
-  EXPECT_EQ(con.text(14, 10, 70), "NOTE" + fill(66));
-  EXPECT_EQ(con.text(16, 2, 14), "GAGE #: G-4   ");
-  EXPECT_EQ(con.text(16, 30, 18), "GAGE NAME: CALIPER");
-  EXPECT_EQ(con.text(16, 60, 10), "STUDY #: 4");
-  EXPECT_EQ(con.text(18, 2, 19), "<F4> Retrieve Study");
-  EXPECT_EQ(con.text(18, 50, 19), "<F1> Study Template");
-  EXPECT_EQ(con.text(22, 2, 19), "<F9> Clear         ");
-  EXPECT_EQ(con.screen().cursorRow(), 4);
-  EXPECT_EQ(con.screen().cursorCol(), 22);
-}
-
-TEST(StudyDetailScreen, AccuracyTemplateWithItsNote) {
-  gagetest::SessionRig<StudyMethod> rig(accuracy::accuracyProgram());
-  rig.session.workspace.gageNumber = "A";
-  ASSERT_TRUE(rig.run("", gageSave));
-  EXPECT_FALSE(rig.run("", studies));
-  auto& con = rig.p.con;
-  EXPECT_EQ(con.text(10, 2, 43), "Number of Repeated Measurements (1-10):  10");
-  EXPECT_EQ(con.text(11, 2, 19), "(for Selected Part)");
-  EXPECT_EQ(con.text(13, 2, 13), "Performed By:");
-  EXPECT_EQ(con.text(13, 22, 20), fill(20));
-  EXPECT_EQ(con.text(9, 2, 20), std::string(20, ' '));
 }
 
 TEST(StudyDetailScreen, CountOutOfRangeIsRefusedAndStaysOnTheScreen) {

@@ -6,11 +6,7 @@
 
 #include <algorithm>
 
-#include "accuracy/accuracy_program.h"
 #include "gage_test_support.h"
-#include "linearity/linearity_program.h"
-#include "longmethod/long_method_program.h"
-#include "shortmethod/short_method_program.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
 #include "workbench/gage_record.h"
@@ -130,75 +126,6 @@ TEST(StudyChain, WalksFromTheFirstStudyAndStopsAtTheFirstBadLink) {
       {"empty directory", {}, 5, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(studyChain(c.entries, c.limit), c.chain) << c.what;
-}
-
-struct HeaderCase {
-  const StudyProgramDescription& (*program)();
-  std::string expected;  // the 140 bytes written from the texts below
-};
-
-std::string textOf(StudyText t) {
-  switch (t) {
-    case StudyText::MinimumSpec: return "1.000";
-    case StudyText::MaximumSpec: return "1.020";
-    case StudyText::Tolerance: return ".05";
-    case StudyText::Unit: return "INCH";
-    case StudyText::Operators: return "3";
-    case StudyText::Parts: return "10";
-    case StudyText::Trials: return "2";
-    case StudyText::RepeatedMeasurements: return "7";
-    case StudyText::PerformedBy: return "J. SMITH";
-    case StudyText::Comment: return "LAB 2";
-    case StudyText::Process: return ".06";
-    default: return "NOT IN THE HEADER";
-  }
-}
-
-TEST(StudyHeaderLayout, EachProgramWritesItsOwnLayoutAndReadsItBack) {
-  const std::string comment = pad("LAB 2", 70), by = pad("J. SMITH", 20);
-  const HeaderCase cases[] = {
-      {longmethod::longMethodProgram,
-       pad("1.000", 8) + pad("1.020", 8) + pad("INCH", 10) + "3 " + "10" + "2 " + by + comment +
-           pad(".06", 8) + std::string(10, ' ')},
-      {shortmethod::shortMethodProgram,
-       pad("1.000", 8) + pad("1.020", 8) + pad("INCH", 10) + "3 " + "10" + by + comment + pad(".06", 8) +
-           std::string(12, ' ')},
-      {accuracy::accuracyProgram,
-       pad("1.000", 8) + pad("1.020", 8) + pad("INCH", 10) + "7 " + by + comment + pad(".06", 8) +
-           std::string(14, ' ')},
-      // Offsets 138 and 139 are not written: zero in a new record.
-      {linearity::linearityProgram,
-       pad(".05", 8) + std::string(8, ' ') + pad("INCH", 10) + "10" + "2 " + by + comment + pad(".06", 8) +
-           std::string(10, ' ') + std::string(2, '\0')},
-  };
-  for (const HeaderCase& c : cases) {
-    const StudyProgramDescription& p = c.program();
-    const std::string bytes = composeStudyHeader(p.studyHeader, textOf, "");
-    ASSERT_EQ(bytes.size(), 140u) << p.programName;
-    EXPECT_EQ(bytes, c.expected) << p.programName;
-    std::size_t read = 0;
-    splitStudyHeader(p.studyHeader, bytes, [&](StudyText t, std::string text) {
-      EXPECT_EQ(text, textOf(t)) << p.programName;
-      ++read;
-    });
-    EXPECT_EQ(read, p.studyHeader.fields.size());
-    // Every template field is stored in the entry or in the header.
-    for (const TemplateField& f : p.studyTemplate.fields) {
-      const bool inEntry = f.text == StudyText::Date || f.text == StudyText::PartNumber ||
-                           f.text == StudyText::Characteristic;
-      const bool inHeader = std::any_of(p.studyHeader.fields.begin(), p.studyHeader.fields.end(),
-                                        [&](const HeaderField& h) { return h.text == f.text; });
-      EXPECT_TRUE(inEntry != inHeader) << p.programName << " " << f.label;
-    }
-  }
-}
-
-TEST(StudyHeaderLayout, BytesNotWrittenKeepWhatTheRecordHeld) {
-  const auto& p = linearity::linearityProgram();
-  const std::string before = std::string(138, 'x') + "\x01\x02";
-  const std::string bytes = composeStudyHeader(p.studyHeader, textOf, before);
-  EXPECT_EQ(bytes.substr(138), "\x01\x02");
-  EXPECT_EQ(bytes.substr(8, 8), std::string(8, ' '));
 }
 
 TEST(GageFileNames, OnlyPrefixNumberPointExtensionMatch) {

@@ -50,6 +50,19 @@ struct SessionRig {
   bool run(const std::string& script, Op&& op) {
     return p.runScript(script, [&] { op(session); });
   }
+  // A directory of `studies` studies 1..n of gage record `gage` chained in
+  // order (dated 01-0s-2025, part "PART s", characteristic "CHAR"), each
+  // study file holding only the header.
+  void directoryOf(int gage, int studies, const std::string& header) {
+    const std::string files = session.program.filePrefix + std::to_string(gage);
+    std::string index = indexHeader(std::to_string(studies), std::to_string(studies));
+    for (int s = 1; s <= studies; ++s) {
+      index += indexEntry(std::to_string(s), std::to_string(s - 1), s == studies ? "0" : std::to_string(s + 1),
+                          "01-0" + std::to_string(s % 10) + "-2025", "PART " + std::to_string(s), "CHAR");
+      write(files + "." + std::to_string(s), header);
+    }
+    write(files + ".IDX", index);
+  }
   void write(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
   std::string read(const std::string& name) { return p.readFile("DATA/" + name); }
   bool exists(const std::string& name) { return std::filesystem::exists(p.dir.path() / "DATA" / name); }

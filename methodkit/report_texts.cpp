@@ -1,0 +1,36 @@
+#include "methodkit/report_texts.h"
+
+#include "methodkit/not_available.h"
+#include "methodkit/printout.h"
+#include "workbench/numbers.h"
+
+namespace methodkit {
+
+ReportTexts reportTexts(workbench::StudySession& session) {
+  using workbench::StudyText;
+  const workbench::Workspace& w = session.workspace;
+  ReportTexts t;
+  t.reportHeading = session.config.reportHeading;
+  t.date = session.con().today();
+  t.gageNumber = w.gageNumber;
+  t.gageName = w.gageName;
+  t.gageType = w.gageType;
+  t.partNumber = w.text(StudyText::PartNumber);
+  t.characteristic = w.text(StudyText::Characteristic);
+  t.minimumSpec = w.text(StudyText::MinimumSpec);
+  t.maximumSpec = w.text(StudyText::MaximumSpec);
+  t.process = w.text(StudyText::Process);
+  t.performedBy = w.text(StudyText::PerformedBy);
+  t.comment = w.text(StudyText::Comment);
+  return t;
+}
+
+double shownValue(float v, Medium medium) {
+  return medium == Medium::Paper ? workbench::decimalTextValue(v) : static_cast<double>(v);
+}
+
+std::string resultFigure(float v, std::string_view mask, Medium medium) {
+  return maskedFigure(shownValue(v, medium), available(v), mask);
+}
+
+}  // namespace methodkit

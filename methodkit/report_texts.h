@@ -1,0 +1,43 @@
+#pragma once
+// What a report shows besides its own figures: the texts of the report
+// heading, the date, the gage and the study as the session holds them; and a
+// result figure as the screen shows it (the stored single) or as paper
+// prints it (the value of the result's decimal text, at most 7 significant
+// digits).
+
+#include <string>
+#include <string_view>
+
+#include "workbench/study_session.h"
+
+namespace methodkit {
+
+struct ReportTexts {
+  std::string reportHeading;
+  std::string date;  // today, MM-DD-YYYY
+  std::string gageNumber;
+  std::string gageName;
+  std::string gageType;
+  std::string partNumber;
+  std::string characteristic;
+  std::string minimumSpec;
+  std::string maximumSpec;
+  std::string process;
+  std::string performedBy;
+  std::string comment;
+};
+
+// The texts as the session holds them, with today's date.
+ReportTexts reportTexts(workbench::StudySession& session);
+
+enum class Medium { Screen, Paper };
+
+// The value a medium formats: the single itself on the screen, the value of
+// its decimal text on paper.
+double shownValue(float v, Medium medium);
+
+// The result through the mask in the medium's value, or "N/A" when it is
+// not available.
+std::string resultFigure(float v, std::string_view mask, Medium medium);
+
+}  // namespace methodkit
