@@ -2,15 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace console {
 
@@ -145,10 +148,35 @@ class TemporaryFile {
   fs::path path_;
 };
 
+// Removes the temporary files of target that a program killed in the middle
+// of its write left behind: those named after a process that is gone. (One
+// of a running program, which may be writing the same file now, stays.)
+void removeOrphanedTemporaries(const fs::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".";
+  DIR* dir = ::opendir(parentOf(target).c_str());
+  if (!dir) return;
+  std::vector<std::string> orphans;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos) continue;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dot, pid);
+    if (ec != std::errc() || end != rest.data() + dot || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+    if (static_cast<pid_t>(pid) != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      orphans.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : orphans) ::unlink((parentOf(target) / name).c_str());
+}
+
 // Creates a temporary file beside target, named after it and hidden from
 // the programs' names (a leading dot), mode as for any new file.
 TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dosName) {
   static unsigned counter = 0;
+  removeOrphanedTemporaries(target);
   const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid()) + ".";
   for (int attempt = 0;; ++attempt) {
     fs::path p = parentOf(target) / (stem + std::to_string(++counter));
@@ -163,7 +191,36 @@ TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dos
 
 FileSystem::FileSystem(fs::path programDir) : programDir_(std::move(programDir)) {}
 
-FileSystem::~FileSystem() { closeAll(); }
+FileSystem::~FileSystem() {
+  closeAll();
+  unlock();
+}
+
+bool FileSystem::tryLock(std::string_view dosName) {
+  unlock();
+  const fs::path p = hostPath(dosName);
+  const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "open", dosName, err);
+  }
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  while (::fcntl(fd, F_SETLK, &whole) != 0) {
+    const int err = errno;
+    if (err == EINTR) continue;
+    ::close(fd);
+    if (err == EACCES || err == EAGAIN) return false;
+    fail(faultCodeFromErrno(err), "lock", dosName, err);
+  }
+  lockFd_ = fd;
+  return true;
+}
+
+void FileSystem::unlock() {
+  if (lockFd_ >= 0) ::close(std::exchange(lockFd_, -1));  // closing releases the lock
+}
 
 fs::path FileSystem::hostPath(std::string_view dosName) const { return resolve(dosName, true); }
 

@@ -80,6 +80,13 @@ class FileSystem {
   // Names of the entries of a directory (files and directories).
   std::vector<std::string> list(std::string_view dosDir);
 
+  // The advisory lock (fcntl, on the whole file) that the saves of programs
+  // sharing a data directory take in turn, on a file created when missing.
+  // False at once when another process holds it; a failure to open the file
+  // is thrown as for open(). One lock at a time; closeAll leaves it alone.
+  bool tryLock(std::string_view dosName);
+  void unlock();
+
  private:
   struct OpenFile {
     int fd = -1;
@@ -94,6 +101,7 @@ class FileSystem {
   std::filesystem::path programDir_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;
+  int lockFd_ = -1;
 };
 
 }  // namespace console

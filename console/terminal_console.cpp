@@ -10,7 +10,9 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <chrono>
 #include <langinfo.h>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -351,7 +353,16 @@ bool TerminalConsole::readBurst(int waitMs, std::vector<InputEvent>& burst) {
   setInputDelay(waitMs);
   bool resized = false;
   wint_t ch = 0;
+  const auto started = std::chrono::steady_clock::now();
   int rc = wget_wch(stdscr, &ch);
+  // Only the idle wait tells a terminal that went away: the short wait for
+  // the rest of a sequence returns empty as a matter of course.
+  if (waitMs >= kIdleSliceMs && rc == ERR)
+    checkInputEnded(static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - started)
+                                          .count()));
+  else
+    emptyWakeUps_ = 0;
   if (rc != ERR) setInputDelay(0);  // the rest of the burst: only what has arrived
   while (rc != ERR) {
     if (rc == KEY_CODE_YES && ch == KEY_RESIZE)
@@ -383,6 +394,20 @@ void TerminalConsole::readInput(bool wait) {
     for (auto& k : decoder_.decode(burst)) queue_.push_back(std::move(k));
   }
   if (resized) redrawAll();
+}
+
+void TerminalConsole::checkInputEnded(long waitedMs) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalGone();
+  // Readable, yet curses read nothing and did not wait: end of file or a
+  // read error. A key that arrived just as the wait ran out is read on the
+  // next round, so only a few such wake-ups in a row count.
+  if ((input.revents & POLLIN) && waitedMs < kIdleSliceMs / 2) {
+    if (++emptyWakeUps_ >= 3) throw TerminalGone();
+  } else {
+    emptyWakeUps_ = 0;
+  }
 }
 
 bool TerminalConsole::keyWaiting() {

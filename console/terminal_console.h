@@ -64,6 +64,10 @@ class TerminalConsole : public Console {
   // when the terminal was resized on the way.
   bool readBurst(int waitMs, std::vector<InputEvent>& burst);
   void redrawAll();
+  // After a wait that brought nothing: throws TerminalGone when the input
+  // has ended (hang-up, EOF or a read error, which curses all report as a
+  // timeout that returns at once).
+  void checkInputEnded(long waitedMs);
   void setInputDelay(int ms);
   static constexpr int kIdleSliceMs = 250;
   // How long the rest of an escape sequence the terminal sent in pieces is
@@ -89,6 +93,7 @@ class TerminalConsole : public Console {
   int maxPairs_ = 0;     // COLOR_PAIRS
   int cursorState_ = -1; // the last curs_set value asked for
   int inputDelay_ = -1;   // the wtimeout in force
+  int emptyWakeUps_ = 0;  // waits in a row that ended early with nothing read
   std::array<short, 256> pairs_{};  // curses fg * 16 + bg -> pair, 0 = none yet
   std::array<bool, 256> drawable_{};  // CP437 byte shown as its Unicode character
   int nextPair_ = 1;

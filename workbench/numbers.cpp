@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -363,6 +364,26 @@ float roundToFarDecimals(double v, int decimals) {
 std::string formatMask(double v, std::string_view mask) {
   const std::vector<MaskField> fields = findFields(mask);
   return fillFields(mask, fields, {v});
+}
+
+std::string fitFigure(double v, std::string_view mask, std::size_t width) {
+  const auto rightAligned = [width](std::string text) -> std::optional<std::string> {
+    const std::size_t digits = text.find_first_not_of(' ');
+    text.erase(0, digits == std::string::npos ? text.size() : digits);
+    if (text.size() > width || (!text.empty() && text[0] == '%')) return std::nullopt;
+    return std::string(width - text.size(), ' ') + text;
+  };
+  std::string full = formatMask(v, mask);
+  if (full.size() <= width) return full;
+  if (auto fitted = rightAligned(full)) return *fitted;
+  const std::size_t point = mask.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : mask.size() - point - 1;
+  for (std::size_t d = std::min(decimals, width) + 1; d-- > 0;) {
+    if (d + 1 >= width) continue;
+    const std::string fewer = std::string(width, '#').substr(0, width - d - 1) + "." + std::string(d, '#');
+    if (auto fitted = rightAligned(formatMask(v, fewer))) return *fitted;
+  }
+  return std::string(width, '*');
 }
 
 std::string formatMaskFields(std::string_view mask, std::initializer_list<double> values) {

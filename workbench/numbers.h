@@ -157,6 +157,14 @@ std::string formatMask(double v, std::string_view mask);
 // of values must be the number of fields (std::invalid_argument otherwise).
 std::string formatMaskFields(std::string_view mask, std::initializer_list<double> values);
 
+// A figure that must stay inside `width` columns (the room before the next
+// label): the mask's figure when it fits; otherwise the same figure without
+// the blanks before its digits, right-aligned in the width; otherwise the
+// value with more places before the point and as many of the mask's
+// decimals as fit, the point kept; otherwise `width` asterisks, so that a
+// figure never shows wrong digits.
+std::string fitFigure(double v, std::string_view mask, std::size_t width);
+
 // ---------------------------------------------------------------------------
 // DataMask and DataDecimals
 //

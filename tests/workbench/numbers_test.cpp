@@ -379,6 +379,30 @@ TEST(FormatMask, FieldCountMustMatchTheValues) {
   EXPECT_THROW(formatMaskFields("##) ##.##", {1.0}), std::invalid_argument);
 }
 
+TEST(FitFigure, KeepsAFigureInsideItsColumns) {
+  const struct {
+    double v;
+    const char* mask;
+    std::size_t width;
+    const char* want;
+  } cases[] = {
+      {3, "##.##", 6, " 3.00"},                  // fits as the mask writes it
+      {3, "######.######", 11, "   3.000000"},   // leading blanks give way
+      {-3, "######.######", 9, "-3.000000"},
+      {1234.5678, "#####.######", 9, "1234.5678"},  // decimals give way
+      {1234.5678, "#####.######", 5, "1235."},      // down to none: the point stays
+      {1234.5, "#.#", 6, "1234.5"},                 // rather than "%1234.5"
+      {1234567, "#.#", 6, "******"},                // no digits fit: nothing wrong is shown
+      {0.5, ".", 3, "%1."},                         // a "%" that fits stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.v));
+    const std::string got = fitFigure(c.v, c.mask, c.width);
+    EXPECT_EQ(got, c.want);
+    EXPECT_LE(got.size(), c.width);
+  }
+}
+
 TEST(DataFormat, WidestIntegerDigitsAndDecimalsOfTheTexts) {
   struct Case {
     std::vector<std::string> texts;
