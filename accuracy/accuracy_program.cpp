@@ -1,5 +1,10 @@
 #include "accuracy/accuracy_program.h"
 
+#include "accuracy/accuracy_data_entry.h"
+#include "accuracy/accuracy_records.h"
+#include "accuracy/accuracy_report.h"
+#include "accuracy/use_long_method_data.h"
+#include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
 namespace accuracy {
@@ -22,13 +27,11 @@ StudyProgramDescription describe() {
   // data source of each gage at offset 51.
   p.libraryKeepsDataSource = true;
   using workbench::StudyText;
-  p.studyTemplate.fields = workbench::templateWithSpecification();
-  p.studyTemplate.fields.insert(p.studyTemplate.fields.end(), {
-      {StudyText::RepeatedMeasurements, "Number of Repeated Measurements (1-10):", 10, 2, 10, 43, 2, 2,
-       'N', "(for Selected Part)", 11, 2},
-      {StudyText::PerformedBy, "Performed By:", 13, 2, 13, 22, 20, 20},
-      {StudyText::Comment, "Comment:", 14, 2, 14, 10, 70, 70},
-  });
+  p.studyTemplate.fields = workbench::templateFields(
+      workbench::templateWithSpecification(),
+      {{StudyText::RepeatedMeasurements, "Number of Repeated Measurements (1-10):", 10, 2, 10, 43, 2, 2, 'N',
+        "(for Selected Part)", 11, 2}},
+      22);
   p.studyTemplate.counts = {{StudyText::RepeatedMeasurements, 1, 10, "10"}};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},
                           {StudyText::MaximumSpec, 8, 8},
@@ -39,37 +42,81 @@ StudyProgramDescription describe() {
                           {StudyText::Process, 118, 8}};
   p.studyHeader.blanks = {{126, 14}};
 
-  ScreenLayout& master = p.screens[3];
-  master.drawn = true;
-  master.title = "MASTER MEASUREMENTS - Based on Long Method Data";
-  master.legends = {{19, 2, "<F5> Save            "}};
+  workbench::drawnScreen(p.screens[3], "MASTER MEASUREMENTS - Based on Long Method Data",
+                         {{19, 2, "<F5> Save            "}});
 
   ScreenLayout& longData = p.screens[5];
-  longData.drawn = true;
   longData.dividerRow = 15;
-  longData.title = "GAGE LONG METHOD DATA";
+  workbench::drawnScreen(longData, "GAGE LONG METHOD DATA", {});
 
   ScreenLayout& raw = p.screens[6];
-  raw.drawn = true;
-  raw.title = "ACCURACY DATA ENTRY - Based on Raw Data";
   raw.infoLine = InfoLineKind::MasterOrPart;
-  raw.legends = {{19, 2, "<F5> Save             "}};
+  workbench::drawnScreen(raw, "ACCURACY DATA ENTRY - Based on Raw Data", {{19, 2, "<F5> Save             "}});
 
-  for (int n : {7, 8}) {
-    ScreenLayout& report = p.screens[n];
-    report.drawn = true;
-    report.titleDepth = 3;
-    report.dividerRow = 22;
-    report.infoBand = false;
-    report.title = "VARIABLE MEASUREMENT SYSTEM STUDY";
-    report.legends = {{23, 20, "<P> Print        <T> Transfer Results"}};
-  }
-  p.screens[7].secondTitle = "ACCURACY REPORT - Based on Long Method Data";
-  p.screens[8].secondTitle = "ACCURACY REPORT - Based on Raw Data";
+  const char* const kReportLegend = "<P> Print        <T> Transfer Results";
+  workbench::drawnReportScreen(p.screens[7], 3, "VARIABLE MEASUREMENT SYSTEM STUDY",
+                               "ACCURACY REPORT - Based on Long Method Data", kReportLegend);
+  workbench::drawnReportScreen(p.screens[8], 3, "VARIABLE MEASUREMENT SYSTEM STUDY",
+                               "ACCURACY REPORT - Based on Raw Data", kReportLegend);
   return p;
 }
 
 }  // namespace
+
+DataSource dataSourceOf(const workbench::StudySession& session) {
+  return session.workspace.dataSource == 'L' ? DataSource::LongMethodData : DataSource::RawData;
+}
+
+int measurementCount(const workbench::StudySession& session) {
+  return workbench::clampInt(session.workspace.count(workbench::StudyText::RepeatedMeasurements), 1,
+                             kMaxMeasurements);
+}
+
+void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
+  study.clearTexts();
+  study.operators = 0;
+  study.operatorAverages.fill(0.0f);
+  longReadings = {};
+}
+
+void AccuracyMethod::dataEntry(workbench::StudySession& session) { accuracyDataEntry(session, study); }
+
+void AccuracyMethod::report(workbench::StudySession& session) { accuracyReport(session, study); }
+
+void AccuracyMethod::useLongMethodData(workbench::StudySession& session) { accuracy::useLongMethodData(session, *this); }
+
+namespace {
+
+bool readingLongMethodFiles(const workbench::StudySession& session) {
+  return session.workspace.librarySelector == 'L';
+}
+
+}  // namespace
+
+int AccuracyMethod::dataRecordCount(const workbench::StudySession& session) const {
+  if (readingLongMethodFiles(session))
+    return workbench::clampInt(session.workspace.count(workbench::StudyText::Parts), 0, workbench::kLongMaxParts);
+  return 2;
+}
+
+void AccuracyMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
+  if (readingLongMethodFiles(session)) {
+    if (k >= 1 && k <= workbench::kLongMaxParts)
+      longReadings[static_cast<std::size_t>(k - 1)] = workbench::splitLongDataRecord(
+          record, workbench::clampInt(session.workspace.count(workbench::StudyText::Operators), 0,
+                                      workbench::kLongMaxOperators));
+    return;
+  }
+  if (k == 1) splitSummaryRecord(record, dataSourceOf(session), study);
+  if (k == 2) splitEntryRecord(record, measurementCount(session), study);
+}
+
+void AccuracyMethod::composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const {
+  // The long method's files are never written from here.
+  if (readingLongMethodFiles(session)) return;
+  if (k == 1) record = composeSummaryRecord(study, dataSourceOf(session));
+  if (k == 2) record = composeEntryRecord(study, dataSourceOf(session), measurementCount(session));
+}
 
 const StudyProgramDescription& accuracyProgram() {
   static const StudyProgramDescription program = describe();

@@ -2,6 +2,10 @@
 // MSR-BIA: the accuracy study program, from raw readings or from a long
 // method study.
 
+#include <string_view>
+
+#include "accuracy/accuracy_study.h"
+#include "accuracy/long_method_averages.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -9,7 +13,40 @@ namespace accuracy {
 
 const workbench::StudyProgramDescription& accuracyProgram();
 
+// ErrorTrap location codes of the accuracy program's own device operations.
+inline constexpr int kLocationPrintReport = 401;
+// The hand-off writes HANDOFF.DAT at this code and starts LEDGPOST at the next.
+inline constexpr int kLocationTransfer = 402;
+inline constexpr int kLocationLongMethodRead = 404;
+inline constexpr int kLocationGageWrite = 405;
+
+// The data source of the gage in memory: long method data only for a gage
+// read from GAC-LIB with "L" (or created by F2), raw data otherwise.
+DataSource dataSourceOf(const workbench::StudySession& session);
+// The number of repeated measurements n of the study in memory, held to 1-10.
+int measurementCount(const workbench::StudySession& session);
+
 // The accuracy method's entries and reports, as the OptionMenu calls them.
-class AccuracyMethod : public workbench::StudyMethod {};
+class AccuracyMethod : public workbench::StudyMethod {
+ public:
+  // F3, and F7 of the study detail: the entry screen of the gage's source.
+  void dataEntry(workbench::StudySession& session) override;
+  // F8.
+  void report(workbench::StudySession& session) override;
+  // F2: an accuracy gage and study from a long method study.
+  void useLongMethodData(workbench::StudySession& session) override;
+  // AccuracyTexts 1 to 11 emptied, no operators' averages, no long method
+  // readings.
+  void clearMeasurements(workbench::StudySession& session) override;
+  // With LibrarySelector "A" the accuracy records 2 and 3; with "L" (F2
+  // reading a long method study) one LongDataRecord per part into
+  // longReadings.
+  int dataRecordCount(const workbench::StudySession& session) const override;
+  void splitDataRecord(workbench::StudySession& session, int k, std::string_view record) override;
+  void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;
+
+  AccuracyStudy study;
+  LongStudyReadings longReadings{};
+};
 
 }  // namespace accuracy

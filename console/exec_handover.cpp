@@ -1,33 +1,10 @@
 #include "console/exec_handover.h"
 
+#include "console/hex_text.h"
+
 namespace console::exec_handover {
 
 namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-void appendHex(std::string& out, unsigned char b) {
-  out.push_back(kHex[b >> 4]);
-  out.push_back(kHex[b & 15]);
-}
-
-// The bytes of a hex text; nullopt unless every pair is lower-case hex.
-std::optional<std::string> bytesOfHex(std::string_view hex) {
-  if (hex.size() % 2 != 0) return std::nullopt;
-  std::string out;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const int hi = hexValue(hex[i]), lo = hexValue(hex[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out.push_back(static_cast<char>(hi * 16 + lo));
-  }
-  return out;
-}
 
 // What follows "<pid>:" when the text names `pid`.
 std::optional<std::string_view> bodyFor(std::string_view text, long pid) {

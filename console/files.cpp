@@ -222,7 +222,9 @@ void FileSystem::unlock() {
   if (lockFd_ >= 0) ::close(std::exchange(lockFd_, -1));  // closing releases the lock
 }
 
-fs::path FileSystem::hostPath(std::string_view dosName) const {
+fs::path FileSystem::hostPath(std::string_view dosName) const { return resolve(dosName, true); }
+
+fs::path FileSystem::resolve(std::string_view dosName, bool matchCase) const {
   if (dosName.empty() || dosName.find('\0') != std::string_view::npos)
     fail(fault::kBadFileName, "name", "(empty or with a zero byte)", 0);
   std::string_view rest = dosName;
@@ -237,7 +239,7 @@ fs::path FileSystem::hostPath(std::string_view dosName) const {
     p = programDir_;
   }
   // Once a component does not exist, the rest is new and kept as given.
-  bool matching = true;
+  bool matching = matchCase;
   while (!rest.empty()) {
     const auto end = std::find_if(rest.begin(), rest.end(), isSeparator);
     const std::string part(rest.begin(), end);
@@ -459,14 +461,39 @@ bool FileSystem::exists(std::string_view dosName) const {
 
 bool FileSystem::isDirectory(std::string_view dosName) const {
   try {
+    // A name that exists as spelt is what hostPath would find: one stat.
+    struct stat st;
+    if (::stat(resolve(dosName, false).c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     return directoryExists(hostPath(dosName));
   } catch (const DeviceFault&) {
     return false;
   }
 }
 
+std::optional<EntryIdentity> FileSystem::identity(std::string_view dosName) const {
+  try {
+    struct stat st;
+    if (::stat(hostPath(dosName).c_str(), &st) != 0) return std::nullopt;
+    return EntryIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  } catch (const DeviceFault&) {
+    return std::nullopt;
+  }
+}
+
+void FileSystem::checkWritable(std::string_view dosName) {
+  FaultInjector::instance().check(FaultOp::Write);
+  const fs::path p = hostPath(dosName);
+  if (::access(p.c_str(), W_OK) != 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "write", dosName, err);
+  }
+}
+
 void FileSystem::remove(std::string_view dosName) {
   FaultInjector::instance().check(FaultOp::Remove);
+  // Removing a gage takes every one of its files: the name as spelt is tried
+  // first, and only when that fails is it looked up component by component.
+  if (::unlink(resolve(dosName, false).c_str()) == 0) return;
   const fs::path p = hostPath(dosName);
   if (::unlink(p.c_str()) != 0) {
     const int err = errno;  // EISDIR for a directory: 75
@@ -478,9 +505,15 @@ void FileSystem::rename(std::string_view fromDos, std::string_view toDos) {
   FaultInjector::instance().check(FaultOp::Rename);
   const fs::path from = hostPath(fromDos);
   const fs::path to = hostPath(toDos);
+  // Both directories made durable: a move into another directory that
+  // left only the new entry on the disk would show the file twice.
+  const auto synced = [&] {
+    syncDirectory(parentOf(to));
+    if (parentOf(from) != parentOf(to)) syncDirectory(parentOf(from));
+  };
   // A name that exists already is never replaced.
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    syncDirectory(parentOf(to));
+    synced();
     return;
   }
   int err = errno;
@@ -489,7 +522,7 @@ void FileSystem::rename(std::string_view fromDos, std::string_view toDos) {
     if (entryExists(to)) {
       err = EEXIST;
     } else if (::rename(from.c_str(), to.c_str()) == 0) {
-      syncDirectory(parentOf(to));
+      synced();
       return;
     } else {
       err = errno;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@
 #include "console/device_fault.h"
 
 namespace console {
+
+// Which file or directory a name stands for: two names with the same
+// identity are the same entry, however they are written (relative or
+// absolute, with a trailing "\", through a symlink).
+struct EntryIdentity {
+  std::uint64_t device = 0;  // the file system the entry lies on
+  std::uint64_t inode = 0;
+  bool operator==(const EntryIdentity&) const = default;
+};
 
 class FileSystem {
  public:
@@ -56,6 +66,12 @@ class FileSystem {
 
   bool exists(std::string_view dosName) const;
   bool isDirectory(std::string_view dosName) const;
+  // The identity of what the name stands for, symlinks followed; none when
+  // it does not exist.
+  std::optional<EntryIdentity> identity(std::string_view dosName) const;
+  // Fails with 70 (permission denied, write-protected) when the file or
+  // directory cannot be written, 53 or 76 when it is not there.
+  void checkWritable(std::string_view dosName);
   void remove(std::string_view dosName);
   void rename(std::string_view fromDos, std::string_view toDos);
   // Fails with 75 (path/file access error) when the name exists.
@@ -79,6 +95,9 @@ class FileSystem {
   };
   OpenFile& file(int handle);
 
+  // hostPath, or with matchCase false the name taken as spelt (what hostPath
+  // gives whenever every component exists as spelt).
+  std::filesystem::path resolve(std::string_view dosName, bool matchCase) const;
   std::filesystem::path programDir_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;

@@ -160,19 +160,16 @@ void Printer::printLine(std::string_view line) {
   send(fd_, device_, bytes);
 }
 
-void Printer::formFeed() {
+void Printer::formFeed() { endPrintout("\f"); }
+
+void Printer::formFeedLine() { endPrintout("\f\r\n"); }
+
+void Printer::endPrintout(std::string_view bytes) {
   FaultInjector::instance().check(FaultOp::Print);
   ensureOpen();
-  send(fd_, device_, "\f");
+  send(fd_, device_, bytes);
   // The printout is complete: the next one opens the device again (and a
   // file collecting printouts appends to what is there by then).
-  ::close(std::exchange(fd_, -1));
-}
-
-void Printer::formFeedLine() {
-  FaultInjector::instance().check(FaultOp::Print);
-  ensureOpen();
-  send(fd_, device_, "\f\r\n");
   ::close(std::exchange(fd_, -1));
 }
 

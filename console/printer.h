@@ -33,6 +33,7 @@ class Printer {
 
  private:
   void ensureOpen();
+  void endPrintout(std::string_view bytes);
   std::filesystem::path device_;
   int fd_ = -1;
 };

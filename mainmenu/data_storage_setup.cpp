@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "mainmenu/main_menu.h"
 #include "workbench/configuration.h"
+#include "workbench/directory_probe.h"
 #include "workbench/field_editor.h"
 
 namespace mainmenu {
@@ -41,22 +42,6 @@ void blankRow25(HubState& hub) {
 
 }  // namespace
 
-ProbeResult probeDirectory(console::FileSystem& files, workbench::ErrorTrap& trap,
-                           std::string_view name, int removeLocation) {
-  if (name.empty() || name.find('"') != std::string_view::npos)
-    throw console::DeviceFault(console::fault::kBadFileName, "not a directory name");
-  try {
-    files.makeDirectory(name);
-  } catch (const console::DeviceFault& f) {
-    if (f.code() != console::fault::kPathFileAccess) throw;
-    // The creation was refused: something of that name is there. An
-    // ordinary file cannot hold the data files, so only a directory counts.
-    return files.isDirectory(name) ? ProbeResult::Exists : ProbeResult::NotADirectory;
-  }
-  trap.run(removeLocation, [&] { files.removeDirectory(name); });
-  return ProbeResult::DoesNotExist;
-}
-
 std::string pathFileText(std::string_view dataPath) {
   return "\"" + std::string(dataPath) + "\"\r\n";
 }
@@ -82,16 +67,16 @@ void dataStorageSetup(HubState& hub) {
     if (edited.key == std::string(1, console::key::kEsc)) break;
 
     path = pathFromEntry(entry);
-    ProbeResult found = ProbeResult::DoesNotExist;
+    workbench::ProbeResult found = workbench::ProbeResult::DoesNotExist;
     try {
-      found = probeDirectory(hub.files(), hub.trap, path, location::kDirectoryProbeRemove);
+      found = workbench::probeDirectory(hub.files(), hub.trap, path, location::kDirectoryProbeRemove);
     } catch (const console::DeviceFault& f) {
       // The device prompt; F10 comes back here and the field is edited
       // again with the same text.
       hub.trap.handle(f.code(), location::kDirectoryProbe);
       continue;
     }
-    if (found == ProbeResult::Exists) {
+    if (found == workbench::ProbeResult::Exists) {
       accepted = true;
       break;
     }

@@ -74,6 +74,7 @@ void reportKeyLoop(workbench::StudySession& session, const ReportKeys& keys) {
     if (key == console::KeyValue(1, console::key::kEsc)) return;
     if (key == "P") {
       keys.print();
+      if (keys.leaveAfterPrint) return;
     } else if (key == "T") {
       keys.transfer();
     } else if (keys.other(key)) {

@@ -76,12 +76,14 @@ struct GageHeaderTexts {
 // firstRow + 5.
 void addGageHeader(ReportLayout& layout, int firstRow, const GageHeaderTexts& texts);
 
-// The report screen's keys until Esc: P prints, T transfers the results,
-// any other key goes to `other`, which answers true to leave the report.
+// The report screen's keys until Esc: P prints (and leaves the report when
+// leaveAfterPrint is set), T transfers the results, any other key goes to
+// `other`, which answers true to leave the report.
 struct ReportKeys {
   std::function<void()> print;
   std::function<void()> transfer;
   std::function<bool(const console::KeyValue&)> other = [](const console::KeyValue&) { return false; };
+  bool leaveAfterPrint = false;
 };
 void reportKeyLoop(workbench::StudySession& session, const ReportKeys& keys);
 

@@ -7,7 +7,9 @@
 
 #include "console/device_fault.h"
 #include "console/keys.h"
+#include "outside/certlog_library.h"
 #include "outside/ledgpost_log.h"
+#include "workbench/configuration.h"
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
 #include "workbench/suite_programs.h"
@@ -51,17 +53,76 @@ void start(console::Platform& p, const std::string& name, const std::vector<std:
 
 }  // namespace
 
+namespace {
+
+constexpr int kListTop = 11;
+constexpr int kListRows = 13;
+
+// The data directory from CAL.PTH and its gages, a page of them at a time.
+void showLibrary(console::Platform& p, const std::string& dataPath, std::size_t& first) {
+  auto& s = p.console.screen();
+  for (int row = 9; row <= 24; ++row) s.printAt(row, 1, std::string(80, ' '));
+  std::vector<ListedGage> gages;
+  try {
+    gages = listGages(p.files, dataPath);
+  } catch (const console::DeviceFault& f) {
+    s.printAt(9, 1, "The gage library could not be read (error " + std::to_string(f.code()) + ").");
+    return;
+  }
+  // The last page is always full.
+  if (first + kListRows > gages.size()) first = gages.size() > kListRows ? gages.size() - kListRows : 0;
+  s.printAt(9, 1, "Data path: " + dataPath + "   Gages: " + std::to_string(gages.size()));
+  s.printAt(10, 1, "Gage   Record" + std::string(36, ' ') + "Files");
+  for (std::size_t i = first; i < gages.size() && i < first + kListRows; ++i)
+    s.printAt(kListTop + static_cast<int>(i - first), 1, listLine(gages[i]));
+  if (gages.size() > kListRows) s.printAt(24, 1, "<PgDn>/<PgUp> More gages");
+}
+
+}  // namespace
+
 int runCertlog(console::Platform& p) {
   auto& s = p.console.screen();
   plainScreen(s);
   s.printAt(1, 1, "CERTLOG - calibration");
   s.printAt(2, 1, "Stand-in for the calibration program; not part of this suite.");
   s.printAt(4, 1, "<R>    Relocate gage files (RELOCATR)");
-  s.printAt(5, 1, "<Esc>  Back to the main menu (MSR-HUB)");
+  s.printAt(5, 1, "<A>    Add a sample gage with G-, GSP- and LDGP- files");
+  s.printAt(6, 1, "<G>    Add a sample gage with a G- file only");
+  s.printAt(7, 1, "<D>    Delete the last gage (record marked D, its files removed)");
+  s.printAt(8, 1, "<Esc>  Back to the main menu (MSR-HUB)");
+  workbench::SuiteConfiguration config;
+  const bool havePath = workbench::readPathFile(p.files, config);
+  std::size_t first = 0;
+  if (havePath)
+    showLibrary(p, config.dataPath, first);
+  else
+    s.printAt(9, 1, std::string("No data directory: ") + workbench::kPathFile + " cannot be read.");
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
     if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
     if (k == kEscKey) start(p, mainMenuName());
+    if (!havePath) continue;
+    if (k == "A" || k == "G") {
+      try {
+        const long g = addSampleGage(p.files, config.dataPath, p.console.today(), k == "A");
+        message(s, "Gage " + std::to_string(g) + " added.");
+        first = static_cast<std::size_t>(g);  // the last page
+      } catch (const console::DeviceFault& f) {
+        message(s, "The gage could not be added (error " + std::to_string(f.code()) + ").");
+      }
+    }
+    if (k == "D") {
+      try {
+        const long g = deleteLastGage(p.files, config.dataPath);
+        message(s, g == 0 ? std::string("No gage to delete.") : "Gage " + std::to_string(g) + " deleted.");
+      } catch (const console::DeviceFault& f) {
+        message(s, "The gage could not be deleted (error " + std::to_string(f.code()) + ").");
+      }
+    }
+    const char code = console::extendedCode(k);
+    if (code == console::key::kPgDn) first += kListRows;
+    if (code == console::key::kPgUp) first = first > kListRows ? first - kListRows : 0;
+    showLibrary(p, config.dataPath, first);
   }
 }
 

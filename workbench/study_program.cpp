@@ -78,12 +78,16 @@ void optionMenu(StudySession& session) {
         break;
       case key::kF2:
         if (longMethodData) {
+          // The long method's files are only read, and only while F2 runs:
+          // however F2 ends (also by a restart of the program after a full
+          // disk), the gage detail, studies screen, data entry and report
+          // that follow work on the accuracy files.
+          struct BackToAccuracyFiles {
+            Workspace& w;
+            ~BackToAccuracyFiles() { w.librarySelector = 'A'; }
+          } backToAccuracyFiles{session.workspace};
           session.workspace.librarySelector = 'L';
           session.method.useLongMethodData(session);
-          // The long method's files are only read, and only while F2 runs:
-          // whatever F2 leaves in memory, the studies screen, data entry and
-          // report that may follow work on the accuracy files.
-          session.workspace.librarySelector = 'A';
         }
         break;
       case key::kF3:

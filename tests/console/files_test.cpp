@@ -148,6 +148,8 @@ TEST_F(FilesTest, FailuresCarryTheirErrorCodes) {
       {"remove a file as a directory", [&] { files.removeDirectory("FILE"); }, 75},
       {"list a missing directory", [&] { files.list("NODIR"); }, 76},
       {"list a file", [&] { files.list("FILE"); }, 76},
+      {"write check of a missing file", [&] { files.checkWritable("NOFILE"); }, 53},
+      {"write check in a missing directory", [&] { files.checkWritable("NODIR\\FILE"); }, 76},
       {"empty name", [&] { files.open("", 75); }, 64},
       {"name with a zero byte", [&] { files.readText(std::string("A\0B", 3)); }, 64},
       {"record 0", [&] { files.writeRecord(h, 0, "x"); }, 63},
@@ -183,6 +185,36 @@ TEST_F(FilesTest, DirectoriesAndMovesIntoThem) {
   files.removeDirectory("NEWDIR");
   EXPECT_FALSE(files.exists("NEWDIR"));
   EXPECT_FALSE(files.exists(""));
+}
+
+TEST_F(FilesTest, OneDirectoryWrittenInDifferentWaysHasOneIdentity) {
+  fs::create_directories(dir.path() / "DATA");
+  fs::create_directories(dir.path() / "DATA2");
+  fs::create_directory_symlink(dir.path() / "DATA", dir.path() / "LINK");
+  const auto data = files.identity("DATA");
+  ASSERT_TRUE(data.has_value());
+  const std::string names[] = {"DATA\\", "data", typedDir() + "\\DATA\\", ".\\DATA", "LINK\\", "DATA2\\..\\DATA"};
+  for (const auto& name : names)
+    EXPECT_EQ(files.identity(name), data) << name;
+  EXPECT_NE(files.identity("DATA2"), data);
+  EXPECT_FALSE(files.identity("NODIR").has_value());
+  // Another file system: the same device number for both only when they are one.
+  EXPECT_NE(files.identity("C:\\PROC")->device, data->device);
+}
+
+TEST_F(FilesTest, RemovesAndProbesNamesSpeltAsStoredOrInAnotherCase) {
+  put("GLN-1.1", "one");
+  put("GLN-1.2", "two");
+  put("gln-1.3", "three");
+  files.makeDirectory("SUB");
+  EXPECT_TRUE(files.isDirectory("SUB"));
+  EXPECT_TRUE(files.isDirectory("sub"));
+  EXPECT_FALSE(files.isDirectory("GLN-1.1"));
+  EXPECT_FALSE(files.isDirectory("NOSUCH"));
+  files.remove("GLN-1.1");  // as stored
+  files.remove("gln-1.2");  // in another case
+  files.remove("GLN-1.3");
+  EXPECT_EQ(files.list("."), (std::vector<std::string>{"SUB"}));
 }
 
 }  // namespace

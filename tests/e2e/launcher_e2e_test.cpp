@@ -254,7 +254,7 @@ TEST_F(Launcher, HelpVersionAndWrongUseEndWithoutStartingTheSuite) {
 }
 
 TEST_F(Launcher, ProgramStartedOutsideASuiteDirectorySaysHowToStartTheSuite) {
-  for (const char* program : {"MSR-HUB", "MSR-AVR"}) {
+  for (const char* program : {"MSR-HUB", "MSR-AVR", "RELOCATR"}) {
     SCOPED_TRACE(program);
     terminal.reset();
     terminal = std::make_unique<TmuxSession>(

@@ -54,6 +54,15 @@ TEST_F(PrinterRoutine, LinesThenFormFeed) {
   EXPECT_EQ(p.readFile("LPT1"), "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\f");
 }
 
+TEST_F(PrinterRoutine, FormFeedOnTheLastLine) {
+  printLines(session, lines, kLocation, FormFeed::OnLastLine);
+  EXPECT_EQ(p.readFile("LPT1"), "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\f");
+  // A printout without lines is the form feed alone.
+  std::filesystem::remove(p.dir.path() / "LPT1");
+  printLines(session, {}, kLocation, FormFeed::OnLastLine);
+  EXPECT_EQ(p.readFile("LPT1"), "\f");
+}
+
 TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
   for (int failing : {3, 5}) {  // the third line, then the form feed
     SCOPED_TRACE(failing);

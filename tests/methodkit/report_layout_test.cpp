@@ -78,6 +78,11 @@ TEST(ReportLayout, KeyLoopUntilEscOrTheMethodLeaves) {
   seen.clear();
   ASSERT_TRUE(p.runScript("Pd", [&] { reportKeyLoop(session, keys); }));
   EXPECT_EQ(seen, "print D ");
+  // A report that closes once printed.
+  seen.clear();
+  keys.leaveAfterPrint = true;
+  ASSERT_TRUE(p.runScript("tPX", [&] { reportKeyLoop(session, keys); }));
+  EXPECT_EQ(seen, "transfer print ");
 }
 
 }  // namespace

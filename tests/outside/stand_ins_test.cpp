@@ -65,6 +65,71 @@ TEST(Certlog, FailedStartIsReportedOnRow25AndCertlogStays) {
   EXPECT_EQ(q.run("r{Esc}", runCertlog).started, "MSR-HUB");
 }
 
+TEST(Certlog, ListsTheCalibrationLibraryAndAddsSampleGages) {
+  testsupport::VirtualPlatform p;
+  std::filesystem::create_directory(p.dir.path() / "DATA");
+  p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  p.con.setToday("03-04-2026");
+  // A with all three files, G with the G- file only.
+  EXPECT_TRUE(p.run("aG", runCertlog).waiting);
+  const std::string lib = p.readFile("DATA/GAGE-LIB");
+  ASSERT_EQ(lib.size(), 200u);
+  EXPECT_EQ(lib.substr(0, 41), " SAMPLE GAGE 1       ADDED 03-04-2026    ");
+  EXPECT_EQ(lib.substr(41, 59), std::string(59, ' '));
+  EXPECT_EQ(lib.substr(100, 14), " SAMPLE GAGE 2");
+  EXPECT_EQ(p.readFile("DATA/G-1"), "Calibration history of SAMPLE GAGE 1, added 03-04-2026\r\n");
+  EXPECT_EQ(p.readFile("DATA/LDGP-1"), "Ledger postings of SAMPLE GAGE 1, added 03-04-2026\r\n");
+  EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "DATA/GSP-2"));
+  EXPECT_EQ(p.con.rowTrimmed(9), "Data path: DATA   Gages: 2");
+  EXPECT_EQ(p.con.rowTrimmed(10), "Gage   Record" + std::string(36, ' ') + "Files");
+  EXPECT_EQ(p.con.rowTrimmed(11), "   1   SAMPLE GAGE 1       ADDED 03-04-2026      G- GSP- LDGP-");
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2   SAMPLE GAGE 2       ADDED 03-04-2026      G- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(25), "Gage 2 added.");
+
+  // A deleted record and a missing G- file show as such; a long library pages.
+  std::string more = lib;
+  more[100] = 'D';
+  for (int g = 3; g <= 15; ++g) more += " SAMPLE GAGE " + std::to_string(g) + std::string(100 - 14 - (g > 9), ' ');
+  p.writeFile("DATA/GAGE-LIB", more);
+  std::filesystem::remove(p.dir.path() / "DATA/G-2");
+  EXPECT_TRUE(p.run("", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2 D SAMPLE GAGE 2       ADDED 03-04-2026      -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(23), "  13   SAMPLE GAGE 13                            -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(24), "<PgDn>/<PgUp> More gages");
+  EXPECT_TRUE(p.run("{PgDn}", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(11), "   3   SAMPLE GAGE 3                             -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(23), "  15   SAMPLE GAGE 15                            -- ---- -----");
+}
+
+TEST(Certlog, DeletesTheLastGageThatIsNotDeletedYet) {
+  testsupport::VirtualPlatform p;
+  std::filesystem::create_directory(p.dir.path() / "DATA");
+  p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  // Gage 3 is deleted and then gage 2; gage 3 keeps its number.
+  EXPECT_TRUE(p.run("aaadd", runCertlog).waiting);
+  const std::string lib = p.readFile("DATA/GAGE-LIB");
+  ASSERT_EQ(lib.size(), 300u);
+  EXPECT_EQ(lib.substr(0, 14), " SAMPLE GAGE 1");
+  EXPECT_EQ(lib.substr(100, 14), "DSAMPLE GAGE 2");
+  EXPECT_EQ(lib.substr(200, 14), "DSAMPLE GAGE 3");
+  EXPECT_EQ(p.con.rowTrimmed(12), "   2 D SAMPLE GAGE 2       ADDED " + p.con.today() + "      -- ---- -----");
+  EXPECT_EQ(p.con.rowTrimmed(25), "Gage 2 deleted.");
+  for (const char* file : {"G-2", "GSP-2", "LDGP-2", "G-3", "GSP-3", "LDGP-3"})
+    EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "DATA" / file)) << file;
+  EXPECT_TRUE(std::filesystem::exists(p.dir.path() / "DATA/LDGP-1"));
+
+  EXPECT_TRUE(p.run("dd", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(25), "No gage to delete.");
+  EXPECT_EQ(p.readFile("DATA/GAGE-LIB").substr(0, 1), "D");
+}
+
+TEST(Certlog, WithoutCalPthNothingIsAdded) {
+  testsupport::VirtualPlatform p;
+  EXPECT_TRUE(p.run("A", runCertlog).waiting);
+  EXPECT_EQ(p.con.rowTrimmed(9), "No data directory: CAL.PTH cannot be read.");
+  EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "GAGE-LIB"));
+}
+
 TEST(Outersel, ClearsTheScreenAndGivesTheTerminalBack) {
   testsupport::VirtualPlatform p;
   p.con.screen().printAt(5, 5, "left over");

@@ -141,6 +141,22 @@ TEST(StudyProgram, AccuracyStudiesAfterF2UseTheAccuracyFiles) {
   EXPECT_EQ(list.p.con.text(5, 23, 8), "ACCPART ");
 }
 
+TEST(StudyProgram, ARestartWhileF2ReadsTheLongMethodFilesLeavesTheAccuracyFilesInUse) {
+  ProgramRun run;
+  std::string libraryInF2, libraryAfterRestart;
+  run.method.onLongMethodData = [&](StudySession& s) {
+    libraryInF2 = activeLibrary(s).library;
+    console::FaultInjector::instance().failNth(console::FaultOp::Open, 1, console::fault::kTooManyFiles);
+    s.trap.run(230, [&] { s.files().readText("GLN-LIB"); });
+  };
+  run.method.onReport = [&](StudySession& s) { libraryAfterRestart = activeLibrary(s).library; };
+  run.go(accuracy::accuracyProgram(), "{F2}{Esc}{F8}{Wait}");
+  console::FaultInjector::instance().clear();
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(libraryInF2, "GLN-LIB");
+  EXPECT_EQ(libraryAfterRestart, "GAC-LIB");
+}
+
 struct FrameCase {
   const StudyProgramDescription& (*program)();
   int n;

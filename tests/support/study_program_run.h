@@ -14,9 +14,13 @@ namespace testsupport {
 
 struct ProbeMethod : workbench::StudyMethod {
   std::function<void(workbench::StudySession&)> onReport;
+  std::function<void(workbench::StudySession&)> onLongMethodData;
   int clears = 0;
   void report(workbench::StudySession& s) override {
     if (onReport) onReport(s);
+  }
+  void useLongMethodData(workbench::StudySession& s) override {
+    if (onLongMethodData) onLongMethodData(s);
   }
   void clearMeasurements(workbench::StudySession&) override { ++clears; }
 };

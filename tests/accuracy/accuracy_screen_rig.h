@@ -1,0 +1,96 @@
+#pragma once
+// MSR-BIA with gage record 1 (G-7) and its study 1 in memory, on the virtual
+// platform with the data directory DATA, for the tests of the accuracy
+// screens.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "accuracy/accuracy_program.h"
+#include "console/program_start.h"
+#include "console/virtual_console.h"
+#include "golden_row.h"
+#include "virtual_platform.h"
+#include "workbench/field_editor.h"
+#include "workbench/study_session.h"
+
+namespace accuracytest {
+
+// A screen row from column 1 to `width`: the frame's left line and texts at
+// their columns, blanks between.
+inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::size_t width = 76) {
+  return testsupport::framedRow(texts).substr(0, width);
+}
+
+struct AccuracyRig {
+  AccuracyRig(char source, int n) : session(p.platform, accuracy::accuracyProgram(), method) {
+    std::filesystem::create_directory(p.dir.path() / "DATA");
+    session.config.dataPath = "DATA";
+    session.config.reportHeading = "ACME GAGE LAB";
+    session.colours = workbench::screenColoursFor("");
+    workbench::Workspace& w = session.workspace;
+    w.gageRecordNumber = 1;
+    w.gageNumber = "G-7";
+    w.gageName = "CALIPER";
+    w.gageType = "DIAL";
+    w.dataSource = source;
+    w.gageStatus = workbench::kGageEdit;
+    w.studyNumber = 1;
+    w.studyNumberText = "1";
+    w.studyPosition = 1;
+    w.studyLoaded = true;
+    w.studyDate = "12-01-2026";
+    w.setCount(workbench::StudyText::RepeatedMeasurements, n);
+  }
+
+  void spec(const std::string& minimum, const std::string& maximum, const std::string& process) {
+    using workbench::StudyText;
+    session.workspace.text(StudyText::MinimumSpec) = minimum;
+    session.workspace.text(StudyText::MaximumSpec) = maximum;
+    session.workspace.text(StudyText::Process) = process;
+  }
+
+  // Runs an operation with keys typed ahead; true when it returned before
+  // the script was used up.
+  template <class Op>
+  bool run(const std::string& script, Op&& op) {
+    return p.runScript(script, [&] { op(session); });
+  }
+  bool entry(const std::string& script) {
+    return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
+  }
+  bool report(const std::string& script) {
+    return run(script, [&](workbench::StudySession& s) { method.report(s); });
+  }
+  // The program the operation started, empty when none.
+  template <class Op>
+  std::string startedBy(const std::string& script, Op&& op) {
+    try {
+      run(script, op);
+    } catch (const console::ProgramStarted& started) {
+      return started.name;
+    }
+    return {};
+  }
+
+  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
+  // The same with fill characters shown as '#'.
+  std::string shown(int row, int column, std::size_t width) const {
+    std::string s = text(row, column, width);
+    for (char& c : s)
+      if (c == workbench::kFillChar) c = '#';
+    return s;
+  }
+  std::string row(int r) const { return p.con.row(r).substr(0, 76); }
+  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
+  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
+
+  testsupport::VirtualPlatform p;
+  accuracy::AccuracyMethod method;
+  workbench::StudySession session;
+};
+
+}  // namespace accuracytest

@@ -1,0 +1,420 @@
+// The transfer as the operator runs it: the form filled in, C to the backup
+// question, a key at the end; the files of both directories afterwards, and
+// after a transfer broken off at any file operation and RELOCATR started
+// again.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "relocator_fixture.h"
+
+namespace reloctest {
+namespace {
+
+using console::FaultInjector;
+using console::FaultOp;
+
+std::string records(const std::string& tag, int from, int to) {
+  std::string out;
+  for (int g = from; g <= to; ++g) out += gageRecord(tag, g);
+  return out;
+}
+
+// What a transfer of gages start to end from DATA to NEW must leave, worked
+// out on the snapshot alone: the moved files take the numbers after NEW's
+// last gage, the later ones close the gap, the records follow.
+Snapshot expectedAfter(const Snapshot& before, int start, int end) {
+  const int n = end - start + 1;
+  const auto count = [&](const std::string& lib) {
+    const auto it = before.find(lib);
+    return it == before.end() ? 0 : static_cast<int>(it->second.size() / 100);
+  };
+  const int total = count("DATA/GAGE-LIB"), newCount = count("NEW/GAGE-LIB");
+  Snapshot after;
+  for (const auto& [name, bytes] : before) {
+    std::string target = name;
+    for (const std::string prefix : {"G-", "GSP-", "LDGP-"}) {
+      const std::string head = "DATA/" + prefix;
+      if (name.rfind(head, 0) != 0) continue;
+      const int g = std::stoi(name.substr(head.size()));
+      if (g >= start && g <= end) target = "NEW/" + prefix + std::to_string(newCount + g - start + 1);
+      if (g > end && g <= total) target = head + std::to_string(g - n);
+    }
+    after[target] = bytes;
+  }
+  const std::string old = before.at("DATA/GAGE-LIB");
+  std::string kept, moved;
+  for (int g = 1; g <= total; ++g) {
+    const std::string rec = old.substr(static_cast<std::size_t>(g - 1) * 100, 100);
+    if (g < start || g > end)
+      kept += rec;
+    else
+      moved += appended(rec);
+  }
+  after["DATA/GAGE-LIB"] = kept;
+  after["NEW/GAGE-LIB"] = (before.count("NEW/GAGE-LIB") ? before.at("NEW/GAGE-LIB") : "") + moved;
+  return after;
+}
+
+class TransferTest : public RelocatorTest {};
+
+TEST_F(TransferTest, TenGagesFourOnTheNewPathThreeToFiveMoved) {
+  library("DATA", "OLD", 10);
+  library("NEW", "NEW", 4);
+  auto r = relocate(formKeys("3", "5", "new") + "C");
+  ASSERT_TRUE(r->waiting);
+  EXPECT_EQ(r->message(), "Gage File Transfer Complete.   Any Key to Continue" + std::string(28, ' '));
+  EXPECT_TRUE(r->colours(17, 2, 10, 0));
+
+  Snapshot expected{{"CAL.PTH", "\"DATA\"\r\n"}};
+  for (const std::string prefix : {"G-", "GSP-", "LDGP-"}) {
+    for (int g = 1; g <= 2; ++g) expected["DATA/" + prefix + std::to_string(g)] = gageFile(prefix, "OLD", g);
+    for (int g = 3; g <= 7; ++g) expected["DATA/" + prefix + std::to_string(g)] = gageFile(prefix, "OLD", g + 3);
+    for (int g = 1; g <= 4; ++g) expected["NEW/" + prefix + std::to_string(g)] = gageFile(prefix, "NEW", g);
+    for (int g = 5; g <= 7; ++g) expected["NEW/" + prefix + std::to_string(g)] = gageFile(prefix, "OLD", g - 2);
+  }
+  expected["DATA/GAGE-LIB"] = records("OLD", 1, 2) + records("OLD", 6, 10);
+  expected["NEW/GAGE-LIB"] = records("NEW", 1, 4) + appended(gageRecord("OLD", 3)) +
+                             appended(gageRecord("OLD", 4)) + appended(gageRecord("OLD", 5));
+  EXPECT_EQ(snapshot(), expected);  // no GAGE-LIB.BAK, no journal
+
+  // Any key: CERTLOG.
+  auto done = relocate("x");
+  EXPECT_TRUE(done->waiting);  // the next run shows the form again
+  auto finished = relocate(formKeys("3", "5", "new") + "Cx");
+  EXPECT_EQ(finished->started, "CERTLOG");
+}
+
+TEST_F(TransferTest, RangesAndDirectories) {
+  struct Case {
+    const char* what;
+    int total, newCount, start, end;
+    std::set<int> withoutOptional;  // gages of DATA without GSP- and LDGP- files
+    bool staleBackup = false;
+    std::set<int> deleted = {};       // deleted gages of DATA, their files gone
+    std::set<int> deletedKept = {};   // deleted gages of DATA that kept their files
+  };
+  const Case cases[] = {
+      {"the last gages (end = N): nothing renumbered", 10, 4, 8, 10, {}},
+      {"all gages: the current library is left empty", 6, 2, 1, 6, {}},
+      {"a new directory without GAGE-LIB", 5, 0, 2, 3, {}},
+      {"gages without GSP- and LDGP- files, moved and renumbered", 8, 3, 2, 4, {3, 6}},
+      {"one gage", 3, 1, 2, 2, {}},
+      {"a GAGE-LIB.BAK from before is left alone", 4, 1, 1, 2, {}, true},
+      {"deleted gages after the range keep their place, with or without files", 9, 2, 2, 3, {}, false, {5, 9}, {7}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir.path() / "DATA");
+    fs::remove_all(dir.path() / "NEW");
+    fs::create_directory(dir.path() / "DATA");
+    fs::create_directory(dir.path() / "NEW");
+    std::set<int> deleted = c.deleted;
+    deleted.insert(c.deletedKept.begin(), c.deletedKept.end());
+    library("DATA", "OLD", c.total, c.withoutOptional, deleted);
+    for (const int g : c.deleted)
+      for (const std::string prefix : {"G-", "GSP-", "LDGP-"}) fs::remove(dir.path() / ("DATA/" + prefix + std::to_string(g)));
+    if (c.newCount > 0) library("NEW", "NEW", c.newCount);
+    if (c.staleBackup) write("DATA/GAGE-LIB.BAK", "an older library");
+    const Snapshot before = snapshot();
+
+    auto r = relocate(transferKeys(std::to_string(c.start), std::to_string(c.end), "NEW"));
+    EXPECT_EQ(r->started, "CERTLOG");
+    EXPECT_EQ(snapshot(), expectedAfter(before, c.start, c.end));
+  }
+}
+
+TEST_F(TransferTest, ProgressLinesOnRow17) {
+  library("DATA", "OLD", 5);
+  // The fault stops the transfer at the renumbering of gage 4 (the seventh
+  // rename, after three files each of gages 2 and 3), so the line of that
+  // step stays on the screen.
+  FaultInjector::instance().failNth(FaultOp::Rename, 7, 71);
+  auto r = relocate(formKeys("2", "3", "NEW") + "C");
+  ASSERT_TRUE(r->waiting);
+  EXPECT_EQ(r->con.text(17, 2, 35), "Updating Gage File  4 " + std::string(13, ' '));
+  EXPECT_EQ(r->row(25), "DISK NOT READY, <F10> CONTINUE, <esc> QUIT TO DOS");
+
+  fs::remove_all(dir.path() / "DATA");
+  fs::create_directory(dir.path() / "DATA");
+  library("DATA", "OLD", 5);
+  FaultInjector::instance().failNth(FaultOp::Rename, 1, 71);
+  auto moving = relocate(formKeys("2", "3", "NEW") + "C");
+  EXPECT_EQ(moving->con.text(17, 2, 20), "Moving Gage File  2 ");
+  EXPECT_TRUE(moving->colours(17, 2, 10, 0));
+}
+
+// A run broken off by a fault at one file operation: Esc at the device
+// prompt (the program ends as if killed there), Esc after the disk-full
+// notice (the main routine starts again), or a failure that is not of the
+// device class (message 5 or the system error stop, then a key).
+
+class InterruptionTest : public RelocatorTest {
+ protected:
+  void layOut() {
+    fs::remove_all(dir.path() / "DATA");
+    fs::remove_all(dir.path() / "NEW");
+    fs::create_directory(dir.path() / "DATA");
+    fs::create_directory(dir.path() / "NEW");
+    library("DATA", "OLD", 6, {2});
+    library("NEW", "NEW", 2);
+  }
+  const std::string keys = transferKeys("2", "3", "NEW") + "{Esc}";
+};
+
+constexpr FaultOp kFileOps[] = {FaultOp::Open,  FaultOp::Read,          FaultOp::Write,
+                                FaultOp::Remove, FaultOp::Rename,       FaultOp::MakeDirectory,
+                                FaultOp::RemoveDirectory};
+
+TEST_F(InterruptionTest, BrokenOffAtEveryFileOperationAndCompletedAtTheNextStart) {
+  layOut();
+  const Snapshot initial = snapshot();
+  ASSERT_EQ(relocate(keys)->started, "CERTLOG");
+  const Snapshot final = snapshot();
+  ASSERT_EQ(final, expectedAfter(initial, 2, 3));
+
+  int broken = 0;
+  for (const int code : {71, 61, 53}) {
+    for (const FaultOp op : kFileOps) {
+      for (int nth = 1; nth < 100; ++nth) {
+        SCOPED_TRACE("code " + std::to_string(code) + ", operation " + std::to_string(static_cast<int>(op)) +
+                     ", number " + std::to_string(nth));
+        layOut();
+        FaultInjector::instance().failNth(op, nth, code);
+        auto first = relocate(keys);
+        FaultInjector::instance().clear();
+        const Snapshot afterFirst = snapshot();
+        if (first->started == "CERTLOG" && afterFirst == final) break;  // no fault at this number: all seen
+        ++broken;
+        // A full disk restarts the program, which finishes the transfer at once.
+        if (code == 61) {
+          EXPECT_TRUE(afterFirst == initial || afterFirst == final);
+        }
+
+        auto second = relocate("");
+        const Snapshot afterSecond = snapshot();
+        if (afterFirst != initial && afterFirst != final) {
+          EXPECT_EQ(afterSecond, final);
+          EXPECT_EQ(second->con.text(17, 2, 47), "Interrupted transfer of gages 2 to 3 completed.");
+        }
+        if (afterSecond == initial) {
+          ASSERT_EQ(relocate(keys)->started, "CERTLOG");
+          EXPECT_EQ(snapshot(), final);
+        } else {
+          EXPECT_EQ(afterSecond, final);
+        }
+      }
+    }
+  }
+  EXPECT_GT(broken, 60);  // the loops did reach the transfer's operations
+}
+
+TEST_F(InterruptionTest, CompletionBrokenOffAgainIsCompletedLater) {
+  layOut();
+  const Snapshot initial = snapshot();
+  const Snapshot final = expectedAfter(initial, 2, 3);
+  for (const FaultOp op : kFileOps) {
+    for (int nth = 1; nth < 100; ++nth) {
+      SCOPED_TRACE("operation " + std::to_string(static_cast<int>(op)) + ", number " + std::to_string(nth));
+      layOut();
+      // Broken off in the renumbering (the sixth rename).
+      FaultInjector::instance().failNth(FaultOp::Rename, 6, 71);
+      relocate(keys);
+      FaultInjector::instance().failNth(op, nth, 71);
+      auto second = relocate("{Esc}");
+      FaultInjector::instance().clear();
+      const bool broke = second->exitStatus.has_value();
+      relocate("");
+      EXPECT_EQ(snapshot(), final);
+      if (!broke) break;
+    }
+  }
+}
+
+TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
+  // Broken off at a rename (at the sixth, after G-4 was renumbered; at the
+  // first, moving G-2, before any record was appended); then a file still to be
+  // renumbered disappears, a name still to be given is taken, the new
+  // directory's library is changed under the records to be appended, or
+  // the current library is changed before it is rewritten whole.
+  struct Change {
+    const char* what;
+    int brokenAtRename;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"G-6 removed", 6, [&] { fs::remove(dir.path() / "DATA/G-6"); }},
+      {"G-3 put back", 6, [&] { write("DATA/G-3", "put here meanwhile"); }},
+      {"a gage added to NEW", 1, [&] { write("NEW/GAGE-LIB", read("NEW/GAGE-LIB") + gageRecord("NEW", 3)); }},
+      {"NEW's library removed", 6, [&] { fs::remove(dir.path() / "NEW/GAGE-LIB"); }},
+      {"a gage added to DATA before its library was rebuilt", 1,
+       [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 7)); }},
+      {"a gage added to DATA after its library was rebuilt", 6,
+       [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 5)); }},
+      {"the current library removed", 6, [&] { fs::remove(dir.path() / "DATA/GAGE-LIB"); }},
+      {"a kept gage's record changed", 6, [&] {
+         std::string lib = read("DATA/GAGE-LIB");
+         lib[101] = '*';
+         write("DATA/GAGE-LIB", lib);
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    layOut();
+    FaultInjector::instance().failNth(FaultOp::Rename, c.brokenAtRename, 71);
+    relocate(keys);
+    ASSERT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
+    c.make();
+    const Snapshot before = snapshot();
+    auto r = relocate("");
+    ASSERT_TRUE(r->waiting);
+    EXPECT_EQ(r->message().substr(0, 42), "Interrupted transfer cannot be completed: ");
+    EXPECT_EQ(relocate("x")->started, "CERTLOG");
+    EXPECT_EQ(snapshot(), before);  // the journal kept, nothing else done
+  }
+}
+
+TEST_F(InterruptionTest, LongNameOfTheFileAtFaultKeepsItsEnd) {
+  const std::string longDir = "NEW-DIRECTORY-WITH-A-LONG-NAME";  // the whole field
+  fs::remove_all(dir.path() / "DATA");
+  fs::create_directory(dir.path() / "DATA");
+  fs::create_directory(dir.path() / longDir);
+  library("DATA", "OLD", 4);
+  FaultInjector::instance().failNth(FaultOp::Rename, 4, 71);
+  relocate(transferKeys("2", "3", longDir) + "{Esc}");
+  write(longDir + "/GAGE-LIB", gageRecord("NEW", 1) + gageRecord("NEW", 2));  // gages put there since
+  auto r = relocate("");
+  ASSERT_TRUE(r->waiting);
+  EXPECT_EQ(r->message(), "Interrupted transfer cannot be completed: ...RECTORY-WITH-A-LONG-NAME\\GAGE-LIB");
+}
+
+// The files as the programs see them: the hidden temporary file a killed
+// text write may leave beside its target left out.
+Snapshot visible(Snapshot s) {
+  std::erase_if(s, [](const auto& entry) { return fs::path(entry.first).filename().string().starts_with("."); });
+  return s;
+}
+
+TEST_F(InterruptionTest, KilledAtAnyMomentAndCompletedAtTheNextStart) {
+  const auto layOutLarge = [&] {
+    fs::remove_all(dir.path() / "DATA");
+    fs::remove_all(dir.path() / "NEW");
+    fs::create_directory(dir.path() / "DATA");
+    fs::create_directory(dir.path() / "NEW");
+    library("DATA", "OLD", 30, {4, 9, 17});
+    library("NEW", "NEW", 3);
+  };
+  const std::string script = transferKeys("5", "12", "NEW");
+  // RELOCATR in a child process, killed after the delay (or run to its end).
+  const auto runKilledAfter = [&](std::chrono::microseconds delay) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      RelocatorRun run(dir.path());
+      run.run(script);
+      ::_exit(run.started == "CERTLOG" ? 0 : 1);
+    }
+    if (delay.count() > 0) {
+      std::this_thread::sleep_for(delay);
+      ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+  };
+
+  layOutLarge();
+  const Snapshot initial = snapshot();
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_EQ(runKilledAfter(std::chrono::microseconds(0)), 0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+  const Snapshot final = snapshot();
+  ASSERT_EQ(final, expectedAfter(initial, 5, 12));
+
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<long> at(1, whole.count());
+  int midway = 0;
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const long delay = at(random);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", killed after " + std::to_string(delay) + " us");
+    layOutLarge();
+    runKilledAfter(std::chrono::microseconds(delay));
+    const Snapshot killed = visible(snapshot());
+    if (killed != initial && killed != final) ++midway;
+    relocate("");
+    const Snapshot restarted = visible(snapshot());
+    if (restarted == initial) {
+      relocate(script);
+      EXPECT_EQ(visible(snapshot()), final);
+    } else {
+      EXPECT_EQ(restarted, final);
+    }
+  }
+  EXPECT_GT(midway, 0);
+}
+
+TEST_F(InterruptionTest, FullDiskRestartsTheMainRoutineWhichCompletesTheTransfer) {
+  layOut();
+  const Snapshot final = expectedAfter(snapshot(), 2, 3);
+  FaultInjector::instance().failNth(FaultOp::Rename, 6, 61);
+  auto full = relocate(formKeys("2", "3", "NEW") + "C");
+  ASSERT_TRUE(full->waiting);
+  EXPECT_EQ(full->row(25), "Data Disk is Full.  Esc to Continue.");
+
+  layOut();
+  FaultInjector::instance().failNth(FaultOp::Rename, 6, 61);
+  auto restarted = relocate(formKeys("2", "3", "NEW") + "Cx{F10}{Esc}");
+  ASSERT_TRUE(restarted->waiting);  // in the form again
+  EXPECT_EQ(restarted->row(25), "");
+  const std::string completed = "Interrupted transfer of gages 2 to 3 completed.";
+  EXPECT_EQ(restarted->message(), completed + std::string(78 - completed.size(), ' '));
+  EXPECT_EQ(restarted->con.text(6, 2, 34), "No. Gages on Current Data Path: 4 ");
+  EXPECT_EQ(snapshot(), final);
+}
+
+TEST_F(InterruptionTest, FirstMoveRefusedLeavesNothingToComplete) {
+  // A move across file systems that looked like one (74), or any refusal of
+  // the first rename: message 5, and the directories as they were.
+  for (const int code : {74, 75}) {
+    layOut();
+    const Snapshot initial = snapshot();
+    FaultInjector::instance().failNth(FaultOp::Rename, 1, code);
+    auto r = relocate(formKeys("2", "3", "NEW") + "C");
+    ASSERT_TRUE(r->waiting);
+    EXPECT_EQ(r->message().substr(0, 59), "Gage file missing on current path, cannot perform transfer.");
+    EXPECT_EQ(snapshot(), initial);
+    // Refused later, the journal stays for the next start.
+    FaultInjector::instance().failNth(FaultOp::Rename, 2, code);
+    relocate(formKeys("2", "3", "NEW") + "Cx");
+    EXPECT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
+    EXPECT_TRUE(relocate("")->waiting);
+    EXPECT_EQ(snapshot(), expectedAfter(initial, 2, 3));
+  }
+}
+
+TEST_F(InterruptionTest, DeviceFaultRetriedWithF10CarriesOn) {
+  layOut();
+  const Snapshot final = expectedAfter(snapshot(), 2, 3);
+  // The second rename moves G-3; the sixth write check or write is the
+  // first record appended to NEW's library (after four checks that the
+  // libraries and directories can be written, and the journal).
+  for (const auto& [op, nth] : {std::pair{FaultOp::Rename, 2}, std::pair{FaultOp::Write, 6}}) {
+    layOut();
+    FaultInjector::instance().failNth(op, nth, 71);
+    auto r = relocate(formKeys("2", "3", "NEW") + "C{F10}x");
+    EXPECT_EQ(r->started, "CERTLOG");
+    EXPECT_EQ(snapshot(), final);
+  }
+}
+
+}  // namespace
+}  // namespace reloctest
