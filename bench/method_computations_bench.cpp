@@ -1,10 +1,11 @@
-// The report computations of the short method and the linearity study on
-// full grids, as their report screens run them.
+// The report computations of the short method, the accuracy study and the
+// linearity study on full studies, as their report screens run them.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "accuracy/accuracy_computation.h"
 #include "linearity/linearity_computation.h"
 #include "shortmethod/short_computation.h"
 
@@ -28,6 +29,35 @@ void BM_ShortStudyReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShortStudyReport);
+
+// Ten raw readings of one part against its master.
+void BM_AccuracyRawDataReport(benchmark::State& state) {
+  accuracy::AccuracyStudy study;
+  for (int i = 1; i <= accuracy::kMaxMeasurements; ++i) study.text(i) = "6.0" + std::to_string(i % 10);
+  study.text(accuracy::kMasterText) = "6.05";
+  const accuracy::AccuracySpecification specification{"5.00", "7.00", "1.50"};
+  for (auto _ : state) {
+    accuracy::AccuracyResults r =
+        accuracy::computeAccuracy(study, accuracy::DataSource::RawData, accuracy::kMaxMeasurements, specification);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_AccuracyRawDataReport);
+
+// Ten masters against the averages of three operators of a long method study.
+void BM_AccuracyLongMethodReport(benchmark::State& state) {
+  accuracy::AccuracyStudy study;
+  for (int i = 1; i <= accuracy::kMaxMeasurements; ++i) study.text(i) = std::to_string(i) + ".00";
+  study.operators = accuracy::kMaxOperators;
+  for (int k = 1; k <= accuracy::kMaxOperators; ++k) study.operatorAverage(k) = 5.5f + 0.01f * static_cast<float>(k);
+  const accuracy::AccuracySpecification specification{"0.00", "11.00", "2.00"};
+  for (auto _ : state) {
+    accuracy::AccuracyResults r = accuracy::computeAccuracy(study, accuracy::DataSource::LongMethodData,
+                                                            accuracy::kMaxMeasurements, specification);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_AccuracyLongMethodReport);
 
 // 6 parts: a master and 12 trials each.
 linearity::LinearityGrid fullLinearityStudy() {
