@@ -3,12 +3,19 @@
 // Two back ends implement it: the terminal (terminal_console.h) and the
 // in-memory screen of the tests (virtual_console.h).
 
+#include <stdexcept>
 #include <string>
 
 #include "console/keys.h"
 #include "console/screen.h"
 
 namespace console {
+
+// Thrown by readKey when the keyboard has gone for good (the terminal was
+// closed or hung up): the program ends as when the operator quits.
+struct TerminalGone : std::runtime_error {
+  TerminalGone() : std::runtime_error("the terminal has gone away") {}
+};
 
 class Console {
  public:

@@ -110,9 +110,21 @@ void FaultInjector::failNth(FaultOp op, int nth, int code, bool sticky) {
 void FaultInjector::clear() {
   std::lock_guard lock(injectorMutex);
   for (auto& plan : plans_) plan = Plan{};
+  observer_ = nullptr;
+}
+
+void FaultInjector::setObserver(std::function<void(FaultOp)> observer) {
+  std::lock_guard lock(injectorMutex);
+  observer_ = std::move(observer);
 }
 
 void FaultInjector::check(FaultOp op) {
+  std::function<void(FaultOp)> observer;
+  {
+    std::lock_guard lock(injectorMutex);
+    observer = observer_;
+  }
+  if (observer) observer(op);
   int code = 0;
   {
     std::lock_guard lock(injectorMutex);

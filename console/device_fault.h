@@ -3,6 +3,7 @@
 // programs as a DeviceFault carrying the error code their error handling
 // classifies (24 device timeout ... 76 path not found).
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -48,7 +49,12 @@ class FaultInjector {
  public:
   static FaultInjector& instance();
   void failNth(FaultOp op, int nth, int code, bool sticky = false);
+  // Clears the plans and the observer.
   void clear();
+  // Called before every operation of any kind, before the plans: tests count
+  // the operations of a save with it, or stop the program at one of them
+  // (by throwing a DeviceFault, or by ending the process there).
+  void setObserver(std::function<void(FaultOp)> observer);
   // Called by the layer before doing an operation of this kind; throws the
   // armed DeviceFault when it is due.
   void check(FaultOp op);
@@ -62,6 +68,7 @@ class FaultInjector {
     bool firing = false;
   };
   Plan plans_[10];
+  std::function<void(FaultOp)> observer_;
 };
 
 }  // namespace console

@@ -2,15 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace console {
 
@@ -145,10 +148,35 @@ class TemporaryFile {
   fs::path path_;
 };
 
+// Removes the temporary files of target that a program killed in the middle
+// of its write left behind: those named after a process that is gone. (One
+// of a running program, which may be writing the same file now, stays.)
+void removeOrphanedTemporaries(const fs::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".";
+  DIR* dir = ::opendir(parentOf(target).c_str());
+  if (!dir) return;
+  std::vector<std::string> orphans;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos) continue;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dot, pid);
+    if (ec != std::errc() || end != rest.data() + dot || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+    if (static_cast<pid_t>(pid) != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      orphans.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : orphans) ::unlink((parentOf(target) / name).c_str());
+}
+
 // Creates a temporary file beside target, named after it and hidden from
 // the programs' names (a leading dot), mode as for any new file.
 TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dosName) {
   static unsigned counter = 0;
+  removeOrphanedTemporaries(target);
   const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid()) + ".";
   for (int attempt = 0;; ++attempt) {
     fs::path p = parentOf(target) / (stem + std::to_string(++counter));
@@ -163,9 +191,40 @@ TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dos
 
 FileSystem::FileSystem(fs::path programDir) : programDir_(std::move(programDir)) {}
 
-FileSystem::~FileSystem() { closeAll(); }
+FileSystem::~FileSystem() {
+  closeAll();
+  unlock();
+}
 
-fs::path FileSystem::hostPath(std::string_view dosName) const {
+bool FileSystem::tryLock(std::string_view dosName) {
+  unlock();
+  const fs::path p = hostPath(dosName);
+  const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "open", dosName, err);
+  }
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  while (::fcntl(fd, F_SETLK, &whole) != 0) {
+    const int err = errno;
+    if (err == EINTR) continue;
+    ::close(fd);
+    if (err == EACCES || err == EAGAIN) return false;
+    fail(faultCodeFromErrno(err), "lock", dosName, err);
+  }
+  lockFd_ = fd;
+  return true;
+}
+
+void FileSystem::unlock() {
+  if (lockFd_ >= 0) ::close(std::exchange(lockFd_, -1));  // closing releases the lock
+}
+
+fs::path FileSystem::hostPath(std::string_view dosName) const { return resolve(dosName, true); }
+
+fs::path FileSystem::resolve(std::string_view dosName, bool matchCase) const {
   if (dosName.empty() || dosName.find('\0') != std::string_view::npos)
     fail(fault::kBadFileName, "name", "(empty or with a zero byte)", 0);
   std::string_view rest = dosName;
@@ -180,7 +239,7 @@ fs::path FileSystem::hostPath(std::string_view dosName) const {
     p = programDir_;
   }
   // Once a component does not exist, the rest is new and kept as given.
-  bool matching = true;
+  bool matching = matchCase;
   while (!rest.empty()) {
     const auto end = std::find_if(rest.begin(), rest.end(), isSeparator);
     const std::string part(rest.begin(), end);
@@ -402,6 +461,9 @@ bool FileSystem::exists(std::string_view dosName) const {
 
 bool FileSystem::isDirectory(std::string_view dosName) const {
   try {
+    // A name that exists as spelt is what hostPath would find: one stat.
+    struct stat st;
+    if (::stat(resolve(dosName, false).c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     return directoryExists(hostPath(dosName));
   } catch (const DeviceFault&) {
     return false;
@@ -429,6 +491,9 @@ void FileSystem::checkWritable(std::string_view dosName) {
 
 void FileSystem::remove(std::string_view dosName) {
   FaultInjector::instance().check(FaultOp::Remove);
+  // Removing a gage takes every one of its files: the name as spelt is tried
+  // first, and only when that fails is it looked up component by component.
+  if (::unlink(resolve(dosName, false).c_str()) == 0) return;
   const fs::path p = hostPath(dosName);
   if (::unlink(p.c_str()) != 0) {
     const int err = errno;  // EISDIR for a directory: 75

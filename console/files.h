@@ -80,6 +80,13 @@ class FileSystem {
   // Names of the entries of a directory (files and directories).
   std::vector<std::string> list(std::string_view dosDir);
 
+  // The advisory lock (fcntl, on the whole file) that the saves of programs
+  // sharing a data directory take in turn, on a file created when missing.
+  // False at once when another process holds it; a failure to open the file
+  // is thrown as for open(). One lock at a time; closeAll leaves it alone.
+  bool tryLock(std::string_view dosName);
+  void unlock();
+
  private:
   struct OpenFile {
     int fd = -1;
@@ -88,9 +95,13 @@ class FileSystem {
   };
   OpenFile& file(int handle);
 
+  // hostPath, or with matchCase false the name taken as spelt (what hostPath
+  // gives whenever every component exists as spelt).
+  std::filesystem::path resolve(std::string_view dosName, bool matchCase) const;
   std::filesystem::path programDir_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;
+  int lockFd_ = -1;
 };
 
 }  // namespace console

@@ -117,19 +117,30 @@ std::optional<KeyValue> keyOfSequence(std::string_view bytes) {
   return std::nullopt;
 }
 
-// Pre: burst[start] is Esc and burst[start + 1] is "[" or "O". Returns the
-// index one past the sequence, or 0 when the burst ends (or holds something
-// else) before the sequence is complete.
-std::size_t sequenceEnd(std::span<const InputEvent> burst, std::size_t start) {
+// Where an escape sequence ends. `end` is one past it; `cut` tells that the
+// burst ran out before the sequence was complete (the rest may come in the
+// next read); end == 0 without cut means something that cannot continue a
+// sequence came first.
+struct SequenceEnd {
+  std::size_t end = 0;
+  bool cut = false;
+};
+
+// Pre: burst[start] is Esc and burst[start + 1] is "[" or "O".
+SequenceEnd sequenceEnd(std::span<const InputEvent> burst, std::size_t start) {
   std::size_t i = start + 2;
   auto at = [&](std::size_t k) -> const InputEvent* { return k < burst.size() ? &burst[k] : nullptr; };
+  auto finalAt = [&](std::size_t k, bool isFinal) {
+    if (!at(k)) return SequenceEnd{0, true};
+    return isFinal ? SequenceEnd{k + 1, false} : SequenceEnd{};
+  };
   if (isPlain(burst[start + 1], '[') && at(i) && isPlain(*at(i), '[')) {
     // Linux console function keys: ESC [ [ letter.
-    return at(i + 1) && isPrintable(*at(i + 1)) ? i + 2 : 0;
+    return finalAt(i + 1, at(i + 1) && isPrintable(*at(i + 1)));
   }
   while (at(i) && inRange(*at(i), 0x30, 0x3F)) ++i;  // parameters
   while (at(i) && inRange(*at(i), 0x20, 0x2F)) ++i;  // intermediates
-  return at(i) && inRange(*at(i), 0x40, 0x7E) ? i + 1 : 0;
+  return finalAt(i, at(i) && inRange(*at(i), 0x40, 0x7E));
 }
 
 }  // namespace
@@ -157,7 +168,15 @@ std::optional<KeyValue> KeyDecoder::decodeOne(const InputEvent& event) const {
   return std::nullopt;  // KEY_MOUSE, KEY_RESIZE, shifted and Alt keys, ...
 }
 
-std::vector<KeyValue> KeyDecoder::decode(std::span<const InputEvent> burst) const {
+std::vector<KeyValue> KeyDecoder::decode(std::span<const InputEvent> burst) {
+  // A sequence cut at the end of the last burst goes on in this one.
+  std::vector<InputEvent> joined;
+  if (!pending_.empty()) {
+    joined = std::move(pending_);
+    pending_.clear();
+    joined.insert(joined.end(), burst.begin(), burst.end());
+    burst = joined;
+  }
   std::vector<KeyValue> keys;
   std::size_t i = 0;
   while (i < burst.size()) {
@@ -173,19 +192,25 @@ std::vector<KeyValue> KeyDecoder::decode(std::span<const InputEvent> burst) cons
       i += 2;  // Alt + character
       continue;
     }
-    const std::size_t end = sequenceEnd(burst, i);
-    if (end == 0) {
-      // Incomplete: drop Esc and the introducer; go on with whatever follows.
+    const SequenceEnd end = sequenceEnd(burst, i);
+    if (end.cut) {
+      pending_.assign(burst.begin() + static_cast<std::ptrdiff_t>(i), burst.end());
+      break;
+    }
+    if (end.end == 0) {
+      // Broken off: drop Esc and the introducer; go on with whatever follows.
       i += 2;
       while (i < burst.size() && inRange(burst[i], 0x20, 0x3F)) ++i;
       continue;
     }
     std::string bytes;
-    for (std::size_t k = i; k < end; ++k) bytes.push_back(static_cast<char>(burst[k].value));
+    for (std::size_t k = i; k < end.end; ++k) bytes.push_back(static_cast<char>(burst[k].value));
     if (auto k = keyOfSequence(bytes)) keys.push_back(std::move(*k));
-    i = end;
+    i = end.end;
   }
   return keys;
 }
+
+void KeyDecoder::dropPending() { pending_.clear(); }
 
 }  // namespace console

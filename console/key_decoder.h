@@ -1,8 +1,8 @@
 #pragma once
 // Turns what the terminal delivers (curses key codes, characters and raw
-// escape sequences) into the key values of keys.h. Pure: no curses calls, so
-// the tests drive it with tables. The terminal back end feeds it one burst of
-// input at a time: everything that had arrived when it last read.
+// escape sequences) into the key values of keys.h. Pure: no curses calls and
+// no clock, so the tests drive it with tables. The terminal back end feeds it
+// one burst of input at a time: everything that had arrived when it last read.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,11 +65,22 @@ class KeyDecoder {
   // any other is dropped whole. An Esc followed by another printable
   // character is an Alt combination and is dropped with it. An Esc last in
   // the burst, or followed by a key code, a control character or another
-  // Esc, is the Esc key.
-  std::vector<KeyValue> decode(std::span<const InputEvent> burst) const;
+  // Esc, is the Esc key at once: a terminal writes a key's whole sequence in
+  // one go, so nothing is waited for.
+  // A sequence that the burst ends in the middle of (its Esc and introducer
+  // read, its final byte not yet) is kept: the next burst continues it, and
+  // it gives its key then.
+  std::vector<KeyValue> decode(std::span<const InputEvent> burst);
+
+  // Whether the last burst ended inside an escape sequence.
+  bool sequencePending() const { return !pending_.empty(); }
+  // The rest of that sequence did not come: it is dropped, as a sequence
+  // broken off inside one burst is.
+  void dropPending();
 
  private:
   std::map<int, KeyValue> bound_;
+  std::vector<InputEvent> pending_;
 };
 
 }  // namespace console

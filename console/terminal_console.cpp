@@ -10,7 +10,9 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <chrono>
 #include <langinfo.h>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -159,7 +161,15 @@ TerminalConsole::TerminalConsole() {
   noecho();
   nonl();  // else Enter arrives as 10
   keypad(stdscr, TRUE);
-  if (!std::getenv("ESCDELAY")) set_escdelay(25);  // curses waits a whole second by default
+  // A lone Esc is the Esc key the moment it is read: terminals write a key's
+  // whole sequence at once, so curses need not wait for more (it waits a
+  // whole second by default). The decoder joins a sequence that does come in
+  // pieces, waiting this long for its rest. A user's ESCDELAY, for a slow
+  // line, stays in force for both.
+  if (const char* delay = std::getenv("ESCDELAY"); delay && *delay)
+    sequenceRestMs_ = get_escdelay();
+  else
+    set_escdelay(0);
   if (has_colors() && start_color() == OK) {
     colours_ = COLORS;
     maxPairs_ = COLOR_PAIRS;
@@ -208,8 +218,35 @@ TerminalConsole::~TerminalConsole() { shutdown(); }
 
 bool TerminalConsole::tooSmall() const { return LINES < kRows || COLS < kCols; }
 
+TerminalConsole::CursesColours TerminalConsole::cursesColours(const Cell& cell) const {
+  CursesColours c{cursesColour(cell.fg), cursesColour(cell.bg), false};
+  if (colours_ < 16) {
+    c.bold = (c.fg & 8) != 0;  // bright foregrounds as bold
+    c.fg = static_cast<short>(c.fg & 7);
+    c.bg = static_cast<short>(c.bg & 7);  // bright backgrounds as their base colour
+  }
+  return c;
+}
+
+void TerminalConsole::chooseDefaultColours() {
+  // The colours most of the page is in become the terminal's pair 0, the
+  // state curses returns the terminal to after every update: a key typed in
+  // those colours then costs its character alone, not a change of colour
+  // there and a reset of every attribute after it.
+  std::array<int, 256> cells{};
+  for (int row = 1; row <= kRows; ++row)
+    for (int col = 1; col <= kCols; ++col) {
+      const CursesColours c = cursesColours(screen_.at(row, col));
+      ++cells[static_cast<std::size_t>(c.fg * 16 + c.bg)];
+    }
+  const auto most = static_cast<int>(std::max_element(cells.begin(), cells.end()) - cells.begin());
+  if (assume_default_colors(most / 16, most % 16) == OK) defaultPair_ = most;
+  defaultChosen_ = true;
+}
+
 int TerminalConsole::pairFor(int fg, int bg) {
   const auto index = static_cast<std::size_t>(fg * 16 + bg);
+  if (static_cast<int>(index) == defaultPair_) return 0;
   if (pairs_[index]) return pairs_[index];
   if (nextPair_ < maxPairs_ && nextPair_ <= 256 &&
       init_pair(static_cast<short>(nextPair_), static_cast<short>(fg), static_cast<short>(bg)) == OK) {
@@ -238,13 +275,9 @@ void TerminalConsole::drawRow(int row) {
     attr_t attrs = A_NORMAL;
     int pair = 0;
     if (colours_ >= 8) {
-      short fg = cursesColour(cell.fg), bg = cursesColour(cell.bg);
-      if (colours_ < 16) {
-        if (fg & 8) attrs |= A_BOLD;  // bright foregrounds as bold
-        fg = static_cast<short>(fg & 7);
-        bg = static_cast<short>(bg & 7);  // bright backgrounds as their base colour
-      }
-      pair = pairFor(fg, bg);
+      const CursesColours c = cursesColours(cell);
+      if (c.bold) attrs |= A_BOLD;
+      pair = pairFor(c.fg, c.bg);
     } else {
       if (cell.bg != 0 && brightness(cell.bg) > brightness(cell.fg)) attrs |= A_REVERSE;
       if (cell.fg & 8) attrs |= A_BOLD;
@@ -294,6 +327,7 @@ void TerminalConsole::present() {
     screen_.markAllDirty();
     showingSizeRequest_ = false;
   }
+  if (!defaultChosen_ && colours_ >= 8) chooseDefaultColours();
   const auto dirty = screen_.dirtyRows();
   for (int row = 1; row <= kRows; ++row)
     if (dirty.test(static_cast<std::size_t>(row - 1))) drawRow(row);
@@ -315,15 +349,20 @@ void TerminalConsole::redrawAll() {
   present();
 }
 
-void TerminalConsole::readInput(bool wait) {
-  // Waiting is done in slices: ncurses notices a resize only when a read
-  // returns, and a SIGWINCH that lands just before its blocking read would
-  // otherwise wait for the next key.
-  setInputDelay(wait ? kIdleSliceMs : 0);
-  std::vector<InputEvent> burst;
+bool TerminalConsole::readBurst(int waitMs, std::vector<InputEvent>& burst) {
+  setInputDelay(waitMs);
   bool resized = false;
   wint_t ch = 0;
+  const auto started = std::chrono::steady_clock::now();
   int rc = wget_wch(stdscr, &ch);
+  // Only the idle wait tells a terminal that went away: the short wait for
+  // the rest of a sequence returns empty as a matter of course.
+  if (waitMs >= kIdleSliceMs && rc == ERR)
+    checkInputEnded(static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - started)
+                                          .count()));
+  else
+    emptyWakeUps_ = 0;
   if (rc != ERR) setInputDelay(0);  // the rest of the burst: only what has arrived
   while (rc != ERR) {
     if (rc == KEY_CODE_YES && ch == KEY_RESIZE)
@@ -334,8 +373,41 @@ void TerminalConsole::readInput(bool wait) {
     if (burst.size() >= 256) break;
     rc = wget_wch(stdscr, &ch);
   }
+  return resized;
+}
+
+void TerminalConsole::readInput(bool wait) {
+  // Waiting is done in slices: ncurses notices a resize only when a read
+  // returns, and a SIGWINCH that lands just before its blocking read would
+  // otherwise wait for the next key.
+  std::vector<InputEvent> burst;
+  bool resized = readBurst(wait ? kIdleSliceMs : 0, burst);
   for (auto& k : decoder_.decode(burst)) queue_.push_back(std::move(k));
+  // A sequence the terminal sent in pieces: its rest is on the way.
+  while (decoder_.sequencePending()) {
+    burst.clear();
+    resized = readBurst(sequenceRestMs_, burst) || resized;
+    if (burst.empty()) {
+      decoder_.dropPending();
+      break;
+    }
+    for (auto& k : decoder_.decode(burst)) queue_.push_back(std::move(k));
+  }
   if (resized) redrawAll();
+}
+
+void TerminalConsole::checkInputEnded(long waitedMs) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) throw TerminalGone();
+  // Readable, yet curses read nothing and did not wait: end of file or a
+  // read error. A key that arrived just as the wait ran out is read on the
+  // next round, so only a few such wake-ups in a row count.
+  if ((input.revents & POLLIN) && waitedMs < kIdleSliceMs / 2) {
+    if (++emptyWakeUps_ >= 3) throw TerminalGone();
+  } else {
+    emptyWakeUps_ = 0;
+  }
 }
 
 bool TerminalConsole::keyWaiting() {

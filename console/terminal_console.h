@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/key_decoder.h"
@@ -59,9 +60,27 @@ class TerminalConsole : public Console {
   // Reads what the terminal has (waiting for the first event when `wait`) and
   // queues its keys; handles a resize on the way.
   void readInput(bool wait);
+  // Reads what has arrived, waiting up to waitMs for the first event; true
+  // when the terminal was resized on the way.
+  bool readBurst(int waitMs, std::vector<InputEvent>& burst);
   void redrawAll();
+  // After a wait that brought nothing: throws TerminalGone when the input
+  // has ended (hang-up, EOF or a read error, which curses all report as a
+  // timeout that returns at once).
+  void checkInputEnded(long waitedMs);
   void setInputDelay(int ms);
   static constexpr int kIdleSliceMs = 250;
+  // How long the rest of an escape sequence the terminal sent in pieces is
+  // waited for; only paid when a sequence really was cut after "Esc [".
+  int sequenceRestMs_ = 100;
+  // A cell's colours as curses numbers; with fewer than 16 colours a bright
+  // foreground is shown bold and a bright background as its base colour.
+  struct CursesColours {
+    short fg, bg;
+    bool bold;
+  };
+  CursesColours cursesColours(const Cell& cell) const;
+  void chooseDefaultColours();
   int pairFor(int fg, int bg);
 
   KeyDecoder decoder_;
@@ -74,9 +93,12 @@ class TerminalConsole : public Console {
   int maxPairs_ = 0;     // COLOR_PAIRS
   int cursorState_ = -1; // the last curs_set value asked for
   int inputDelay_ = -1;   // the wtimeout in force
+  int emptyWakeUps_ = 0;  // waits in a row that ended early with nothing read
   std::array<short, 256> pairs_{};  // curses fg * 16 + bg -> pair, 0 = none yet
   std::array<bool, 256> drawable_{};  // CP437 byte shown as its Unicode character
   int nextPair_ = 1;
+  bool defaultChosen_ = false;
+  int defaultPair_ = -1;  // curses fg * 16 + bg of pair 0, -1 for none
 };
 
 // Opens the terminal of this process (stdin/stdout) for a program of the

@@ -25,6 +25,12 @@ int runOnTerminal(const std::function<int(Platform&)>& program) {
   int status = 0;
   try {
     status = program(platform);
+  } catch (const TerminalGone&) {
+    // Nobody is left to answer: the files are closed as on the operator's
+    // quit, and whatever of the terminal remains is given back.
+    files.closeAll();
+    terminal->shutdown();
+    return 0;
   } catch (const std::exception& e) {
     terminal->shutdown();
     std::fprintf(stderr, "%s\n", e.what());

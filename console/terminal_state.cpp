@@ -46,14 +46,19 @@ std::optional<TtyIdentity> identityOf(int fd) {
 }
 
 void onFatalSignal(int sig) {
-  // Async-signal-safe only: write, tcsetattr, raise.
+  // Async-signal-safe only: write, tcsetattr, sigaction, raise.
   const auto length = static_cast<std::size_t>(gResetLength);
   if (length > 0 && gFd >= 0) {
     ssize_t ignored = write(gFd, gReset, length);
     (void)ignored;
   }
   if (gHaveOriginal) tcsetattr(gFd, TCSANOW, &gOriginal);
-  // SA_RESETHAND has put back the default action; it acts when we return.
+  // The default action acts when the handler returns and the signal, blocked
+  // while it runs, is let through.
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(sig, &byDefault, nullptr);
   raise(sig);
 }
 
@@ -119,10 +124,13 @@ void restoreOriginal() {
 void installSignalHandlers() {
   struct sigaction fatal {};
   fatal.sa_handler = onFatalSignal;
+  // While one signal restores the terminal, the others wait: a second
+  // signal cannot cut the restore short, and ends the program after it.
+  constexpr int kFatal[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
   sigemptyset(&fatal.sa_mask);
-  fatal.sa_flags = SA_RESETHAND;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
-    sigaction(sig, &fatal, nullptr);
+  for (int sig : kFatal) sigaddset(&fatal.sa_mask, sig);
+  fatal.sa_flags = 0;
+  for (int sig : kFatal) sigaction(sig, &fatal, nullptr);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "methodkit/not_available.h"
 #include "methodkit/range_constants.h"
@@ -62,11 +64,11 @@ class CellValues {
 };
 
 // Highest minus lowest; not available when any value is.
-float spreadOfAll(const std::vector<float>& values) {
-  if (values.empty()) return kNotAvailable;
-  for (float v : values)
-    if (!available(v)) return kNotAvailable;
-  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+float spreadOfAll(const float* first, std::size_t count) {
+  if (count == 0) return kNotAvailable;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!available(first[i])) return kNotAvailable;
+  const auto [lo, hi] = std::minmax_element(first, first + count);
   return checked(*hi - *lo);
 }
 
@@ -88,10 +90,11 @@ std::string_view verdictText(CategoriesVerdict verdict) {
 
 workbench::DataFormat prepareLongDataMask(const LongMeasurementGrid& grid, const StudyCounts& counts) {
   const Extent e = extentOf(counts);
-  std::vector<std::string> texts;
+  std::array<std::string_view, kMaxParts> texts;
+  std::size_t kept = 0;
   for (int p = 1; p <= e.parts; ++p)
-    if (!grid.partDeleted(p)) texts.push_back(grid.cell(p, 1, 1));
-  return workbench::dataFormat(texts);
+    if (!grid.partDeleted(p)) texts[kept++] = grid.cell(p, 1, 1);
+  return workbench::dataFormat(std::span<const std::string_view>(texts.data(), kept));
 }
 
 LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCounts& counts,
@@ -124,10 +127,10 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
     }
 
   // AverageRanges: each operator over the parts with a range, then R-double-bar.
-  std::vector<float> column(ix(e.parts));
+  std::array<float, kMaxParts> column{};
   for (int o = 1; o <= e.operators; ++o) {
     for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.rangeMatrix[ix(p)][ix(o)];
-    s.averageRanges[ix(o)] = methodkit::averageOfAvailable(column);
+    s.averageRanges[ix(o)] = methodkit::averageOfAvailable(std::span<const float>(column.data(), ix(e.parts)));
   }
   {
     float sum = 0.0f;
@@ -154,13 +157,13 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
   // OperatorAverages and X-diff.
   for (int o = 1; o <= e.operators; ++o) {
     for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.partOperatorMeans[ix(p)][ix(o)];
-    s.operatorAverages[ix(o)] = methodkit::averageOfAvailable(column);
+    s.operatorAverages[ix(o)] = methodkit::averageOfAvailable(std::span<const float>(column.data(), ix(e.parts)));
   }
-  s.operatorAverages[0] = spreadOfAll(
-      std::vector<float>(s.operatorAverages.begin() + 1, s.operatorAverages.begin() + 1 + e.operators));
+  s.operatorAverages[0] = spreadOfAll(s.operatorAverages.data() + 1, ix(e.operators));
 
   // Part averages and Rp over the parts not deleted.
-  std::vector<float> kept;
+  std::array<float, kMaxParts> kept{};
+  std::size_t keptCount = 0;
   for (int p = 1; p <= e.parts; ++p) {
     if (deleted[ix(p)]) {
       s.partAverages[ix(p)] = kNotAvailable;
@@ -170,9 +173,9 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
     for (int o = 1; o <= e.operators; ++o)
       for (int t = 1; t <= e.trials; ++t) sum += cellValue(p, o, t);
     s.partAverages[ix(p)] = quotient(sum, static_cast<float>(e.operators * e.trials));
-    kept.push_back(s.partAverages[ix(p)]);
+    kept[keptCount++] = s.partAverages[ix(p)];
   }
-  s.rp = spreadOfAll(kept);
+  s.rp = spreadOfAll(kept.data(), keptCount);
 
   // UCL.
   const std::optional<float> d4 = methodkit::d4Factor(e.trials);

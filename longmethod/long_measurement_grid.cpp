@@ -12,6 +12,8 @@ void LongMeasurementGrid::clear(const StudyCounts& counts) {
 
 bool LongMeasurementGrid::partDeleted(int part) const {
   std::string_view t = cell(part, 1, 1);
+  // A reading does not start with the letter: the usual answer at once.
+  if (t.size() < kDeletedText.size() || t.front() != kDeletedText.front()) return false;
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   return t == kDeletedText;
 }

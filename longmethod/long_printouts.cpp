@@ -69,6 +69,14 @@ std::string longPartFigure(float v, std::string_view mask) {
   return available(v) ? workbench::formatMask(v, mask) : std::string(kDeletedPartFigure);
 }
 
+std::string longFigure(float v, std::string_view mask, std::size_t width) {
+  return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kNotAvailableFigure);
+}
+
+std::string longPartFigure(float v, std::string_view mask, std::size_t width) {
+  return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kDeletedPartFigure);
+}
+
 LongTableRow longTableRow(const LongComputation& c, int k, LongMedium medium) {
   const LongResults& r = c.results;
   const auto slot = [&](std::size_t s) { return r.slots.at(s); };
@@ -97,16 +105,19 @@ std::string longGageVerdictLine(const LongComputation& c) {
   return "Based on % Tol.: " + std::string(verdictText(c.verdicts.gage));
 }
 
+// The figures of the tolerance line each keep to the room before the next
+// label (and the frame): long measurement texts make the DataMask wider
+// than the line has columns for.
 std::string longToleranceFigure(const LongComputation& c) {
-  return longFigure(c.results[kTolerance], "#" + c.stageOne.dataMask);
+  return longFigure(c.results[kTolerance], "#" + c.stageOne.dataMask, 11);
 }
 
 std::string longProcessFigure(const LongComputation& c) {
-  return longFigure(c.results[kProcess], c.stageOne.dataMask);
+  return longFigure(c.results[kProcess], c.stageOne.dataMask, 9);
 }
 
 std::string longStudyVariationFigure(const LongComputation& c) {
-  return longFigure(c.results[kTV], c.stageOne.dataMask);
+  return longFigure(c.results[kTV], c.stageOne.dataMask, 12);
 }
 
 std::string longCategoriesFigure(const LongComputation& c, LongMedium medium) {
@@ -183,13 +194,14 @@ methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const Long
       line.items.push_back({12 * t, 12 * t, workbench::trimTrailingBlanks(grid.cell(p, op, t)), false,
                             static_cast<int>(kCellWidth)});
     // The figures of another operator may have been wider (a "%" value).
-    line.items.push_back({60, 60, longPartFigure(s.M(p, op), s.dataMask), false, 10});
-    line.items.push_back({70, 70, longPartFigure(s.R(p, op), s.dataMask), false, 10});
+    // Each figure keeps inside its column however wide the DataMask is.
+    line.items.push_back({60, 60, longPartFigure(s.M(p, op), s.dataMask, 9), false, 10});
+    line.items.push_back({70, 70, longPartFigure(s.R(p, op), s.dataMask, 10), false, 10});
     layout.push_back(std::move(line));
   }
   methodkit::addPaperBlanks(layout, 1);
   layout.push_back({18, true,
-                    {{2, 2, "AVG. MEAS:", false, 78}, at(13, longFigure(s.XA(op), s.dataMask)),
+                    {{2, 2, "AVG. MEAS:", false, 78}, at(13, longFigure(s.XA(op), s.dataMask, 16)),
                      at(30, "AVG. RANGE:"), at(42, longFigure(s.RB(op), s.dataMask))}});
   methodkit::addPaperBlanks(layout, 1);
   return layout;

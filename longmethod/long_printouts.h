@@ -60,6 +60,10 @@ LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& ses
 std::string longFigure(float v, std::string_view mask);
 // v with the mask, or "-------" for a deleted part.
 std::string longPartFigure(float v, std::string_view mask);
+// The same two, kept inside `width` columns (workbench::fitFigure): for the
+// columns a wide DataMask would run out of.
+std::string longFigure(float v, std::string_view mask, std::size_t width);
+std::string longPartFigure(float v, std::string_view mask, std::size_t width);
 
 // The screen shows the stored single values; the paper's table rows and
 // number of distinct categories take each value from its decimal text, so

@@ -101,9 +101,14 @@ class VerificationScreen {
   }
 
  private:
-  std::string formatted(float v) const { return workbench::formatMask(v, v_.dataFormat.mask); }
+  // Inside the range column, or from "UCL = " to the frame.
+  std::string formatted(float v, std::size_t width = kRangeWidth - 1) const {
+    return workbench::fitFigure(v, v_.dataFormat.mask, width);
+  }
   // RB and UCL: not available once every part is deleted.
-  std::string figure(float v) const { return workbench::isNotAvailable(v) ? std::string(workbench::kNotAvailableText) : formatted(v); }
+  std::string figure(float v, std::size_t width) const {
+    return workbench::isNotAvailable(v) ? std::string(workbench::kNotAvailableText) : formatted(v, width);
+  }
 
   std::string rangeText(int p) const {
     const float r = v_.stageOne.R(p, v_.currentOperator);
@@ -111,8 +116,8 @@ class VerificationScreen {
   }
 
   void averageAndLimit() {
-    s_.printAt(4, 40, "RB = " + figure(v_.stageOne.RB(v_.currentOperator)));
-    s_.printAt(4, 62, "UCL = " + figure(v_.stageOne.ucl));
+    s_.printAt(4, 40, "RB = " + figure(v_.stageOne.RB(v_.currentOperator), 16));
+    s_.printAt(4, 62, "UCL = " + figure(v_.stageOne.ucl, 12));
   }
 
   void partValues(int p) {

@@ -4,6 +4,7 @@
 // range gives NotAvailableValue instead of a number, so a computation always
 // runs to its end and shows "N/A" where a figure cannot be had.
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -16,18 +17,39 @@ inline constexpr float kNotAvailable = workbench::notAvailableValue();
 
 constexpr bool available(float v) { return !workbench::isNotAvailable(v); }
 
+// These run a few hundred times in each report computation: defined here so
+// that they are inlined there.
+
 // v, or NotAvailableValue when v is infinite or NaN.
-float checked(float v);
+inline float checked(float v) { return std::isfinite(v) ? v : kNotAvailable; }
 // a / b; not available for b = 0 or a missing factor.
-float quotient(float a, float b);
-float quotient(float a, std::optional<float> b);
-float product(float a, float b);
+inline float quotient(float a, float b) {
+  if (!available(a) || !available(b) || b == 0.0f) return kNotAvailable;
+  return checked(a / b);
+}
+inline float quotient(float a, std::optional<float> b) { return b ? quotient(a, *b) : kNotAvailable; }
+inline float product(float a, float b) {
+  if (!available(a) || !available(b)) return kNotAvailable;
+  return checked(a * b);
+}
 // part / whole x 100.
-float percentOf(float part, float whole);
+inline float percentOf(float part, float whole) { return product(quotient(part, whole), 100.0f); }
 // sqrt(a^2 + b^2), squares and sum in single precision.
-float rootOfSquares(float a, float b);
+inline float rootOfSquares(float a, float b) {
+  if (!available(a) || !available(b)) return kNotAvailable;
+  return checked(std::sqrt(a * a + b * b));
+}
 // The average of the available values, over as many as are available; not
 // available when none is.
-float averageOfAvailable(std::span<const float> values);
+inline float averageOfAvailable(std::span<const float> values) {
+  float sum = 0.0f;
+  int used = 0;
+  for (float v : values)
+    if (available(v)) {
+      sum += v;
+      ++used;
+    }
+  return quotient(sum, static_cast<float>(used));
+}
 
 }  // namespace methodkit

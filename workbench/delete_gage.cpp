@@ -12,6 +12,7 @@
 #include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_frame.h"
 
 namespace workbench {
@@ -40,7 +41,32 @@ bool isGageFileName(std::string_view name, std::string_view prefix, int gage) {
   return true;
 }
 
+GageFilesRemoved removeGageFiles(StudySession& session, const std::string& prefix, int gage,
+                                 int trapLocation) {
+  const std::string dir = dataDirectory(session);
+  const std::vector<std::string> names =
+      session.trap.run(location::kRemoveListDirectory, [&] { return session.files().list(dir); });
+  GageFilesRemoved removed;
+  for (const std::string& name : names) {
+    if (!isGageFileName(name, prefix, gage)) continue;
+    const std::string path = session.dataFile(name);
+    if (session.files().isDirectory(path)) continue;
+    ++removed.matched;
+    if (trapLocation != 0) {
+      session.trap.run(trapLocation, [&] { session.files().remove(path); });
+      continue;
+    }
+    try {
+      session.files().remove(path);
+    } catch (const console::DeviceFault&) {
+      removed.failed += " " + name;
+    }
+  }
+  return removed;
+}
+
 void removeGageWithFiles(StudySession& session) {
+  const SaveLock lock(session);
   Workspace& w = session.workspace;
   const int n = w.gageRecordNumber;
   const LibraryFiles files = activeLibrary(session);
@@ -54,22 +80,9 @@ void removeGageWithFiles(StudySession& session) {
   session.trap.run(location::kRemoveCloseAll, [&] { session.files().closeAll(); });
   auto& s = session.screen();
   s.printAt(17, 2, "Deleting all study data .....");
-  const std::string dir = dataDirectory(session);
-  const std::vector<std::string> names =
-      session.trap.run(location::kRemoveListDirectory, [&] { return session.files().list(dir); });
-  int matched = 0;
-  std::string failed;
-  for (const std::string& name : names) {
-    if (!isGageFileName(name, files.prefix, n)) continue;
-    const std::string path = session.dataFile(name);
-    if (session.files().isDirectory(path)) continue;
-    ++matched;
-    try {
-      session.files().remove(path);
-    } catch (const console::DeviceFault&) {
-      failed += " " + name;
-    }
-  }
+  const GageFilesRemoved removed = removeGageFiles(session, files.prefix, n, 0);
+  const int matched = removed.matched;
+  const std::string& failed = removed.failed;
   clearWorkspace(session);
   if (matched == 0) {
     s.printAt(18, 2, "No study files found for this gage.");

@@ -47,5 +47,12 @@ inline constexpr int kDataWriteRecord = 251;
 // Gage removal.
 inline constexpr int kRemoveCloseAll = 240;
 inline constexpr int kRemoveListDirectory = 241;
+// Files left at a free record by a save cut short, removed before a new gage
+// takes the record.
+inline constexpr int kRemoveLeftover = 242;
+
+// The save lock of the data directory.
+inline constexpr int kSaveLockOpen = 245;
+inline constexpr int kSaveLockBusy = 246;
 
 }  // namespace workbench::location

@@ -11,6 +11,7 @@
 #include "workbench/paged_list.h"
 #include "workbench/prompts.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_frame.h"
 #include "workbench/study_detail.h"
 #include "workbench/study_files.h"
@@ -115,6 +116,7 @@ void gageSave(StudySession& session) {
     return;
   }
   statusWord(session.con(), session.colours, Status::SaveGage);
+  const SaveLock lock(session);
   const LibraryFiles files = activeLibrary(session);
   int record = w.gageRecordNumber;
   if (w.gageStatus != kGageEdit) record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));
@@ -128,16 +130,20 @@ void gageSave(StudySession& session) {
     if (!w.dataSource) w.dataSource = 'R';  // a gage not read from the library is raw data
     gage.dataSource = w.dataSource;
   }
+  w.gageRecordNumber = record;
+  if (w.gageStatus == kGageNew) {
+    // The gage's directory and first study are whole before the library
+    // record names them: a save cut short leaves only files at a record that
+    // is still free, and those are cleared away here first.
+    removeGageFiles(session, files.prefix, record, location::kRemoveLeftover);
+    clearStudyPart(session);
+    for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
+    saveStudy(session);
+  }
   {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
     library.write(record, composeGageRecord(gage), location::kLibraryWriteGage);
     library.close(location::kLibraryClose);
-  }
-  w.gageRecordNumber = record;
-  if (w.gageStatus == kGageNew) {
-    clearStudyPart(session);
-    for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
-    saveStudy(session);
   }
   w.gageStatus = kGageEdit;
   w.unsavedGage = false;

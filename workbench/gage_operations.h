@@ -3,6 +3,7 @@
 // and save; the studies screen; delete gage; clear memory and the Workspace
 // clear.
 
+#include <string>
 #include <string_view>
 
 #include "workbench/study_session.h"
@@ -25,6 +26,16 @@ void resumeAfterTransfer(StudySession& session);
 // (prefix + n + "." + extension in the data directory), then clears the
 // Workspace; without asking. A gage already marked deleted is left alone.
 void removeGageWithFiles(StudySession& session);
+// Removes every file of gage n (prefix + n + "." + any extension) from the
+// data directory: how many there were, and the names of those that could
+// not be removed. With a trap location, a file that cannot be removed goes
+// to the ErrorTrap there instead (and is retried after F10).
+struct GageFilesRemoved {
+  int matched = 0;
+  std::string failed;  // " NAME" for each file left behind
+};
+GageFilesRemoved removeGageFiles(StudySession& session, const std::string& prefix, int gage,
+                                 int trapLocation);
 // Whether a directory entry is a file of gage n: prefix, n, "." and an
 // extension of one to three characters, letters in either case.
 bool isGageFileName(std::string_view name, std::string_view prefix, int gage);

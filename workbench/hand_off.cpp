@@ -9,11 +9,11 @@ namespace workbench {
 
 namespace {
 
-// A value never holds a line end; one that somehow does is cut there so the
-// 13 lines stay 13.
-std::string oneLine(std::string_view s) {
-  return std::string(s.substr(0, s.find_first_of("\r\n")));
-}
+// One rule for writing and reading: a line ends at LF, and one CR right
+// before it belongs to the line end. A CR anywhere in a value, even at its
+// end, therefore comes back as it went; only an LF cannot be carried, and a
+// value is cut there so that the 13 lines stay 13.
+std::string oneLine(std::string_view s) { return std::string(s.substr(0, s.find('\n'))); }
 
 std::optional<std::int16_t> parseInt16(std::string_view s) {
   int v = 0;

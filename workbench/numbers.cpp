@@ -1,10 +1,14 @@
 #include "workbench/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -73,14 +77,14 @@ std::string nonFiniteText(float v) {
   return v < 0 ? "-INF" : "INF";
 }
 
-std::string trimLeft(std::string_view s) {
+std::string_view trimLeft(std::string_view s) {
   const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+  return first == std::string_view::npos ? std::string_view() : s.substr(first);
 }
 
-std::string trimRight(std::string_view s) {
+std::string_view trimRight(std::string_view s) {
   const std::size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
 
 struct MaskField {
@@ -174,57 +178,136 @@ std::string fillFields(std::string_view mask, const std::vector<MaskField>& fiel
   return out;
 }
 
-// 10^k for 0 <= k <= 22, all exact in double.
-double exactPowerOfTen(int k) {
-  double p = 1.0;
-  for (int i = 0; i < k; ++i) p *= 10.0;
-  return p;
+using detail::kExactPowers;
+constexpr int kExactPowerCount = static_cast<int>(kExactPowers.size());
+// Up to 15 digits every integer is an exact double.
+constexpr int kExactMantissaDigits = 15;
+
+// Up to eight bytes from p (count of them), the first in the lowest byte,
+// zero bytes after them: fixed-size loads only, so no loop and no branch on
+// the exact length of the text.
+std::uint64_t loadUpTo8(const char* p, std::size_t count) {
+  std::uint64_t w = 0;
+  if (count >= 8) {
+    std::memcpy(&w, p, 8);
+  } else if (count >= 4) {
+    std::uint32_t lo = 0;
+    std::uint32_t hi = 0;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + count - 4, 4);  // overlaps lo with the same bytes
+    w = lo | (static_cast<std::uint64_t>(hi) << (8 * (count - 4)));
+  } else if (count > 0) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+    w = byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
+  }
+  return w;
 }
 
-double roundHalfEven(double x) {
-  if (!std::isfinite(x)) return x;
-  const double below = std::floor(x);
-  const double fraction = x - below;  // exact
-  if (fraction < 0.5) return below;
-  if (fraction > 0.5) return below + 1.0;
-  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+
+// The bytes below byte k (k < 8).
+std::uint64_t lowBytes(unsigned k) { return (std::uint64_t{1} << (8 * k)) - 1; }
+
+// The value of eight digit values 0..9, the most significant in the lowest
+// byte: pairs, then quadruples, then the whole, each step one multiply.
+std::uint64_t eightDigits(std::uint64_t d) {
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFULL;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (d * 10000 + (d >> 32)) & 0xFFFFFFFFULL;
+}
+
+// A number of at most seven digits and one point that ends within the eight
+// bytes at p, read all at once: its mantissa and the count of its decimals.
+// False when the number may go on past them (or is not there), for the
+// digit-by-digit reading.
+struct ShortNumber {
+  std::uint64_t mantissa = 0;
+  int decimals = 0;
+};
+
+bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
+  // The byte order above is that of little-endian machines; elsewhere every
+  // number is read digit by digit.
+  if constexpr (std::endian::native != std::endian::little) return false;
+  const std::uint64_t x = loadUpTo8(p, count) ^ kZeros;  // a digit byte is now 0..9
+  // The high bit of every byte that is not a digit (the zero bytes past the
+  // text included); the low seven bits are added without a carry between bytes.
+  const std::uint64_t other = (((x & kLowSeven) + 0x7676767676767676ULL) | x) & kHighBits;
+  // The first of them ends the number, unless it is a point: then the next
+  // one does.
+  const std::uint64_t afterFirst = other & (other - 1);
+  const auto first = static_cast<unsigned>(std::countr_zero(other)) / 8;   // 8 when none
+  const auto second = static_cast<unsigned>(std::countr_zero(afterFirst)) / 8;
+  const bool point = first < 8 && ((x >> (8 * first)) & 0xFF) == ('.' ^ 0x30);
+  const unsigned end = point ? second : first;
+  if (end >= 8) return false;  // it may go on past the eight bytes
+  // The digits without the point: those below it, and those above it moved
+  // down one byte (with no point, nothing above the end is kept).
+  const std::uint64_t below = lowBytes(first);
+  const std::uint64_t kept = (x & below) | ((x >> 8) & ~below);
+  const unsigned digits = end - (point ? 1 : 0);
+  // Leading zero digits in the low bytes make them eight, and the bytes past
+  // the last digit go out at the top.
+  out.mantissa = digits == 0 ? 0 : eightDigits(kept << (8 * (8 - digits)));
+  out.decimals = point ? static_cast<int>(second - first - 1) : 0;
+  return true;
+}
+
+// The value of a number too long to be read in one go: digit by digit.
+[[gnu::noinline]] double longNumberValue(const char* first, const char* last) {
+  const char* p = first;
+  const char* point = nullptr;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  bool nonZeroInteger = false;
+  for (; p != last; ++p) {
+    const char c = *p;
+    if (c >= '0' && c <= '9') {
+      if (!point && c != '0') nonZeroInteger = true;
+      if (digits < kExactMantissaDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+    } else if (c == '.' && !point) {
+      point = p;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return 0.0;
+  const long decimals = point ? static_cast<long>(p - point - 1) : 0;
+  if (digits <= kExactMantissaDigits && decimals <= kExactPowerCount - 1)
+    return static_cast<double>(mantissa) / kExactPowers[static_cast<std::size_t>(decimals)];
+  double v = 0.0;
+  const auto [end, error] = std::from_chars(first, p, v, std::chars_format::fixed);
+  (void)end;
+  // Too many digits for a double: huge when an integer digit is not 0,
+  // otherwise too small to be anything but 0.
+  if (error == std::errc::result_out_of_range) v = nonZeroInteger ? HUGE_VAL : 0.0;
+  return v;
 }
 
 }  // namespace
 
 double valueOf(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  while (p != last && *p == ' ') ++p;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
+  if (p != last && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
   }
-  std::string integer;
-  std::string fraction;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      (point ? fraction : integer).push_back(c);
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (integer.empty() && fraction.empty()) return 0.0;
-  const std::string number =
-      (integer.empty() ? "0" : integer) + "." + (fraction.empty() ? "0" : fraction);
+  // The number is read where it stands. A measurement's number (up to seven
+  // digits) is read in one go: its mantissa and the power of ten are exact
+  // doubles (below 2^53), so their IEEE quotient is the correctly rounded
+  // value of the text, the same double from_chars gives, without its general
+  // machinery. A longer one is read digit by digit.
   double v = 0.0;
-  const auto [end, error] =
-      std::from_chars(number.data(), number.data() + number.size(), v, std::chars_format::fixed);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
-    // Too many digits for a double: huge when an integer digit is not 0,
-    // otherwise too small to be anything but 0.
-    v = integer.find_first_not_of('0') == std::string::npos ? 0.0 : HUGE_VAL;
-  }
+  if (ShortNumber n; readShortNumber(p, static_cast<std::size_t>(last - p), n))
+    v = static_cast<double>(n.mantissa) / kExactPowers[static_cast<std::size_t>(n.decimals)];
+  else
+    v = longNumberValue(p, last);
   if (v == 0.0) return 0.0;
   return negative ? -v : v;
 }
@@ -270,47 +353,68 @@ double decimalTextValue(float v) {
   return v < 0 ? -value : value;
 }
 
-float roundTo(double v, int decimals) {
-  constexpr int kExactPowers = 22;
-  double up = 0.0;
-  double down = 0.0;
-  if (decimals >= 0 && decimals <= kExactPowers) {
-    up = exactPowerOfTen(decimals);
-    down = 1.0 / up;
-  } else if (decimals < 0 && decimals >= -kExactPowers) {
-    down = exactPowerOfTen(-decimals);
-    up = 1.0 / down;
-  } else {
-    up = std::pow(10.0, decimals);
-    down = std::pow(10.0, -decimals);
-  }
-  return static_cast<float>(roundHalfEven(v * up) * down);
+namespace detail {
+
+float roundToFarDecimals(double v, int decimals) {
+  return static_cast<float>(roundHalfEven(v * std::pow(10.0, decimals)) * std::pow(10.0, -decimals));
 }
+
+}  // namespace detail
 
 std::string formatMask(double v, std::string_view mask) {
   const std::vector<MaskField> fields = findFields(mask);
   return fillFields(mask, fields, {v});
 }
 
+std::string fitFigure(double v, std::string_view mask, std::size_t width) {
+  const auto rightAligned = [width](std::string text) -> std::optional<std::string> {
+    const std::size_t digits = text.find_first_not_of(' ');
+    text.erase(0, digits == std::string::npos ? text.size() : digits);
+    if (text.size() > width || (!text.empty() && text[0] == '%')) return std::nullopt;
+    return std::string(width - text.size(), ' ') + text;
+  };
+  std::string full = formatMask(v, mask);
+  if (full.size() <= width) return full;
+  if (auto fitted = rightAligned(full)) return *fitted;
+  const std::size_t point = mask.find('.');
+  const std::size_t decimals = point == std::string_view::npos ? 0 : mask.size() - point - 1;
+  for (std::size_t d = std::min(decimals, width) + 1; d-- > 0;) {
+    if (d + 1 >= width) continue;
+    const std::string fewer = std::string(width, '#').substr(0, width - d - 1) + "." + std::string(d, '#');
+    if (auto fitted = rightAligned(formatMask(v, fewer))) return *fitted;
+  }
+  return std::string(width, '*');
+}
+
 std::string formatMaskFields(std::string_view mask, std::initializer_list<double> values) {
   return fillFields(mask, findFields(mask), values);
 }
 
-DataFormat dataFormat(std::span<const std::string> texts) {
+namespace {
+
+template <typename Text>
+DataFormat dataFormatOf(std::span<const Text> texts) {
   std::size_t integerWidth = 0;
   std::size_t decimals = 0;
-  for (const std::string& text : texts) {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) {
+  for (const std::string_view text : texts) {
+    // A plain loop: a text is a few characters, shorter than a call of memchr.
+    const auto point = static_cast<std::size_t>(std::find(text.begin(), text.end(), '.') - text.begin());
+    if (point == text.size()) {
       integerWidth = std::max(integerWidth, trimRight(trimLeft(text)).size());
     } else {
-      const std::string_view all(text);
-      integerWidth = std::max(integerWidth, trimLeft(all.substr(0, point)).size());
-      decimals = std::max(decimals, trimRight(all.substr(point + 1)).size());
+      integerWidth = std::max(integerWidth, trimLeft(text.substr(0, point)).size());
+      decimals = std::max(decimals, trimRight(text.substr(point + 1)).size());
     }
   }
-  return DataFormat{std::string(integerWidth, '#') + "." + std::string(decimals, '#'),
-                    static_cast<int>(decimals)};
+  DataFormat format{std::string(integerWidth + 1 + decimals, '#'), static_cast<int>(decimals)};
+  format.mask[integerWidth] = '.';
+  return format;
 }
+
+}  // namespace
+
+DataFormat dataFormat(std::span<const std::string> texts) { return dataFormatOf(texts); }
+
+DataFormat dataFormat(std::span<const std::string_view> texts) { return dataFormatOf(texts); }
 
 }  // namespace workbench

@@ -4,7 +4,10 @@
 // print masks, the mask and decimals derived from the measurement texts, and
 // the NotAvailableValue marker.
 
+#include <array>
 #include <bit>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -63,6 +66,65 @@ double decimalTextValue(float v);
 // (266.5 in double) gives 2.66 and 2.675 (267.5) gives 2.68.
 float roundTo(double v, int decimals);
 
+// What roundTo is made of, here so that it is inlined into the computations,
+// which round every range and limit.
+namespace detail {
+
+// The powers of ten that are exact doubles, 10^0 to 10^22.
+inline constexpr std::array<double, 23> kExactPowers = [] {
+  std::array<double, 23> powers{};
+  double p = 1.0;
+  for (double& power : powers) {
+    power = p;
+    p *= 10.0;
+  }
+  return powers;
+}();
+
+// The reciprocals of those powers: 1.0 / 10^d as the division gives it,
+// taken once here instead of on every rounding.
+inline constexpr std::array<double, 23> kExactPowerReciprocals = [] {
+  std::array<double, 23> reciprocals{};
+  for (std::size_t d = 0; d < reciprocals.size(); ++d) reciprocals[d] = 1.0 / kExactPowers[d];
+  return reciprocals;
+}();
+
+// The nearest integer, an exact half to the even one: the hardware's own
+// rounding in the default mode, done in place. Below 2^52 the sum of a
+// magnitude and 2^52 has no bits below the units, so adding 2^52 rounds the
+// magnitude to a whole number (halves to even) and taking it away again is
+// exact; from 2^52 up every double is whole already. A value between -1/2
+// and 0 gives +0 (as floor-and-compare rounding does), only -0 itself stays
+// -0.
+inline double roundHalfEven(double x) {
+  constexpr double kWhole = 4503599627370496.0;  // 2^52
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < kWhole)) return x;  // whole, infinite or NaN
+  const double r = std::copysign((magnitude + kWhole) - kWhole, x);
+  return r == 0.0 && x != 0.0 ? 0.0 : r;
+}
+
+// More than 22 decimals either way, where 10^d is not exact.
+float roundToFarDecimals(double v, int decimals);
+
+}  // namespace detail
+
+inline float roundTo(double v, int decimals) {
+  constexpr int kExact = static_cast<int>(detail::kExactPowers.size());
+  double up = 0.0;
+  double down = 0.0;
+  if (decimals >= 0 && decimals < kExact) {
+    up = detail::kExactPowers[static_cast<std::size_t>(decimals)];
+    down = detail::kExactPowerReciprocals[static_cast<std::size_t>(decimals)];
+  } else if (decimals < 0 && decimals > -kExact) {
+    down = detail::kExactPowers[static_cast<std::size_t>(-decimals)];
+    up = detail::kExactPowerReciprocals[static_cast<std::size_t>(-decimals)];
+  } else {
+    return detail::roundToFarDecimals(v, decimals);
+  }
+  return static_cast<float>(detail::roundHalfEven(v * up) * down);
+}
+
 // ---------------------------------------------------------------------------
 // Print masks
 //
@@ -95,6 +157,14 @@ std::string formatMask(double v, std::string_view mask);
 // of values must be the number of fields (std::invalid_argument otherwise).
 std::string formatMaskFields(std::string_view mask, std::initializer_list<double> values);
 
+// A figure that must stay inside `width` columns (the room before the next
+// label): the mask's figure when it fits; otherwise the same figure without
+// the blanks before its digits, right-aligned in the width; otherwise the
+// value with more places before the point and as many of the mask's
+// decimals as fit, the point kept; otherwise `width` asterisks, so that a
+// figure never shows wrong digits.
+std::string fitFigure(double v, std::string_view mask, std::size_t width);
+
 // ---------------------------------------------------------------------------
 // DataMask and DataDecimals
 //
@@ -113,6 +183,7 @@ struct DataFormat {
 };
 
 DataFormat dataFormat(std::span<const std::string> texts);
+DataFormat dataFormat(std::span<const std::string_view> texts);
 
 // ---------------------------------------------------------------------------
 // NotAvailableValue

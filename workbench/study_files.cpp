@@ -8,6 +8,7 @@
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
 #include "workbench/record_file.h"
+#include "workbench/save_lock.h"
 #include "workbench/study_header_record.h"
 
 namespace workbench {
@@ -55,8 +56,17 @@ StudyIndexHeader readDirectoryHeader(StudySession& session) {
   const std::string name = indexName(session);
   if (!dataFileExists(session, name)) return {};
   RecordFile index(session, name, kIndexRecordLength, location::kIndexOpen);
-  if (index.records(location::kIndexLength) < 1) return {};
-  return splitIndexHeader(index.read(1, location::kIndexReadHeader));
+  const long records = index.records(location::kIndexLength);
+  if (records < 1) return {};
+  const StudyIndexHeader header = splitIndexHeader(index.read(1, location::kIndexReadHeader));
+  // The study list walks the chain from its first study; a header that
+  // disagrees with it (damaged, or left behind by a deletion cut short after
+  // the study was unchained) is read as the chain says, so that the study
+  // retrieved with the gage is the last one listed. The next save of the
+  // directory writes the header anew.
+  const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+  if (chain.empty()) return header;
+  return {static_cast<int>(chain.size()), chain.back()};
 }
 
 StudyIndexHeader loadDirectoryHeader(StudySession& session) {
@@ -145,6 +155,7 @@ bool retrieveStudy(StudySession& session, int study) {
 void saveStudyData(StudySession& session) {
   Workspace& w = session.workspace;
   statusWord(session.con(), session.colours, Status::SaveStudy);
+  const SaveLock lock(session);
   RecordFile file(session, dataName(session, w.studyNumber), kStudyRecordLength, location::kDataOpen);
   const long records = file.records(location::kDataLength);
   const int count = session.method.dataRecordCount(session);
@@ -170,64 +181,69 @@ bool countsInRange(const StudySession& session) {
 }
 
 StudySaveOutcome writeStudy(StudySession& session) {
+  const SaveLock lock(session);
   Workspace& w = session.workspace;
+  RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
+  const long records = index.records(location::kIndexLength);
   StudyIndexEntry entry;
   int study = 0;
-  {
-    RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
-    const long records = index.records(location::kIndexLength);
-    if (w.studyLoaded && w.studyNumber > 0) {
-      entry = readEntry(index, records, w.studyNumber);
-      // A study no longer in the directory is saved as a new one.
-      if (live(entry, w.studyNumber)) study = w.studyNumber;
-    }
-    if (study == 0) {
-      const StudyIndexHeader header =
-          records >= 1 ? splitIndexHeader(index.read(1, location::kIndexReadHeader)) : StudyIndexHeader{};
-      const long number = std::max<long>(records, 1);
-      if (number > kMaxStudyNumber) {
-        index.close(location::kIndexClose);
-        return StudySaveOutcome::DirectoryFull;
-      }
-      study = static_cast<int>(number);
-      int previous = header.lastStudy;
-      StudyIndexEntry last = readEntry(index, records, previous);
-      if (!live(last, previous) || last.next != 0) {
-        // The header names no study of the directory, or one the chain goes
-        // on from: the new study goes behind the end of the chain as far as
-        // it can be walked, so that no study is cut off from the list.
-        const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
-        previous = chain.empty() ? 0 : chain.back();
-        last = readEntry(index, records, previous);
-      }
-      if (live(last, previous)) {
-        last.next = study;
-        index.write(previous + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
-      } else {
-        previous = 0;
-      }
-      entry = StudyIndexEntry{study, previous, 0, "", "", ""};
-      const StudyIndexHeader updated{std::min(header.studies + 1, kMaxStudyNumber), study};
-      index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
-      w.indexStudies = updated.studies;
-    }
-    entry.date = w.studyDate;
-    entry.partNumber = w.text(StudyText::PartNumber);
-    entry.characteristic = w.text(StudyText::Characteristic);
-    index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
-    index.close(location::kIndexClose);
+  if (w.studyLoaded && w.studyNumber > 0) {
+    entry = readEntry(index, records, w.studyNumber);
+    // A study no longer in the directory is saved as a new one.
+    if (live(entry, w.studyNumber)) study = w.studyNumber;
   }
-  w.studyNumber = study;
-  w.studyNumberText = std::to_string(study);
+  const bool created = study == 0;
+  int previous = 0;
+  StudyIndexEntry last;
+  StudyIndexHeader updated;
+  if (created) {
+    const long number = std::max<long>(records, 1);
+    if (number > kMaxStudyNumber) {
+      index.close(location::kIndexClose);
+      return StudySaveOutcome::DirectoryFull;
+    }
+    study = static_cast<int>(number);
+    // The new study goes behind the end of the chain as the study list walks
+    // it from the first study. A damaged header may name another study as
+    // the last, or count more or fewer studies than the chain holds: it is
+    // written anew from the chain, so that header and list agree again.
+    const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+    previous = chain.empty() ? 0 : chain.back();
+    last = readEntry(index, records, previous);
+    entry = StudyIndexEntry{study, previous, 0, "", "", ""};
+    updated = StudyIndexHeader{std::min(static_cast<int>(chain.size()) + 1, kMaxStudyNumber), study};
+  }
+  entry.date = w.studyDate;
+  entry.partNumber = w.text(StudyText::PartNumber);
+  entry.characteristic = w.text(StudyText::Characteristic);
+
+  // The study file is whole before the directory names it, and the entry of
+  // a new study is written last: the chain link and the header that lead to
+  // it point at nothing until then, and the file does not grow by a record,
+  // so a save cut short before the entry takes the same study number again
+  // and writes the same bytes.
   {
     RecordFile file(session, dataName(session, study), kStudyRecordLength, location::kDataOpen);
-    const std::string previous =
+    const std::string before =
         file.records(location::kDataLength) >= 1 ? file.read(1, location::kDataReadHeaderForSave) : "";
     const std::string header = composeStudyHeader(
-        *activeLibrary(session).header, [&](StudyText t) { return w.text(t); }, previous);
+        *activeLibrary(session).header, [&](StudyText t) { return w.text(t); }, before);
     file.write(1, header, location::kDataWriteHeader);
     file.close(location::kDataClose);
   }
+  if (created) {
+    if (previous != 0) {
+      last.next = study;
+      index.write(previous + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
+    }
+    index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
+    w.indexStudies = updated.studies;
+  }
+  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
+  index.close(location::kIndexClose);
+
+  w.studyNumber = study;
+  w.studyNumberText = std::to_string(study);
   setCountsFromTexts(session);
   w.studyLoaded = true;
   w.studyPosition = study;
@@ -235,6 +251,7 @@ StudySaveOutcome writeStudy(StudySession& session) {
 }
 
 bool deleteStudyFiles(StudySession& session) {
+  const SaveLock lock(session);
   Workspace& w = session.workspace;
   const int s = w.studyNumber;
   w.gageRemoved = false;
@@ -268,6 +285,9 @@ bool deleteStudyFiles(StudySession& session) {
     } else {
       header.lastStudy = hasBefore ? p : 0;
     }
+    // The header is written from the chain as it stands without the study:
+    // the link writes above have taken it out of the list already, so a
+    // deletion cut short after them reads as done.
     header.studies -= 1;
     if (header.studies <= 0) {
       if (!hasBefore && !hasAfter) {
@@ -278,6 +298,9 @@ bool deleteStudyFiles(StudySession& session) {
       }
       header.studies = 1;  // the count was short: other studies are still chained
     }
+    std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
+    std::erase(chain, s);
+    if (!chain.empty()) header = {static_cast<int>(chain.size()), chain.back()};
     index.write(1, composeIndexHeader(header), location::kIndexWriteHeaderDelete);
     const std::string name = dataName(session, s);
     if (dataFileExists(session, name))

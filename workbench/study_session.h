@@ -32,6 +32,7 @@ struct StudySession {
   HandOffValues handOff;
   int screenNumber = 1;
   int mode = 1;
+  int saveLocks = 0;  // saves in progress holding the data directory's save lock
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }

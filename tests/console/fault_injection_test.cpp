@@ -4,6 +4,9 @@
 
 #include "fault_code.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -111,6 +114,25 @@ TEST_F(FaultInjectionTest, FailedTextWriteLeavesTheOldFileWholeAndNoTemporary) {
   EXPECT_EQ(files.list("."), std::vector<std::string>{"CAL.PTH"});
   files.writeText("CAL.PTH", "\"D:\\\"\r\n");
   EXPECT_EQ(bytesOf("CAL.PTH"), "\"D:\\\"\r\n");
+}
+
+TEST_F(FaultInjectionTest, TemporaryLeftByAKilledWriteGoesAtTheNextWrite) {
+  // A program killed between creating its temporary file and renaming it
+  // cannot remove it; the next write of the same file does, as long as that
+  // program is gone. A running program's temporary and other files stay.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string orphan = ".CAL.PTH." + std::to_string(gone) + ".1";
+  const std::string running = ".CAL.PTH." + std::to_string(::getppid()) + ".1";
+  put(orphan, "\"HALF");
+  put(running, "\"OTHER");
+  put(".GLN-LIB." + std::to_string(gone) + ".1", "");
+  files.writeText("CAL.PTH", "\"D:\\\"\r\n");
+  EXPECT_EQ(bytesOf("CAL.PTH"), "\"D:\\\"\r\n");
+  EXPECT_FALSE(fs::exists(dir.path() / orphan));
+  EXPECT_TRUE(fs::exists(dir.path() / running));
+  EXPECT_TRUE(fs::exists(dir.path() / (".GLN-LIB." + std::to_string(gone) + ".1")));
 }
 
 TEST_F(FaultInjectionTest, ProgramStartFailuresAreReturned) {

@@ -202,5 +202,20 @@ TEST_F(FilesTest, OneDirectoryWrittenInDifferentWaysHasOneIdentity) {
   EXPECT_NE(files.identity("C:\\PROC")->device, data->device);
 }
 
+TEST_F(FilesTest, RemovesAndProbesNamesSpeltAsStoredOrInAnotherCase) {
+  put("GLN-1.1", "one");
+  put("GLN-1.2", "two");
+  put("gln-1.3", "three");
+  files.makeDirectory("SUB");
+  EXPECT_TRUE(files.isDirectory("SUB"));
+  EXPECT_TRUE(files.isDirectory("sub"));
+  EXPECT_FALSE(files.isDirectory("GLN-1.1"));
+  EXPECT_FALSE(files.isDirectory("NOSUCH"));
+  files.remove("GLN-1.1");  // as stored
+  files.remove("gln-1.2");  // in another case
+  files.remove("GLN-1.3");
+  EXPECT_EQ(files.list("."), (std::vector<std::string>{"SUB"}));
+}
+
 }  // namespace
 }  // namespace console

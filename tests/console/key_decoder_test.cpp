@@ -212,8 +212,55 @@ TEST(KeyDecoderBursts, TypeAheadAltAndUnknownSequences) {
       {"non-ASCII dropped", std::vector<InputEvent>{InputEvent::character(0xE9)} + bytes("e"), {ch('e')}},
       {"Alt+non-ASCII is Esc then nothing", std::vector<InputEvent>{InputEvent::character(27), InputEvent::character(0xE9)}, {ch(key::kEsc)}},
   };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    std::vector<KeyValue> keys = decoder.decode(c.burst);
+    decoder.dropPending();  // nothing more arrives
+    EXPECT_EQ(show(keys), show(c.keys)) << c.what;
+  }
+}
+
+struct ReadsCase {
+  const char* what;
+  std::vector<std::vector<InputEvent>> reads;  // one burst per read
+  std::vector<std::vector<KeyValue>> keys;     // the keys after each read
+  bool pendingAtEnd = false;
+};
+
+TEST(KeyDecoderBursts, EscAtOnceAndSequencesSplitAcrossReads) {
+  const std::vector<ReadsCase> cases = {
+      {"lone Esc is the key at once", {bytes("\033")}, {{ch(key::kEsc)}}},
+      {"Esc, later another Esc", {bytes("\033"), bytes("\033")}, {{ch(key::kEsc)}, {ch(key::kEsc)}}},
+      {"Esc Esc in one read", {bytes("\033\033")}, {{ch(key::kEsc), ch(key::kEsc)}}},
+      {"Esc and a whole sequence in one read", {bytes("\033\033[B")}, {{ch(key::kEsc), ext(key::kDown)}}},
+      {"Esc, later a whole sequence", {bytes("\033"), bytes("\033OQ")}, {{ch(key::kEsc)}, {ext(key::kF2)}}},
+      {"CSI cut after the introducer", {bytes("\033["), bytes("A")}, {{}, {ext(key::kUp)}}},
+      {"SS3 cut after the introducer", {bytes("\033O"), bytes("P")}, {{}, {ext(key::kF1)}}},
+      {"cut inside the parameters", {bytes("\033[1"), bytes("5~")}, {{}, {ext(key::kF5)}}},
+      {"cut in three pieces", {bytes("\033[1;"), bytes("5"), bytes("C")}, {{}, {}, {ext(key::kCtrlRight)}}},
+      {"Linux console F3 cut", {bytes("\033[["), bytes("C")}, {{}, {ext(key::kF3)}}},
+      {"keys before the cut come at once", {bytes("a\033[2"), bytes("~b")}, {{ch('a')}, {ext(key::kIns), ch('b')}}},
+      {"the rest of a cut unknown key is dropped", {bytes("\033[29"), bytes("~5")}, {{}, {ch('5')}}},
+      {"a key code breaks the cut sequence off", {bytes("\033[1"), code(KEY_F(3))}, {{}, {ext(key::kF3)}}},
+      {"still cut when the read ends", {bytes("\033["), bytes("1;")}, {{}, {}}, true},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    ASSERT_EQ(c.reads.size(), c.keys.size()) << c.what;
+    for (std::size_t r = 0; r < c.reads.size(); ++r)
+      EXPECT_EQ(show(decoder.decode(c.reads[r])), show(c.keys[r])) << c.what << ", read " << r + 1;
+    EXPECT_EQ(decoder.sequencePending(), c.pendingAtEnd) << c.what;
+  }
+}
+
+TEST(KeyDecoderBursts, APendingSequenceThatNeverEndsIsDropped) {
   KeyDecoder decoder;
-  for (const auto& c : cases) EXPECT_EQ(show(decoder.decode(c.burst)), show(c.keys)) << c.what;
+  EXPECT_EQ(show(decoder.decode(bytes("\033[1;"))), show({}));
+  ASSERT_TRUE(decoder.sequencePending());
+  decoder.dropPending();
+  EXPECT_FALSE(decoder.sequencePending());
+  // What comes next is read on its own, not as the end of the old sequence.
+  EXPECT_EQ(show(decoder.decode(bytes("5C"))), show({ch('5'), ch('C')}));
 }
 
 TEST(Cp437, BoxCharactersAndSymbols) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/key_decoder.h"
@@ -68,8 +69,16 @@ void drawFrame(Screen& s, const std::string& title) {
     drawFrame(console->screen(), "SMOKE FIRST");
     console->present();
     report(reportFd, "ready");
+    int column = 3;
     for (;;) {
       const KeyValue k = console->readKey();
+      if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'p') {
+        // Typed into a field: shown where the cursor stands, which moves on.
+        console->screen().setColour(15, 9);
+        console->screen().printAt(5, column, k);
+        column = column < 70 ? column + 1 : 3;
+        console->present();
+      }
       if (k == "x") {
         console->prepareForExec();
         setenv(kReportFdVariable, std::to_string(reportFd).c_str(), 1);
@@ -96,7 +105,8 @@ void drawFrame(Screen& s, const std::string& title) {
 
 class PtyChild {
  public:
-  explicit PtyChild(const char* term) {
+  // escDelay: the user's ESCDELAY, or none.
+  explicit PtyChild(const char* term, const char* escDelay = nullptr) {
     int reportPipe[2];
     if (pipe(reportPipe) != 0) return;
     winsize size{};
@@ -106,7 +116,10 @@ class PtyChild {
     if (pid_ == 0) {
       close(reportPipe[0]);
       setenv("TERM", term, 1);
-      unsetenv("ESCDELAY");
+      if (escDelay)
+        setenv("ESCDELAY", escDelay, 1);
+      else
+        unsetenv("ESCDELAY");
       unsetenv(terminal_state::kOriginalVariable);
       termios before{};
       tcgetattr(STDOUT_FILENO, &before);
@@ -147,8 +160,21 @@ class PtyChild {
   bool waitForOutput(std::string_view text, int timeoutMs = 3000) {
     return waitUntil([&] { return output_.find(text, mark_) != std::string::npos; }, timeoutMs);
   }
+  // Reads what the program has written until it has been quiet for quietMs:
+  // all of a frame that was already on its way.
+  void drainOutput(int quietMs = 30) {
+    for (;;) {
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, quietMs) <= 0 || !(fd.revents & POLLIN)) return;
+      char buf[4096];
+      const ssize_t n = read(master_, buf, sizeof buf);
+      if (n <= 0) return;
+      output_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
   // Later output searches start from here.
   void markOutput() { mark_ = output_.size(); }
+  std::string outputSinceMark() const { return output_.substr(mark_); }
   const std::string& output() const { return output_; }
   std::string outputTail() const {
     return testing::PrintToString(output_.substr(output_.size() > 2000 ? output_.size() - 2000 : 0));
@@ -206,6 +232,18 @@ TEST_P(TerminalSmoke, DrawsAndDecodesEveryKey) {
   const bool sixteen = std::string_view(term).ends_with("256color");
   EXPECT_TRUE(child.waitForOutput(sixteen ? "\x1B[97m\x1B[104m" : "\x1B[44m")) << child.outputTail();
 
+  // A character typed in the colours of most of the page costs the terminal
+  // that character and hardly more: no colour change, no attribute reset.
+  // The rest of the first frame is read first, so that it is not counted.
+  child.drainOutput();
+  child.markOutput();
+  child.send("k");
+  EXPECT_EQ(child.nextReport(), hex("k"));
+  EXPECT_TRUE(child.waitForOutput("k"));
+  if (sixteen) {
+    EXPECT_LE(child.outputSinceMark().size(), 12u) << testing::PrintToString(child.outputSinceMark());
+  }
+
   // Each sequence of the table, as one write, and waited for: all decode
   // under this TERM, through terminfo's codes or the added definitions.
   for (const auto& s : escapeSequences()) {
@@ -232,6 +270,14 @@ TEST_P(TerminalSmoke, DrawsAndDecodesEveryKey) {
   EXPECT_EQ(child.nextReport(), "62") << "Alt+x is dropped";
   child.send("1\x1b[12~2\x1bOH3");
   for (const char* expected : {"31", "003c", "32", "0047", "33"}) EXPECT_EQ(child.nextReport(), expected);
+  // A sequence that reaches the program in two pieces is still one key.
+  for (const auto& [first, rest, expected] : {std::tuple{"\x1b[", "A", "0048"}, std::tuple{"\x1bO", "P", "003b"},
+                                              std::tuple{"\x1b[1;", "5D", "0073"}}) {
+    child.send(first);
+    usleep(30000);
+    child.send(rest);
+    EXPECT_EQ(child.nextReport(), expected) << "split after " << hex(first);
+  }
 
   // A smaller window asks to be enlarged; the old size brings the page back.
   child.markOutput();
@@ -269,6 +315,27 @@ INSTANTIATE_TEST_SUITE_P(Terms, TerminalSmoke,
                              if (c == '-') c = '_';
                            return name;
                          });
+
+// A user's ESCDELAY, for a slow line, still holds: a lone Esc waits that
+// long for a sequence to follow; a function key still decodes, and so does
+// one whose rest comes later, within that time.
+TEST(TerminalSmokeEscDelay, AUsersEscDelayMakesALoneEscWait) {
+  if (!haveTerminfo("xterm-256color")) GTEST_SKIP() << "no terminfo entry xterm-256color";
+  PtyChild child("xterm-256color", "400");
+  ASSERT_TRUE(child.started());
+  ASSERT_EQ(child.nextReport(), "ready");
+  child.send("\x1b");
+  EXPECT_EQ(child.nextReport(200), std::nullopt) << "a lone Esc acted before ESCDELAY";
+  EXPECT_EQ(child.nextReport(), "1b");
+  child.send("\x1bOQ");
+  EXPECT_EQ(child.nextReport(), "003c");
+  child.send("\x1b[");
+  usleep(150000);
+  child.send("B");
+  EXPECT_EQ(child.nextReport(), "0050") << "Down, cut after its introducer";
+  child.send("q");
+  EXPECT_EQ(child.nextReport(), "71");
+}
 
 // Runs only as the second program of the chain above (exec'ed by its child).
 TEST(TerminalSmokeHelper, SecondProgramOfChain) {

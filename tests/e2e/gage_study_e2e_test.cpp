@@ -42,10 +42,11 @@ TEST_F(GageAndStudy, SavedGageAndStudyAreRetrievedAfterARestart) {
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
 
-  // F5: the gage and its first study.
+  // F5: the gage and its first study; the library record, which names
+  // them, is written last.
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
-                                "the first study written"));
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
+                                "the gage written"));
   EXPECT_EQ(read("DATA/GLN-LIB"),
             "A" + padded("MIC-7", 15) + padded("MICROMETER", 15) + padded("OUTSIDE 0-1", 20) + std::string(24, ' '));
   const std::string index = read("DATA/GLN-1.IDX");
@@ -65,9 +66,11 @@ TEST_F(GageAndStudy, SavedGageAndStudyAreRetrievedAfterARestart) {
   terminal->type("in");
   ASSERT_TRUE(terminal->waitForText(5, 58, "IN"));
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").substr(16, 2) == "IN"; },
-                                "the study header rewritten"));
-  EXPECT_EQ(read("DATA/GLN-1.IDX").substr(70 + 19, 20), padded("PN-100", 20));
+  // The directory entry is written after the study file.
+  ASSERT_TRUE(terminal->waitFor(
+      [&](const Screen&) { return read("DATA/GLN-1.IDX").substr(70 + 19, 20) == padded("PN-100", 20); },
+      "the directory entry rewritten"));
+  EXPECT_EQ(read("DATA/GLN-1.1").substr(16, 2), "IN");
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
 

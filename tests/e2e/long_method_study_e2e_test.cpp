@@ -62,7 +62,7 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
                                 "the gage and its first study written"));
 
   // The template: 2 operators, 2 parts, 2 trials.
@@ -162,7 +162,7 @@ TEST_F(LongMethodStudy, StudyClearedOnStudyDetailLeavesNoReadingsForTheNextStudy
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
   terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
                                 "the gage and its first study written"));
 
   // Study 1: 2 operators, 1 part, 2 trials, its readings saved.

@@ -151,13 +151,14 @@ TEST(PrintedReport, FiguresNotComputedReadNotAvailable) {
   EXPECT_EQ(lines[29], "No. Distinct Categories:" + b(1) + "N/A");
 }
 
-TEST(PrintedReport, AFigureTooWideForItsPlacePushesTheNextItemOnByOneBlank) {
-  // The label then ends at column 45, so the process follows it after a blank.
+TEST(PrintedReport, AFigureTooWideForItsPlaceKeepsToItsColumns) {
+  // "##.##" has no room for 110000000: the figure gives up a decimal so that
+  // it ends before "Process (Adjusted):", which keeps its column.
   auto slots = fullSlots();
   slots.push_back({kTolerance, 110000000.0f});
   const auto lines = longReportPrintout(headerTexts(), withSlots("#.##", slots));
-  EXPECT_EQ(lines.at(28), "Tolerance:" + b(2) + "%110000000.00" + b(1) + "Process (Adjusted):" + b(1) +
-                              "0.14" + b(4) + "Study Var.:" + b(2) + "4.12");
+  EXPECT_EQ(lines.at(28), "Tolerance:" + b(2) + "110000000.0" + b(1) + "Process (Adjusted):" + b(1) +
+                              "0.14" + b(6) + "Study Var.:" + b(2) + "4.12");
 }
 
 TEST(PrintedDataTable, EveryOperatorOnOnePage) {

@@ -222,6 +222,20 @@ TEST_F(ReportScreen, StudiesThatCannotBeComputedOpenWithNotAvailable) {
   }
 }
 
+TEST_F(ReportScreen, FiguresOfTheToleranceLineKeepToTheirColumns) {
+  // Five integer digits in one reading, six decimals in another: the
+  // DataMask "#####.######" is wider than the room before the next label
+  // (and the tolerance's mask one wider still). Each figure is then written
+  // without its leading blanks, right-aligned before the next label.
+  setStudy({{{"12345.5", "12345.6"}, {"1.234567", "1.234568"}}, {{"12345.4", "12345.5"}, {"1.234566", "1.234569"}}});
+  EXPECT_TRUE(run("{Esc}"));
+  const std::string row = p.con.row(20);
+  EXPECT_EQ(row.substr(1, 23), "Tolerance:    3.000000 ");
+  EXPECT_EQ(row.substr(24, 30), "Process (Adjusted):  1.030000 ");
+  EXPECT_EQ(row.substr(54, 13), "Study Var.:  ");
+  EXPECT_EQ(row.substr(67, 13), "45087.214844\xBA");  // the frame stays
+}
+
 // F8 prepares the DataMask once. Here operator A's first trial of part 1 is
 // the only reading with three decimals, and part 1's range is above the
 // UCL; once it is deleted on the verification screen, the report still

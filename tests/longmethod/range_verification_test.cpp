@@ -85,6 +85,18 @@ TEST(RangeVerification, PartAboveTheUclIsShownWithThePrompt) {
   EXPECT_EQ(mono.p.con.cell(8, 2).fg, 7);
 }
 
+TEST(RangeVerification, FiguresOfAWideDataMaskKeepToTheirColumns) {
+  // Five integer digits in one reading, six decimals in another: the mask
+  // "#####.######" is wider than the range column and the room after
+  // "UCL = "; the figures drop their leading blanks and stay inside.
+  Verification v({{{"12345.5", "12345.6"}, {"1.234567", "1.234568"}}, {{"12345.5", "12345.6"}, {"1.234567", "1.234568"}}},
+                 2);
+  ASSERT_EQ(v.verify(""), std::nullopt);
+  EXPECT_EQ(v.text(4, 40, 41), "RB =     0.049805     UCL =     0.162862\xBA");
+  EXPECT_EQ(v.text(7, 62, 14), " 0.099609 OK  ");  // 12345.6 - 12345.5 in single
+  EXPECT_EQ(v.text(8, 62, 14), " 0.000001 OK  ");
+}
+
 TEST(RangeVerification, RangeEqualToTheUclIsOk) {
   Verification v(kRangeAtUcl, 3);
   ASSERT_EQ(v.verify(""), std::nullopt);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace workbench {
@@ -55,6 +59,93 @@ TEST(ValueOf, SurvivesDigitsBeyondDoubleRange) {
   EXPECT_EQ(valueOf("." + std::string(400, '0') + "1"), 0.0);
   EXPECT_EQ(valueOf(std::string(400, '9')), HUGE_VAL);
   EXPECT_EQ(valueOf("-" + std::string(400, '9')), -HUGE_VAL);
+}
+
+TEST(ValueOf, EveryShortTextIsItsCorrectlyRoundedDouble) {
+  // Texts of 1-17 digits with the point anywhere (or none), the digits drawn
+  // from a fixed sequence: each must give bit for bit the double the C
+  // library reads, both where the short-text path applies (up to 15 digits)
+  // and beyond it.
+  std::uint32_t state = 12345u;
+  auto nextDigit = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<char>('0' + (state >> 24) % 10);
+  };
+  for (int length = 1; length <= 17; ++length) {
+    for (int point = -1; point <= length; ++point) {
+      for (int sample = 0; sample < 40; ++sample) {
+        std::string text;
+        for (int i = 0; i < length; ++i) {
+          if (i == point) text.push_back('.');
+          text.push_back(nextDigit());
+        }
+        if (point == length) text.push_back('.');
+        std::string negative = text;
+        negative.insert(negative.begin(), '-');
+        for (const std::string& signed_ : {text, negative}) {
+          const double expected = std::strtod(signed_.c_str(), nullptr);
+          const double v = valueOf(signed_);
+          EXPECT_TRUE(std::memcmp(&v, &expected, sizeof v) == 0 || (v == 0.0 && expected == 0.0))
+              << "text \"" << signed_ << "\": " << v << " against " << expected;
+        }
+      }
+    }
+  }
+}
+
+// The number rule read one character at a time: blanks, a sign, the longest
+// run of digits with at most one point, read by the C library.
+double valueReadCharacterByCharacter(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::string number;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number.push_back(c);
+    } else if (c == '.' && !point) {
+      point = true;
+      number.push_back(c);
+    } else {
+      break;
+    }
+  }
+  const double v = std::strtod(number.c_str(), nullptr);
+  return v == 0.0 ? 0.0 : negative ? -v : v;
+}
+
+TEST(ValueOf, WhereTheNumberEndsInEveryShortText) {
+  // Every text of up to 6 characters from digits, points, blanks, signs, a
+  // letter and a byte above 127, and every one of 7 to 9 characters from
+  // digits, points and blanks: where the number stops (end of text, blank,
+  // second point, other character) must not depend on the length. Each text
+  // is read from a buffer of its own size, so a read past it shows under
+  // the address sanitizer.
+  auto check = [](const std::string& text) {
+    const auto buffer = std::make_unique<char[]>(text.size());
+    std::memcpy(buffer.get(), text.data(), text.size());
+    const double v = valueOf(std::string_view(buffer.get(), text.size()));
+    const double expected = valueReadCharacterByCharacter(text);
+    EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << "text \"" << text << "\": " << v << " against " << expected;
+  };
+  auto every = [&](std::string_view alphabet, int longest, int shortest) {
+    std::string text;
+    auto extend = [&](auto&& self) -> void {
+      if (static_cast<int>(text.size()) >= shortest) check(text);
+      if (static_cast<int>(text.size()) == longest) return;
+      for (char c : alphabet) {
+        text.push_back(c);
+        self(self);
+        text.pop_back();
+      }
+    };
+    extend(extend);
+  };
+  every("079. -x\xB0", 6, 0);
+  every("15. ", 9, 7);
 }
 
 TEST(NumberText, SevenSignificantDigitsWithoutLeadingZeroOrTrailingZeros) {
@@ -132,6 +223,20 @@ TEST(DecimalTextValue, AgreesWithValueOfTheTextInPlainForm) {
   }
 }
 
+TEST(RoundTo, AgreesWithTheLibraryRoundingOnEveryEighth) {
+  // Every multiple of 1/8 from -2500 to 2500 (a half at every fourth one)
+  // and its neighbours one double away, to 0 decimals, against nearbyint.
+  for (int k = -20000; k <= 20000; ++k) {
+    const double x = k / 8.0;
+    for (const double v : {std::nextafter(x, -HUGE_VAL), x, std::nextafter(x, HUGE_VAL)}) {
+      const double r = std::nearbyint(v);
+      const auto expected = static_cast<float>(r == 0.0 && v != 0.0 ? 0.0 : r);
+      const float got = roundTo(v, 0);
+      EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "value " << v << ": " << got << " against " << expected;
+    }
+  }
+}
+
 TEST(RoundTo, HalvesGoToTheEvenNeighbourOfTheDoubleProduct) {
   struct Case {
     double value;
@@ -160,15 +265,23 @@ TEST(RoundTo, HalvesGoToTheEvenNeighbourOfTheDoubleProduct) {
       // 1.005 is 1.00499999999999989..., the product 100.49999999999999.
       {1.005, 2, 1.0f},
       {-0.04, 1, 0.0f},
+      {-0.5, 0, 0.0f},
       {notAvailableValue(), 1, 0.0f},
       {notAvailableValue(), 8, 0.0f},
       {99.96, 1, 100.0f},
       {1250.0, -2, 1200.0f},  // 12.5 hundreds: even
       {1350.0, -2, 1400.0f},
+      {-0.0, 2, -0.0f},
+      {2251799813685248.5, 0, 2251799813685248.0f},  // 2^51 + 1/2: even
+      {4503599627370497.0, 0, 4503599627370497.0f},  // from 2^52 up already whole
+      {-1e20, 3, -1e20f},
+      {HUGE_VAL, 0, HUGE_VALF},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(roundTo(c.value, c.decimals), c.expected)
-        << "value " << c.value << " to " << c.decimals << " decimals";
+    const float r = roundTo(c.value, c.decimals);
+    EXPECT_EQ(r, c.expected) << "value " << c.value << " to " << c.decimals << " decimals";
+    // A negative value that rounds to zero is stored as +0.
+    EXPECT_EQ(std::signbit(r), std::signbit(c.expected)) << "value " << c.value;
   }
 }
 
@@ -264,6 +377,30 @@ TEST(FormatMask, FieldCountMustMatchTheValues) {
   EXPECT_THROW(formatMask(1.0, ""), std::invalid_argument);
   EXPECT_THROW(formatMask(1.0, "## ##"), std::invalid_argument);
   EXPECT_THROW(formatMaskFields("##) ##.##", {1.0}), std::invalid_argument);
+}
+
+TEST(FitFigure, KeepsAFigureInsideItsColumns) {
+  const struct {
+    double v;
+    const char* mask;
+    std::size_t width;
+    const char* want;
+  } cases[] = {
+      {3, "##.##", 6, " 3.00"},                  // fits as the mask writes it
+      {3, "######.######", 11, "   3.000000"},   // leading blanks give way
+      {-3, "######.######", 9, "-3.000000"},
+      {1234.5678, "#####.######", 9, "1234.5678"},  // decimals give way
+      {1234.5678, "#####.######", 5, "1235."},      // down to none: the point stays
+      {1234.5, "#.#", 6, "1234.5"},                 // rather than "%1234.5"
+      {1234567, "#.#", 6, "******"},                // no digits fit: nothing wrong is shown
+      {0.5, ".", 3, "%1."},                         // a "%" that fits stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.v));
+    const std::string got = fitFigure(c.v, c.mask, c.width);
+    EXPECT_EQ(got, c.want);
+    EXPECT_LE(got.size(), c.width);
+  }
 }
 
 TEST(DataFormat, WidestIntegerDigitsAndDecimalsOfTheTexts) {

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "accuracy/accuracy_program.h"
 #include "console/device_fault.h"
+#include "data_directory_check.h"
 #include "fake_method.h"
 #include "gage_test_support.h"
 #include "workbench/gage_library.h"
@@ -142,6 +148,26 @@ TEST_F(StudyFiles, DeletingTheMiddleOfThreeStudiesRelinksTheChain) {
   EXPECT_EQ(studyChain(readDirectoryEntries(rig.session), 3), (std::vector<int>{1, 3, 4}));
 }
 
+TEST_F(StudyFiles, DeletionCutShortAfterTheUnlinkReadsAsDone) {
+  // Deleting study 2 of two: the first write unchains it, the header still
+  // names it. The gage comes back with study 1, as the list shows, and the
+  // deletion's header then follows the chain.
+  LongRig rig;
+  rig.saveNewGage("G");
+  rig.saveNewStudy("P2");
+  const std::string entry2 = indexEntry("2", "1", "0", kToday, "P2");
+  rig.write("GLN-1.IDX", indexHeader("2", "2") + indexEntry("1", "0", "0", kToday) + entry2);
+  retrieveGage(rig.session, 1, true);
+  EXPECT_EQ(rig.session.workspace.studyNumber, 1);
+  EXPECT_EQ(rig.session.workspace.indexStudies, 1);
+  rig.saveNewStudy("P3");
+  EXPECT_EQ(rig.read("GLN-1.IDX").substr(0, 70), indexHeader("2", "3"));
+  ASSERT_TRUE(retrieveStudy(rig.session, 3));
+  EXPECT_FALSE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) + entry2 +
+                                       indexEntry("0", "-99", "-99", kToday, "P3"));
+}
+
 TEST_F(StudyFiles, DeletingTheOnlyStudyRemovesTheGage) {
   LongRig rig;
   rig.saveNewGage("G1");
@@ -250,14 +276,15 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     EXPECT_EQ(rig.session.workspace.gageRecordNumber, 4);
     EXPECT_EQ(rig.read("GLN-LIB"), lib + std::string(35, ' ') + gageRecord("NEW"));
   }
-  // The header names a study the directory does not hold: no study is
-  // loaded, no file is created for it.
+  // The header names a study the directory does not hold: the last study of
+  // the chain is loaded, as the list shows it, and no file is created for
+  // the one the header names.
   {
     LongRig rig;
     rig.write("GLN-LIB", gageRecord("G"));
     rig.write("GLN-1.IDX", indexHeader("1", "5") + indexEntry("1", "0", "0"));
     retrieveGage(rig.session, 1, true);
-    EXPECT_EQ(rig.session.workspace.studyNumber, 0);
+    EXPECT_EQ(rig.session.workspace.studyNumber, 1);
     EXPECT_FALSE(rig.exists("GLN-1.5"));
     // A new study then goes behind the end of the chain, not beside it.
     rig.session.workspace.text(StudyText::Operators) = "2";
@@ -265,7 +292,7 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     rig.session.workspace.text(StudyText::Trials) = "2";
     rig.saveNewStudy("P2");
     EXPECT_EQ(rig.read("GLN-1.IDX"),
-              indexHeader("2", "2") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0", kToday, "P2"));
+              indexHeader("2", "2") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0", "", "P2"));
   }
   // The header names a study the chain goes on from: the same.
   {
@@ -273,7 +300,9 @@ TEST_F(StudyFiles, DamagedFilesAreReadConservatively) {
     rig.write("GLN-LIB", gageRecord("G"));
     rig.write("GLN-1.IDX", indexHeader("2", "1") + indexEntry("1", "0", "2") + indexEntry("2", "1", "0"));
     rig.write("GLN-1.1", kFirstStudyHeader);
+    rig.write("GLN-1.2", kFirstStudyHeader);
     retrieveGage(rig.session, 1, true);
+    EXPECT_EQ(rig.session.workspace.studyNumber, 2);
     rig.saveNewStudy("P3");
     EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("3", "3") + indexEntry("1", "0", "2") + indexEntry("2", "1", "3") +
                                          indexEntry("3", "2", "0", "", "P3"));
@@ -388,7 +417,7 @@ TEST_F(StudyFiles, StudySaveInterruptedAndRetriedEqualsAnUndisturbedSave) {
   ASSERT_TRUE(quiet.run("", [](StudySession& s) { saveStudy(s); }));
   const std::string expected = files(quiet);
   ASSERT_NE(expected.find("SECOND"), std::string::npos);
-  // Writes: the last entry's link, the header, the new entry, the header record.
+  // Writes: the study's header record, the last entry's link, the index header, the new entry.
   const Interrupted cases[] = {{FaultOp::Open, 1}, {FaultOp::Open, 2}, {FaultOp::Read, 1},
                                {FaultOp::Read, 2}, {FaultOp::Write, 1}, {FaultOp::Write, 2},
                                {FaultOp::Write, 3}, {FaultOp::Write, 4}};
@@ -400,6 +429,92 @@ TEST_F(StudyFiles, StudySaveInterruptedAndRetriedEqualsAnUndisturbedSave) {
     FaultInjector::instance().clear();
     EXPECT_TRUE(rig.p.con.scriptUsedUp()) << "no fault at " << static_cast<int>(c.op) << " " << c.nth;
     EXPECT_EQ(files(rig), expected) << static_cast<int>(c.op) << " " << c.nth;
+  }
+}
+
+TEST_F(StudyFiles, NewStudyOnADamagedHeaderGoesBehindTheChainTheListWalks) {
+  // The header calls study 3 the last, and 3 is live without a next link,
+  // but the chain from the first study stops at 1 (2 does not link back).
+  LongRig rig;
+  rig.write("GLN-LIB", gageRecord("G"));
+  const std::string two = indexEntry("2", "3", "0"), three = indexEntry("3", "2", "0");
+  rig.write("GLN-1.IDX", indexHeader("3", "3") + indexEntry("1", "0", "2") + two + three);
+  rig.write("GLN-1.1", kFirstStudyHeader);
+  retrieveGage(rig.session, 1, true);
+  ASSERT_TRUE(retrieveStudy(rig.session, 1));
+  rig.saveNewStudy("NEW");
+  EXPECT_EQ(rig.session.workspace.studyNumber, 4);
+  // The header is written anew from the chain, so the study list shows 4.
+  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("2", "4") + indexEntry("1", "0", "4") + two + three +
+                                       indexEntry("4", "1", "0", "", "NEW"));
+  EXPECT_EQ(studyChain(readDirectoryEntries(rig.session), readDirectoryHeader(rig.session).studies),
+            (std::vector<int>{1, 4}));
+}
+
+// A save stopped before each of its file operations in turn (a device that
+// fails for good, answered by quitting) leaves nothing half visible: the
+// library names no gage without a directory and first study, no header
+// counts a study without an entry, no listed study lacks its file; and the
+// next save of the same gage or study comes out whole.
+TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
+  struct Case {
+    const char* what;
+    std::function<void(LongRig&)> before;
+    std::function<void(StudySession&)> save;
+  };
+  const auto gage = [](StudySession& s) {
+    clearWorkspace(s);
+    s.workspace.gageNumber = "NEW";
+    gageSave(s);
+  };
+  const auto study = [](StudySession& s) {
+    newTemplate(s);
+    s.workspace.text(StudyText::PartNumber) = "NEW";
+    saveStudy(s);
+  };
+  const Case cases[] = {
+      {"new gage", [](LongRig& r) { r.saveNewGage("OLD"); }, gage},
+      {"new study", [](LongRig& r) { r.saveNewGage("OLD"); }, study},
+  };
+  const auto allFiles = [](LongRig& rig) {
+    std::map<std::string, std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(rig.p.dir.path() / "DATA"))
+      files[f.path().filename().string()] = testsupport::fileBytes(f.path());
+    return files;
+  };
+  for (const Case& c : cases) {
+    int operations = 0;
+    std::map<std::string, std::string> undisturbed;
+    {
+      LongRig rig;
+      c.before(rig);
+      FaultInjector::instance().setObserver([&](FaultOp) { ++operations; });
+      ASSERT_TRUE(rig.run("", c.save));
+      FaultInjector::instance().clear();
+      undisturbed = allFiles(rig);
+    }
+    ASSERT_GT(operations, 3) << c.what;
+    for (int stop = 1; stop <= operations; ++stop) {
+      LongRig rig;
+      c.before(rig);
+      const std::string library = rig.read("GLN-LIB"), first = rig.read("GLN-1.1");
+      int seen = 0;
+      FaultInjector::instance().setObserver([&](FaultOp) {
+        if (++seen == stop) throw console::DeviceFault(console::fault::kDeviceIO, "stopped");
+      });
+      EXPECT_THROW(rig.run("x", c.save), QuitToDos) << c.what << " " << stop;
+      FaultInjector::instance().clear();
+      const auto dataDir = rig.p.dir.path() / "DATA";
+      EXPECT_EQ(testsupport::dataDirectoryProblems(dataDir, rig.session.program), std::vector<std::string>{})
+          << c.what << " stopped at operation " << stop;
+      EXPECT_EQ(rig.read("GLN-LIB").substr(0, 75), library.substr(0, 75)) << c.what << " " << stop;
+      EXPECT_EQ(rig.read("GLN-1.1"), first) << c.what << " " << stop;
+      // The same save again, undisturbed, writes what one undisturbed save writes.
+      retrieveGage(rig.session, 1, true);
+      ASSERT_TRUE(retrieveStudy(rig.session, 1));
+      ASSERT_TRUE(rig.run("", c.save)) << c.what << " " << stop;
+      EXPECT_EQ(allFiles(rig), undisturbed) << c.what << " saved again after a stop at operation " << stop;
+    }
   }
 }
 

@@ -1,0 +1,113 @@
+// The linearity study for the report tool: the masters and trials as typed,
+// each part's average, accuracy and range, and the least-squares line of
+// accuracy against master with its fit, linearity and % linearity, as the
+// report screen computes them.
+
+#include <cmath>
+
+#include "linearity/linearity_computation.h"
+#include "linearity/linearity_grid.h"
+#include "reports/method_export.h"
+#include "reports/report_error.h"
+#include "workbench/numbers.h"
+
+namespace reports {
+
+using workbench::StudyText;
+
+namespace {
+
+std::string shown(float v) { return workbench::isNotAvailable(v) ? "N/A" : workbench::numberText(v, false); }
+
+}  // namespace
+
+StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
+  const MethodExport& method = methodExport("SLP");
+  StudyReport r = reportShell(method, study, gage,
+                              {{"Tolerance", StudyText::Tolerance},
+                               {"Process (6 sigma)", StudyText::Process},
+                               {"Number of Parts", StudyText::Parts},
+                               {"Number of Trials", StudyText::Trials}});
+  const linearity::LinearityCounts counts{countIn(study, StudyText::Parts, 1, linearity::kMaxParts),
+                                          countIn(study, StudyText::Trials, 1, linearity::kMaxTrials)};
+  if (study.dataRecords.empty()) throw ReportError("study " + std::to_string(study.study.number) + " has no data");
+
+  // File record r + 2 holds row r: the masters in row 0, trial t in row t.
+  linearity::LinearityGrid grid;
+  grid.clear();
+  for (int row = linearity::kMasterRow; row <= counts.trials; ++row)
+    if (static_cast<std::size_t>(row) < study.dataRecords.size())
+      linearity::splitLinearityRecord(grid, row, counts.parts, study.dataRecords[static_cast<std::size_t>(row)]);
+
+  r.readings.title = "Readings";
+  r.readings.corner = "Row";
+  for (int p = 1; p <= counts.parts; ++p) r.readings.columns.push_back("Part " + std::to_string(p));
+  for (int row = linearity::kMasterRow; row <= counts.trials; ++row) {
+    r.readings.rowLabels.push_back(row == linearity::kMasterRow ? "Master" : "Trial " + std::to_string(row));
+    std::vector<std::string> cells;
+    for (int p = 1; p <= counts.parts; ++p) cells.push_back(trimmedText(grid.cell(row, p)));
+    r.readings.cells.push_back(std::move(cells));
+  }
+
+  const linearity::LinearityComputation c = linearity::computeLinearity(
+      grid, counts, {study.text(StudyText::Tolerance), study.text(StudyText::Process)});
+
+  Section parts{"Parts", {}, {}, {}};
+  parts.figures.push_back(textFigure("DataMask", c.dataFormat.mask, "from the masters and trials of the study"));
+  parts.figures.push_back({"DataDecimals", c.dataFormat.decimals, std::to_string(c.dataFormat.decimals), ""});
+  Table perPart{"Per part", "Part", {"Master", "Average", "Accuracy (master - average)", "Range"}, {}, {}};
+  for (int p = 1; p <= counts.parts; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    perPart.rowLabels.push_back(std::to_string(p));
+    perPart.cells.push_back({trimmedText(grid.cell(linearity::kMasterRow, p)), shown(c.averages[i]),
+                             shown(c.accuracies[i]), shown(c.ranges[i])});
+  }
+  parts.tables.push_back(std::move(perPart));
+  r.sections.push_back(std::move(parts));
+
+  const bool processGiven = !trimmedText(study.text(StudyText::Process)).empty();
+  const std::string noLine = counts.parts < 2 ? "one part: no line through a single point"
+                                              : "the masters are all equal, or an accuracy is not available";
+  auto why = [&](linearity::LinearityElement e) -> std::string {
+    using namespace linearity;
+    if (!workbench::isNotAvailable(c[e])) return "";
+    switch (e) {
+      case kLinearityBase: return "no tolerance given";
+      case kSlope:
+      case kIntercept: return noLine;
+      case kGoodnessOfFit:
+        return workbench::isNotAvailable(c[kSlope]) ? noLine : "the accuracies are all equal: the fit is 0 / 0";
+      case kLinearity:
+        return workbench::isNotAvailable(c[kSlope]) ? noLine : "neither a process nor a tolerance given";
+      case kPercentLinearity:
+        return workbench::isNotAvailable(c[kLinearity]) ? "no linearity" : "the process (or tolerance) is 0";
+    }
+    return "";
+  };
+  Section line{"Least-squares line of accuracy against master", {}, {}, {}};
+  line.figures.push_back(figureOf("Tolerance", c[linearity::kLinearityBase], why(linearity::kLinearityBase)));
+  line.figures.push_back(figureOf("Slope", c[linearity::kSlope], why(linearity::kSlope)));
+  line.figures.push_back(figureOf("Intercept", c[linearity::kIntercept], why(linearity::kIntercept)));
+  line.figures.push_back(figureOf("Goodness of fit (R squared)", c[linearity::kGoodnessOfFit],
+                                  why(linearity::kGoodnessOfFit)));
+  line.figures.push_back(figureOf("Linearity (slope x " + std::string(processGiven ? "process" : "tolerance") + ")",
+                                  c[linearity::kLinearity], why(linearity::kLinearity)));
+  line.figures.push_back(figureOf("% Linearity", c[linearity::kPercentLinearity], why(linearity::kPercentLinearity)));
+  line.notes.push_back("Accuracy here is master - average, so the slope has the opposite sign of a regression of "
+                       "the bias (average - master) on the reference value.");
+  r.sections.push_back(std::move(line));
+
+  Chart chart{"Accuracy against master", "Master", "Accuracy", {}, {{"Zero", 0.0}}, std::nullopt, {}};
+  ChartSeries points{"Part", {}, false};
+  for (int p = 1; p <= counts.parts; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    if (!workbench::isNotAvailable(c.accuracies[i])) points.points.emplace_back(c.masters[i], figureValue(c.accuracies[i]));
+  }
+  chart.series.push_back(std::move(points));
+  if (!workbench::isNotAvailable(c[linearity::kSlope]) && !workbench::isNotAvailable(c[linearity::kIntercept]))
+    chart.fittedLine = std::make_pair(figureValue(c[linearity::kIntercept]), figureValue(c[linearity::kSlope]));
+  r.charts.push_back(std::move(chart));
+  return r;
+}
+
+}  // namespace reports

@@ -1,0 +1,59 @@
+#pragma once
+// What the report tool knows of each study program: where its files are and
+// how one of its studies becomes a StudyReport, computed by the program's
+// own pure computation so the figures are the report screen's.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/gage_anova.h"
+#include "reports/study_library.h"
+#include "reports/study_report.h"
+#include "reports/type1_study.h"
+
+namespace reports {
+
+struct ExportOptions {
+  AnovaOptions anova;
+  Type1Options type1;
+};
+
+struct GageInfo {
+  int record = 0;
+  workbench::GageRecord gage;
+};
+
+struct MethodExport {
+  std::string code;     // "AVR", as given on the command line
+  std::string program;  // "MSR-AVR"
+  std::string method;   // a line saying what the method is
+  ProgramFiles files;
+  StudyReport (*build)(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+};
+
+// The methods the tool knows, by their code.
+const std::vector<MethodExport>& methodExports();
+// The method of a code (AVR, RNG, BIA, SLP, in any case); a ReportError
+// naming the codes otherwise.
+const MethodExport& methodExport(std::string_view code);
+
+// Each method's part of the tool.
+StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+
+// Helpers the method reports share.
+Figure figureOf(std::string name, float value, std::string note = {});
+Figure textFigure(std::string name, std::string text, std::string note = {});
+// The report with the gage and the study's texts: date, part number,
+// characteristic and unit, then the method's own texts, then performed by
+// and comment.
+StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
+                        const std::vector<std::pair<std::string, workbench::StudyText>>& methodTexts);
+// The count a header text stands for, held to the program's range.
+int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int maximum);
+std::string trimmedText(std::string_view text);
+
+}  // namespace reports

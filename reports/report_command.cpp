@@ -1,0 +1,166 @@
+#include "reports/report_command.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+
+#include "console/device_fault.h"
+#include "reports/method_export.h"
+#include "reports/report_error.h"
+#include "reports/report_writers.h"
+#include "workbench/configuration.h"
+
+namespace reports {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data directory of the suite directory we are in: CAL.PTH's DataPath.
+fs::path defaultDataDirectory() {
+  console::FileSystem files(fs::current_path());
+  workbench::SuiteConfiguration config;
+  if (!files.exists(workbench::kPathFile) || !workbench::readPathFile(files, config))
+    throw ReportError("no CAL.PTH in " + fs::current_path().string() +
+                      ": start msr-report in the suite directory, or name the data directory with --data DIR");
+  return files.hostPath(config.dataPath.empty() ? "." : config.dataPath);
+}
+
+std::string trimmed(const std::string& s) {
+  const auto end = s.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+void listGages(const DataDirectory& dir, const MethodExport& m, std::ostream& out) {
+  out << std::left << std::setw(8) << "RECORD" << std::setw(17) << "GAGE NUMBER" << std::setw(17) << "GAGE NAME"
+      << "GAGE TYPE\n";
+  for (const GageEntry& g : gagesOf(dir, m.files))
+    out << std::setw(8) << g.record << std::setw(17) << trimmed(g.gage.number) << std::setw(17)
+        << trimmed(g.gage.name) << trimmed(g.gage.type) << "\n";
+}
+
+void listStudies(const DataDirectory& dir, const MethodExport& m, const GageEntry& g, std::ostream& out) {
+  out << std::left << std::setw(9) << "STUDY #" << std::setw(12) << "DATE" << std::setw(22) << "PART NUMBER"
+      << "CHAR. MEASURED\n";
+  for (const StudyEntry& s : studiesOf(dir, m.files, g.record))
+    out << std::setw(9) << s.number << std::setw(12) << s.entry.date << std::setw(22) << s.entry.partNumber
+        << s.entry.characteristic << "\n";
+}
+
+int studyNumber(const std::string& text) {
+  std::size_t used = 0;
+  int n = 0;
+  try {
+    n = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || n < 1 || n > 999) throw ReportError("study number " + text + " is not 1 to 999");
+  return n;
+}
+
+void writeOut(const std::string& text, const std::string& file, std::ostream& out) {
+  if (file.empty()) {
+    out << text;
+    return;
+  }
+  // Whole or not at all: a temporary file renamed over the target.
+  const fs::path target(file), temporary = target.string() + ".tmp";
+  {
+    std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
+    f << text;
+    f.close();
+    if (!f) {
+      std::error_code ec;
+      fs::remove(temporary, ec);
+      throw ReportError("cannot write " + file);
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    throw ReportError("cannot write " + file);
+  }
+}
+
+}  // namespace
+
+int runReportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CLI::App app{"msr-report: study reports of the MSR suite as CSV, JSON or HTML", "msr-report"};
+  app.set_version_flag("--version", "msr-report 1.0");
+  std::string data;
+  app.add_option("--data", data, "data directory (default: the DataPath of CAL.PTH here)");
+  app.require_subcommand(1);
+
+  std::string program, gage, study, output;
+  ExportOptions options;
+  auto positional = [&](CLI::App* c, bool needStudy) {
+    c->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+    c->add_option("GAGE", gage, "gage number as on the screens")->required(needStudy);
+    c->add_option("STUDY", study, "study number")->required(needStudy);
+  };
+  auto methodOptions = [&](CLI::App* c) {
+    c->add_option("--alpha", options.anova.alphaToRemoveInteraction,
+                  "ANOVA: pool the interaction when its p-value is above this (default 0.05)")
+        ->check(CLI::Range(0.0, 1.0));
+    c->add_option("--multiplier", options.anova.studyVariationMultiplier,
+                  "standard deviations of the study variation: 5.15 (default) or 6")
+        ->check(CLI::IsMember({5.15, 6.0}));
+    c->add_option("--k-percent", options.type1.tolerancePercent,
+                  "Type 1 study: share of the tolerance for the gage, percent (default 20)")
+        ->check(CLI::Range(0.1, 100.0));
+    c->add_option("--spread", options.type1.spreadInDeviations,
+                  "Type 1 study: spread in standard deviations (default 6)")
+        ->check(CLI::Range(1.0, 12.0));
+    c->add_option("-o,--output", output, "write to FILE instead of standard output");
+  };
+  CLI::App* list = app.add_subcommand("list", "the gages of a program's library, or the studies of a gage");
+  list->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+  list->add_option("GAGE", gage, "gage number as on the screens");
+  CLI::App* exportCommand = app.add_subcommand("export", "every reading and figure of a study as CSV or JSON");
+  positional(exportCommand, true);
+  bool csv = false, json = false;
+  auto* csvFlag = exportCommand->add_flag("--csv", csv, "CSV, one row a figure or table cell");
+  exportCommand->add_flag("--json", json, "JSON")->excludes(csvFlag);
+  methodOptions(exportCommand);
+  CLI::App* html = app.add_subcommand("html", "a self-contained HTML report with charts");
+  positional(html, true);
+  methodOptions(html);
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e, out, err) == 0 ? 0 : 2;  // --help and --version end well
+  }
+  if (exportCommand->parsed() && csv == json) {
+    err << "msr-report: export needs --csv or --json\n";
+    return 2;
+  }
+
+  try {
+    const MethodExport& m = methodExport(program);
+    const DataDirectory dir(data.empty() ? defaultDataDirectory() : fs::path(data));
+    if (list->parsed()) {
+      if (gage.empty())
+        listGages(dir, m, out);
+      else
+        listStudies(dir, m, findGage(dir, m.files, gage), out);
+      return 0;
+    }
+    const GageEntry g = findGage(dir, m.files, gage);
+    const StudyFile s = readStudy(dir, m.files, g.record, studyNumber(study));
+    const StudyReport report = m.build(s, GageInfo{g.record, g.gage}, options);
+    writeOut(html->parsed() ? htmlReport(report) : csv ? csvReport(report) : jsonReport(report), output, out);
+    return 0;
+  } catch (const ReportError& e) {
+    err << "msr-report: " << e.what() << "\n";
+  } catch (const console::DeviceFault& e) {
+    err << "msr-report: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace reports

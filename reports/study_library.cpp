@@ -1,0 +1,126 @@
+#include "reports/study_library.h"
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "reports/report_error.h"
+#include "workbench/gage_library.h"
+
+namespace reports {
+
+namespace fs = std::filesystem;
+using workbench::StudyText;
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return std::string(s);
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+DataDirectory::DataDirectory(const fs::path& directory) : directory_(directory), files_(directory) {
+  std::error_code ec;
+  if (!fs::is_directory(directory, ec))
+    throw ReportError("data directory " + directory.string() + " does not exist");
+}
+
+std::optional<std::vector<std::string>> DataDirectory::records(std::string_view name,
+                                                               std::size_t recordLength) const {
+  const fs::path p = files_.hostPath(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return std::nullopt;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw ReportError("cannot read " + p.string());
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Rounded to the nearest whole record, as the programs count them.
+  const std::size_t count = (bytes.size() + recordLength / 2) / recordLength;
+  std::vector<std::string> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string r = bytes.substr(std::min(bytes.size(), i * recordLength), recordLength);
+    r.resize(recordLength, ' ');
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program) {
+  std::vector<GageEntry> gages;
+  const auto records = dir.records(program.library, workbench::kGageRecordLength);
+  if (!records) return gages;
+  const std::size_t n = std::min<std::size_t>(records->size(), workbench::kMaxGages);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& r = (*records)[i];
+    if (r.front() != workbench::kGageInUse) continue;
+    gages.push_back({static_cast<int>(i + 1), workbench::splitGageRecord(r, program.keepsDataSource)});
+  }
+  return gages;
+}
+
+GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number) {
+  const std::string wanted = trimmed(number);
+  std::vector<GageEntry> found;
+  for (GageEntry& g : gagesOf(dir, program))
+    if (sameIgnoringCase(trimmed(g.gage.number), wanted)) found.push_back(std::move(g));
+  if (found.empty()) throw ReportError("no gage " + wanted + " in " + program.library);
+  if (found.size() > 1) {
+    std::ostringstream text;
+    text << "gage " << wanted << " stands " << found.size() << " times in " << program.library
+         << " (records";
+    for (const GageEntry& g : found) text << ' ' << g.record;
+    text << ")";
+    throw ReportError(text.str());
+  }
+  return found.front();
+}
+
+std::vector<StudyEntry> studiesOf(const DataDirectory& dir, const ProgramFiles& program, int gageRecord) {
+  std::vector<StudyEntry> studies;
+  const auto records = dir.records(workbench::studyIndexName(program.prefix, gageRecord) , workbench::kIndexRecordLength);
+  if (!records || records->empty()) return studies;
+  workbench::IndexEntries entries;
+  const std::size_t n = std::min<std::size_t>(records->size() - 1, workbench::kMaxStudyNumber);
+  for (std::size_t i = 1; i <= n; ++i) entries.push_back(workbench::splitIndexEntry((*records)[i]));
+  for (int s : workbench::studyChain(entries, workbench::kMaxStudyNumber))
+    studies.push_back({s, entries[static_cast<std::size_t>(s - 1)]});
+  return studies;
+}
+
+StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int gageRecord, int study) {
+  StudyFile file;
+  file.gageRecord = gageRecord;
+  bool listed = false;
+  for (StudyEntry& s : studiesOf(dir, program, gageRecord))
+    if (s.number == study) {
+      file.study = std::move(s);
+      listed = true;
+    }
+  if (!listed) throw ReportError("no study " + std::to_string(study) + " of this gage");
+  const std::string name = workbench::studyDataName(program.prefix, gageRecord, study);
+  const auto records = dir.records(name, workbench::kStudyRecordLength);
+  if (!records || records->empty()) throw ReportError("study file " + name + " is missing or empty");
+
+  file.texts[static_cast<std::size_t>(StudyText::Date)] = file.study.entry.date;
+  file.texts[static_cast<std::size_t>(StudyText::PartNumber)] = file.study.entry.partNumber;
+  file.texts[static_cast<std::size_t>(StudyText::Characteristic)] = file.study.entry.characteristic;
+  workbench::splitStudyHeader(*program.header, records->front(), [&](StudyText t, std::string v) {
+    file.texts[static_cast<std::size_t>(t)] = std::move(v);
+  });
+  file.dataRecords.assign(records->begin() + 1, records->end());
+  return file;
+}
+
+}  // namespace reports

@@ -1,0 +1,79 @@
+#pragma once
+// Read-only access to the files of one study program in a data directory:
+// the GageLibraryFile, each gage's StudyIndexFile and its StudyDataFiles.
+// The record layouts and the chain walk are the programs' own; unlike the
+// programs, nothing here creates a missing file or writes a byte.
+//
+// File names are found as the programs find them: letters in any case.
+// Records are counted as the programs count them (the length divided by the
+// record length, rounded), and a last short record reads as blanks where the
+// file ends.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/files.h"
+#include "workbench/gage_record.h"
+#include "workbench/study_header_record.h"
+#include "workbench/study_index.h"
+#include "workbench/study_template.h"
+
+namespace reports {
+
+// Where a program keeps its files.
+struct ProgramFiles {
+  std::string library;  // "GLN-LIB"
+  std::string prefix;   // "GLN-"
+  bool keepsDataSource = false;
+  const workbench::StudyHeaderLayout* header = nullptr;
+};
+
+class DataDirectory {
+ public:
+  // Fails with a ReportError when the directory does not exist.
+  explicit DataDirectory(const std::filesystem::path& directory);
+  const std::filesystem::path& path() const { return directory_; }
+  // The records of a file; none when the file does not exist.
+  std::optional<std::vector<std::string>> records(std::string_view name, std::size_t recordLength) const;
+
+ private:
+  std::filesystem::path directory_;
+  console::FileSystem files_;
+};
+
+struct GageEntry {
+  int record = 0;  // the gage record number, which names its files
+  workbench::GageRecord gage;
+};
+
+struct StudyEntry {
+  int number = 0;
+  workbench::StudyIndexEntry entry;
+};
+
+struct StudyFile {
+  int gageRecord = 0;
+  StudyEntry study;
+  std::array<std::string, workbench::kStudyTextCount> texts{};  // date, part, characteristic and header texts
+  std::vector<std::string> dataRecords;                        // file records 2 onward, 140 bytes each
+  const std::string& text(workbench::StudyText t) const { return texts[static_cast<std::size_t>(t)]; }
+};
+
+// The gages in use, in record order.
+std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program);
+// The gage whose number, as shown on the screens, is `number` (compared
+// without trailing blanks and regardless of case); a ReportError when there
+// is none or when several gages carry it.
+GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number);
+// The studies of a gage in the order of its directory chain.
+std::vector<StudyEntry> studiesOf(const DataDirectory& dir, const ProgramFiles& program, int gageRecord);
+// One study with its header texts and data records; a ReportError when the
+// study is not in the gage's directory or its file is missing.
+StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int gageRecord, int study);
+
+}  // namespace reports

@@ -1,0 +1,77 @@
+#pragma once
+// A study as the report tool hands it on: the study's texts, its readings as
+// typed, and every figure of its computation, grouped in sections. One model
+// for every method; the CSV, JSON and HTML writers render it and know no
+// method.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace reports {
+
+// One figure. value is none when the figure is not available (the screens'
+// "N/A"); note then says why, and otherwise where a constant came from or
+// how the figure was taken.
+struct Figure {
+  std::string name;
+  std::optional<double> value;
+  std::string text;  // as the program's screen writes it, or the value's text
+  std::string note;
+};
+
+// A table of texts, rows and columns labelled.
+struct Table {
+  std::string title;
+  std::string corner;  // what the row labels stand for
+  std::vector<std::string> columns;
+  std::vector<std::string> rowLabels;
+  std::vector<std::vector<std::string>> cells;  // cells[row][column]
+};
+
+struct ChartSeries {
+  std::string name;
+  std::vector<std::pair<double, double>> points;
+  bool joined = true;  // drawn as a line through the points
+};
+
+struct ReferenceLine {
+  std::string name;
+  double value = 0.0;
+};
+
+struct Chart {
+  std::string title, xLabel, yLabel;
+  std::vector<ChartSeries> series;
+  std::vector<ReferenceLine> limits;  // horizontal lines (a UCL, a zero line)
+  // A straight line y = intercept + slope x over the x range of the points.
+  std::optional<std::pair<double, double>> fittedLine;  // (intercept, slope)
+  // Labels of the x positions 1, 2, ... (part numbers); empty: numeric axis.
+  std::vector<std::string> xCategories;
+};
+
+struct Section {
+  std::string title;
+  std::vector<Figure> figures;
+  std::vector<Table> tables;
+  std::vector<std::string> notes;
+};
+
+struct StudyReport {
+  std::string program;  // "MSR-AVR"
+  std::string method;   // "Average and range (long) method"
+  std::string gageNumber, gageName, gageType;
+  int gageRecord = 0;
+  int studyNumber = 0;
+  std::vector<std::pair<std::string, std::string>> studyTexts;  // label, text as typed
+  Table readings;
+  std::vector<Section> sections;
+  std::vector<Chart> charts;
+};
+
+// The text of a single-precision result as the value of a figure: the
+// shortest decimal that reads back as the same float.
+double figureValue(float v);
+
+}  // namespace reports

@@ -1,0 +1,115 @@
+// Damaged files of every layout walked through MSR-AVR: the gage retrieve,
+// the study list and retrieve, the data entry, the verification, the report
+// and the data table, without a save. The program ends as it should and no
+// file is changed, whichever file is damaged and however.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+#include "program_rig.h"
+#include "temp_directory.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// The sound files the damage is done to: two gages, gage 1 with study 1 of
+// two operators, two parts and two trials.
+std::map<std::string, std::string> soundFiles() {
+  const std::string gage = "A" + padded("G-1", 15) + padded("MIC", 15) + padded("OD", 20) + std::string(24, ' ');
+  const std::string study = padded(padded("1.0", 8) + padded("1.5", 8) + padded("MM", 10) + "2 2 2", 140);
+  const std::string data = padded(" " + padded("1.20", 8) + padded("1.22", 8) + padded("1.21", 8), 140);
+  return {{"DATA/GLN-LIB", gage + gage},
+          {"DATA/GLN-1.IDX", padded("1  1", 70) + padded("1  0  0  12-22-2026P-1", 70)},
+          {"DATA/GLN-1.1", study + data + data},
+          {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
+}
+
+std::string randomBytes(std::size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string out(n, '\0');
+  for (char& c : out) c = static_cast<char>(random() & 0xFF);
+  return out;
+}
+
+struct Damage {
+  const char* name;
+  std::string (*apply)(const std::string& sound);
+};
+
+const Damage kDamages[] = {
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"truncated to a third", [](const std::string& s) { return s.substr(0, s.size() / 3); }},
+    {"one byte short", [](const std::string& s) { return s.substr(0, s.empty() ? 0 : s.size() - 1); }},
+    {"random bytes", [](const std::string& s) { return randomBytes(s.size(), 7); }},
+    {"all NUL", [](const std::string& s) { return std::string(s.size(), '\0'); }},
+    {"short records", [](const std::string& s) { return s.substr(0, 30) + "\r\n" + s.substr(std::min<std::size_t>(30, s.size()), 30); }},
+    {"CRLF inside records", [](const std::string& s) {
+       std::string d = s;
+       for (std::size_t at = 5; at + 1 < d.size(); at += 37) d.replace(at, 2, "\r\n");
+       return d;
+     }},
+    {"a 2 MB tail", [](const std::string& s) { return s + randomBytes(2 << 20, 11); }},
+    {"one endless line", [](const std::string&) { return std::string(300000, '7'); }},
+    {"CR-less lines", [](const std::string& s) {
+       std::string d = s;
+       for (char& c : d)
+         if (c == '\r') c = '\n';
+       return d;
+     }},
+    {"digits where blanks were", [](const std::string& s) {
+       std::string d = s;
+       for (char& c : d)
+         if (c == ' ') c = '9';
+       return d;
+     }},
+    {"negative and huge counts", [](const std::string& s) {
+       std::string d = s;
+       for (std::size_t at = 0; at + 3 <= d.size(); at += 23) d.replace(at, 3, at % 2 ? "-99" : "999");
+       return d;
+     }},
+};
+
+TEST(DamagedFiles, AreReadWithoutACrashAndLeftAsTheyAre) {
+  const auto& under = studyProgramsUnderTest()[0];
+  const std::string walk = "{F4}1{Enter}Y{F7}{F4}1{Enter}{Esc}{F3}{PgDn}{PgDn}{Esc}{F8}{PgDn}{PgDn}{F7}D{PgDn}{Esc}"
+                           "{Esc}{Esc}{Esc}{Esc}{Esc}Y";
+  int walks = 0;
+  for (const auto& [damaged, sound] : soundFiles()) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(damaged + ": " + damage.name);
+      testsupport::TempDirectory dir;
+      fs::create_directories(dir.path() / "DATA");
+      auto files = soundFiles();
+      files[damaged] = damage.apply(sound);
+      for (const auto& [name, bytes] : files) std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+      // CAL.PTH stays whole: a damaged one may name any directory of the
+      // host, which the program would then take for its data directory.
+      std::ofstream(dir.path() / "CAL.PTH", std::ios::binary) << "\"DATA\"\r\n";
+      const auto before = allFiles(dir.path());
+      {
+        ProgramRig rig(under, dir.path());
+        const Ending ending = rig.run(walk);
+        EXPECT_TRUE(ending == Ending::Left || ending == Ending::ScriptEnded) << rig.con.dump();
+      }
+      const auto after = allFiles(dir.path());
+      for (const auto& [name, bytes] : before) {
+        const auto it = after.find(name);
+        EXPECT_TRUE(it != after.end() && it->second == bytes) << name << " changed";
+      }
+      ++walks;
+    }
+  }
+  std::printf("damaged files: %d walks through MSR-AVR, no file changed\n", walks);
+}
+
+}  // namespace
+}  // namespace reliability

@@ -1,0 +1,82 @@
+#pragma once
+// The study programs the reliability tests cover: one line each. A line
+// names the program's description and method and, where the method has
+// them, the keys of its own save paths, typed from the OptionMenu with gage
+// record 1 and its study 1 (with the measurements of `prepare`) in memory.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "longmethod/long_method_program.h"
+#include "linearity/linearity_program.h"
+#include "shortmethod/short_method_program.h"
+#include "workbench/study_program_description.h"
+#include "workbench/study_session.h"
+
+namespace reliability {
+
+// A save path of a method: the keys that lead to the save, the key that
+// saves, and the keys that lead back out of the program afterwards.
+struct MethodSavePath {
+  std::string name;
+  std::string reach;
+  std::string save;
+  std::string finish;
+};
+
+struct StudyProgramUnderTest {
+  const workbench::StudyProgramDescription& (*program)();
+  std::function<std::unique_ptr<workbench::StudyMethod>()> makeMethod;
+  // From the study detail of the gage's first study: the template and the
+  // measurements the method's save paths start from ("" when none).
+  std::string prepare;
+  std::vector<MethodSavePath> savePaths;
+};
+
+template <class Method>
+std::function<std::unique_ptr<workbench::StudyMethod>()> methodOf() {
+  return [] { return std::make_unique<Method>(); };
+}
+
+// The long method's template (2 operators, 2 parts, 2 trials) and readings,
+// saved in the data entry; its report verifies and can be printed and
+// transferred.
+inline const std::string kLongPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}1.0{Enter}1.5{Enter}0.6{Enter}"
+    "{Del}{Del}2{Enter}{Del}{Del}2{Enter}{Del}{Del}2{Enter}{F5}"
+    "{F7}1.20{Enter}1.30{Enter}1.22{Enter}1.31{Enter}{PgDn}1.21{Enter}1.32{Enter}1.23{Enter}1.30{Enter}{F5}"
+    "{Esc}";
+
+// The short method's template (2 operators, 5 parts) and readings, saved
+// in the data entry; its report can be printed and transferred.
+inline const std::string kShortPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}0.5{Enter}1.0{Enter}0.4662{Enter}"
+    "{Del}{Del}2{Enter}{Del}{Del}5{Enter}J. SMITH{F5}"
+    "{F7}0.85{Enter}0.75{Enter}1.00{Enter}0.45{Enter}0.50{Enter}0.80{Enter}0.70{Enter}0.95{Enter}0.55{Enter}0.60{Enter}"
+    "{F5}{Esc}";
+
+// The linearity template (3 parts, 2 trials, a process spread) and the
+// master and readings of each part; its report can be printed and
+// transferred.
+inline const std::string kLinearityPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}{Enter}6{Enter}{Del}{Del}3{Enter}{Del}{Del}2{Enter}{F5}"
+    "{F7}2.00{Enter}2.10{Enter}1.90{Enter}4.00{Enter}4.20{Enter}3.90{Enter}6.00{Enter}6.10{Enter}5.80{Enter}"
+    "{F5}{Esc}";
+
+inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
+  static const std::vector<StudyProgramUnderTest> all = {
+      {longmethod::longMethodProgram, methodOf<longmethod::LongMethod>(), kLongPrepare,
+       {{"data", "{F3}1.25{Enter}", "{F5}", "{Esc}"},
+        {"print", "{F8}{PgDn}{F7}", "P", "{Esc}{Esc}"},
+        {"transfer", "{F8}{PgDn}{F7}", "T", ""}}},
+      {shortmethod::shortMethodProgram, methodOf<shortmethod::ShortMethod>(), kShortPrepare,
+       {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+      {linearity::linearityProgram, methodOf<linearity::LinearityMethod>(), kLinearityPrepare,
+       {{"data", "{F3}2.05{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+  };
+  return all;
+}
+
+}  // namespace reliability

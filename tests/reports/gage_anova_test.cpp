@@ -1,0 +1,145 @@
+#include "reports/gage_anova.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace reports {
+namespace {
+
+// Reference: Measurement Systems Analysis Reference Manual, Fourth Edition:
+// the gage R&R example (appraisers A, B, C; ten parts; three trials) worked
+// by the analysis of variance. Published ANOVA table: Appraiser df 2,
+// SS 3.1673, MS 1.58363, F 79.41; Parts df 9, SS 88.3619, MS 9.81799,
+// F 492.29; Appraiser by Part df 18, SS 0.3590, MS 0.01994, F 0.434;
+// Equipment df 60, SS 2.7589, MS 0.04598; Total df 89, SS 94.6471. With the
+// interaction pooled: variances 0.039973 (repeatability), 0.051455
+// (appraiser), 1.086447 (part); standard deviations EV 0.199933,
+// AV 0.226838, GRR 0.302373, PV 1.042327; % of total variation 18.4, 20.9,
+// 27.9, 96.0; % contribution 3.4, 4.4, 7.8, 92.2; ndc 4.
+// readings[operator][trial][part]
+const std::vector<std::vector<std::vector<double>>> kManualStudy = {
+    {{0.29, -0.56, 1.34, 0.47, -0.80, 0.02, 0.59, -0.31, 2.26, -1.36},
+     {0.41, -0.68, 1.17, 0.50, -0.92, -0.11, 0.75, -0.20, 1.99, -1.25},
+     {0.64, -0.58, 1.27, 0.64, -0.84, -0.21, 0.66, -0.17, 2.01, -1.31}},
+    {{0.08, -0.47, 1.19, 0.01, -0.56, -0.20, 0.47, -0.63, 1.80, -1.68},
+     {0.25, -1.22, 0.94, 1.03, -1.20, 0.22, 0.55, 0.08, 2.12, -1.62},
+     {0.07, -0.68, 1.34, 0.20, -1.28, 0.06, 0.83, -0.34, 2.19, -1.50}},
+    {{0.04, -1.38, 0.88, 0.14, -1.46, -0.29, 0.02, -0.46, 1.77, -1.49},
+     {-0.11, -1.13, 1.09, 0.20, -1.07, -0.67, 0.01, -0.56, 1.45, -1.77},
+     {-0.15, -0.96, 0.67, 0.11, -1.45, -0.49, 0.21, -0.49, 1.87, -2.16}},
+};
+
+CrossedStudy manualStudy() {
+  CrossedStudy s(10, 3, 3);
+  for (int o = 0; o < 3; ++o)
+    for (int t = 0; t < 3; ++t)
+      for (int p = 0; p < 10; ++p) s.at(p, o, t) = kManualStudy[o][t][p];
+  return s;
+}
+
+TEST(GageAnova, ManualExampleTableWithInteraction) {
+  const GageAnova a = gageAnova(manualStudy(), {}, std::nullopt);
+  ASSERT_EQ(a.withInteraction.size(), 5u);
+  struct Expected {
+    std::string source;
+    int df;
+    double ss, ms, f;
+  };
+  const std::vector<Expected> expected = {{"Part", 9, 88.3619, 9.81799, 492.29},
+                                          {"Operator", 2, 3.1673, 1.58363, 79.41},
+                                          {"Operator x Part", 18, 0.3590, 0.01994, 0.434},
+                                          {"Repeatability", 60, 2.7589, 0.04598, 0.0},
+                                          {"Total", 89, 94.6471, 0.0, 0.0}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const AnovaRow& r = a.withInteraction[i];
+    SCOPED_TRACE(r.source);
+    EXPECT_EQ(r.source, expected[i].source);
+    EXPECT_EQ(r.df, expected[i].df);
+    EXPECT_NEAR(r.ss, expected[i].ss, 5e-4);
+    if (i < 4) {
+      EXPECT_NEAR(*r.ms, expected[i].ms, 5e-5 * std::max(1.0, expected[i].ms));
+    }
+    if (i < 3) {
+      EXPECT_NEAR(*r.f, expected[i].f, 5e-3 * std::max(1.0, expected[i].f / 10));
+    }
+  }
+  EXPECT_FALSE(a.withInteraction[3].f);
+  EXPECT_FALSE(a.withInteraction[4].ms);
+}
+
+TEST(GageAnova, ManualExamplePoolsTheInteractionAndGivesThePublishedComponents) {
+  const GageAnova a = gageAnova(manualStudy(), {}, std::nullopt);
+  ASSERT_TRUE(a.interactionP);
+  EXPECT_GT(*a.interactionP, 0.95);  // F 0.434 on 18 and 60 degrees of freedom
+  EXPECT_TRUE(a.interactionPooled);
+  ASSERT_EQ(a.pooled.size(), 4u);
+  EXPECT_EQ(a.pooled[2].df, 78);
+  EXPECT_NEAR(*a.pooled[2].ms, 0.039973, 1e-6);
+  EXPECT_LT(*a.pooled[0].p, 1e-10);
+
+  struct Expected {
+    std::string source;
+    double variance, sd, percentStudy, percentContribution;
+  };
+  for (const Expected& e : std::vector<Expected>{{"Repeatability", 0.039973, 0.199933, 18.4, 3.4},
+                                                 {"Operator", 0.051455, 0.226838, 20.9, 4.4},
+                                                 {"Total Gage R&R", 0.091428, 0.302373, 27.9, 7.8},
+                                                 {"Part-to-Part", 1.086447, 1.042327, 96.0, 92.2}}) {
+    SCOPED_TRACE(e.source);
+    const VarianceComponent& c = a.component(e.source);
+    EXPECT_NEAR(c.variance, e.variance, 2e-6);
+    EXPECT_NEAR(c.standardDeviation, e.sd, 2e-6);
+    EXPECT_NEAR(c.percentStudyVariation, e.percentStudy, 0.05);
+    EXPECT_NEAR(c.percentContribution, e.percentContribution, 0.05);
+    EXPECT_NEAR(c.studyVariation, 5.15 * e.sd, 1e-5);
+  }
+  EXPECT_EQ(a.distinctCategories, 4);
+  EXPECT_THROW(a.component("Operator x Part"), std::out_of_range);
+}
+
+TEST(GageAnova, AlphaDecidesWhetherTheInteractionStaysAndTheMultiplierScalesStudyVariation) {
+  // Operator B reads part 1 high and part 2 low: a strong interaction.
+  CrossedStudy s(3, 2, 2);
+  const double y[3][2][2] = {{{1.0, 1.1}, {1.9, 2.0}}, {{2.0, 2.1}, {1.0, 1.1}}, {{3.0, 3.1}, {3.0, 3.05}}};
+  for (int p = 0; p < 3; ++p)
+    for (int o = 0; o < 2; ++o)
+      for (int t = 0; t < 2; ++t) s.at(p, o, t) = y[p][o][t];
+  const GageAnova kept = gageAnova(s, {0.05, 6.0}, 2.0);
+  ASSERT_TRUE(kept.interactionP);
+  EXPECT_LT(*kept.interactionP, 0.05);
+  EXPECT_FALSE(kept.interactionPooled);
+  EXPECT_TRUE(kept.pooled.empty());
+  const VarianceComponent& interaction = kept.component("Operator x Part");
+  EXPECT_GT(interaction.variance, 0.0);
+  EXPECT_NEAR(kept.component("Reproducibility").variance,
+              kept.component("Operator").variance + interaction.variance, 1e-12);
+  const VarianceComponent& gage = kept.component("Total Gage R&R");
+  EXPECT_NEAR(gage.studyVariation, 6.0 * gage.standardDeviation, 1e-12);
+  ASSERT_TRUE(gage.percentTolerance);
+  EXPECT_NEAR(*gage.percentTolerance, 100.0 * 6.0 * gage.standardDeviation / 2.0, 1e-9);
+
+  const GageAnova pooledAnyway = gageAnova(s, {0.0, 5.15}, std::nullopt);
+  EXPECT_TRUE(pooledAnyway.interactionPooled);
+  EXPECT_FALSE(pooledAnyway.component("Total Gage R&R").percentTolerance);
+}
+
+TEST(GageAnova, DegenerateStudiesGiveNoTestInsteadOfDividingByZero) {
+  CrossedStudy same(3, 2, 2);  // every reading 0
+  const GageAnova a = gageAnova(same, {}, 1.0);
+  for (const AnovaRow& r : a.withInteraction) EXPECT_FALSE(r.f) << r.source;
+  EXPECT_FALSE(a.distinctCategories);
+  EXPECT_EQ(a.component("Total Variation").percentStudyVariation, 0.0);
+
+  CrossedStudy onePart(1, 3, 2);
+  onePart.at(0, 1, 0) = 1.0;
+  const GageAnova b = gageAnova(onePart, {}, std::nullopt);
+  EXPECT_TRUE(b.interactionPooled);  // no interaction term to keep
+  EXPECT_FALSE(b.withInteraction[0].f);
+  EXPECT_TRUE(b.withInteraction[1].f);
+  EXPECT_THROW(gageAnova(CrossedStudy(2, 2, 1), {}, std::nullopt), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace reports

@@ -1,0 +1,146 @@
+// The short method, accuracy and linearity studies through the report
+// tool: planted with the programs' own record layouts, read back and
+// computed, and checked against published figures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "accuracy/accuracy_records.h"
+#include "command_run.h"
+#include "planted_study.h"
+#include "temp_directory.h"
+
+namespace reports {
+namespace {
+
+using reportstest::CommandRun;
+using reportstest::figure;
+using reportstest::Json;
+using reportstest::run;
+using reportstest::section;
+using workbench::StudyText;
+
+double valueOf(const Json& f) { return f["value"].get<double>(); }
+
+Json exported(const std::string& data, const std::string& program) {
+  const CommandRun r = run({"--data", data, "export", "--json", program, "G-1", "1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return Json::parse(r.out);
+}
+
+std::string html(const std::string& data, const std::string& program) {
+  const CommandRun r = run({"--data", data, "html", program, "G-1", "1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The range method example of the Measurement Systems Analysis Reference
+// Manual, Fourth Edition: two appraisers, five parts, average range 0.07,
+// d2* 1.19, and a process standard deviation of 0.0777 that gives % GRR
+// 75.7 of the process variation.
+TEST(ShortStudyReport, PublishedRangeMethodExample) {
+  testsupport::TempDirectory dir;
+  reportstest::plantShortStudy(dir.path(), reportstest::kRangeMethodExample, {{StudyText::Process, "0.4662"}});
+  const Json j = exported(dir.path().string(), "rng");
+  EXPECT_EQ(j["readings"]["rows"][3]["Operator B"], "0.55");
+  const Json& ranges = section(j, "Part Ranges");
+  EXPECT_NEAR(valueOf(figure(ranges, "Average range (R-bar)")), 0.07, 1e-6);
+  EXPECT_EQ(ranges["tables"][0]["rows"][4]["Range"], ".1");
+  EXPECT_EQ(figure(section(j, "Constants"), "d2*")["text"], "1.19");
+  const Json& results = section(j, "Results (Range Method)");
+  EXPECT_NEAR(valueOf(figure(results, "Repeatability standard deviation (R-bar / d2*)")), 0.0588, 1e-4);
+  EXPECT_NEAR(valueOf(figure(results, "% GRR of Process Variation")), 75.7, 0.05);
+  // No specification: nothing to judge the gage by.
+  EXPECT_TRUE(figure(results, "% GRR of Tolerance")["value"].is_null());
+  EXPECT_EQ(figure(results, "Gage verdict")["text"], "N/A");
+  // The part ranges chart: a point per part, and the average range drawn across.
+  const std::string page = html(dir.path().string(), "RNG");
+  EXPECT_EQ(count(page, "class=\"point\""), 5u);
+  EXPECT_NE(page.find("R-bar 0.07"), std::string::npos);
+}
+
+// Ten raw readings of one part: average 6.0, s = sqrt(0.12 / 9), against a
+// master of 5.95 and a tolerance of 2 (5.0 to 7.0). Worked by hand:
+// accuracy 0.05, 2.5 % of the tolerance; Cg = 0.2 x 2 / (6 s) = 0.5774,
+// Cgk = (0.2 - 0.05) / (3 s) = 0.4330, t = 0.05 / (s / sqrt 10) = 1.3693.
+TEST(AccuracyStudyReport, RawReadingsWithTheType1StudyBeside) {
+  testsupport::TempDirectory dir;
+  reportstest::plantRawAccuracyStudy(dir.path(), reportstest::kRawReadings, "5.95",
+                                     {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
+  const Json j = exported(dir.path().string(), "BIA");
+  EXPECT_EQ(j["readings"]["rows"][10]["Reading"], "5.95");
+  const Json& a = section(j, "Accuracy");
+  EXPECT_NEAR(valueOf(figure(a, "Accuracy")), 0.05, 1e-5);
+  EXPECT_NEAR(valueOf(figure(a, "% Tolerance")), 2.5, 1e-4);
+  EXPECT_TRUE(figure(a, "% Process")["value"].is_null());
+  EXPECT_NE(figure(a, "% Process")["note"].get<std::string>().find("no process"), std::string::npos);
+  const Json& t = section(j, "Type 1 Gage Study");
+  EXPECT_NEAR(valueOf(figure(t, "Cg")), 0.57735, 1e-4);
+  EXPECT_NEAR(valueOf(figure(t, "Cgk")), 0.43301, 1e-4);
+  EXPECT_NEAR(valueOf(figure(t, "t (bias / standard error)")), 1.36931, 1e-4);
+  EXPECT_EQ(figure(t, "Bias significant at 5 %")["text"], "no");
+}
+
+TEST(AccuracyStudyReport, LongMethodDataGivesEachOperatorAndTheGrandFigures) {
+  testsupport::TempDirectory dir;
+  accuracy::AccuracyStudy study;
+  study.operators = 2;
+  study.operatorAverage(1) = 10.02f;
+  study.operatorAverage(2) = 9.97f;
+  study.text(1) = "10.00";
+  study.text(2) = "10.00";
+  const auto source = accuracy::DataSource::LongMethodData;
+  reportstest::plantStudy(dir.path(), accuracy::accuracyProgram(),
+                          {{StudyText::RepeatedMeasurements, "2"}, {StudyText::Process, "0.50"}},
+                          {accuracy::composeSummaryRecord(study, source),
+                           accuracy::composeEntryRecord(study, source, 2)},
+                          static_cast<char>(source));
+  const Json j = exported(dir.path().string(), "BIA");
+  const Json& a = section(j, "Accuracy");
+  EXPECT_NEAR(valueOf(figure(a, "Accuracy of operator A")), 0.02, 1e-5);
+  EXPECT_NEAR(valueOf(figure(a, "Accuracy of operator B")), 0.03, 1e-5);
+  EXPECT_NEAR(valueOf(figure(a, "Grand accuracy")), 0.005, 1e-5);
+  EXPECT_NEAR(valueOf(figure(a, "% Process of operator B")), 6.0, 1e-4);
+  EXPECT_EQ(a["tables"][0]["rows"].size(), 2u);
+  // No Type 1 study without the readings themselves.
+  EXPECT_THROW(section(j, "Type 1 Gage Study"), std::runtime_error);
+}
+
+// The gage linearity study of the Measurement Systems Analysis Reference
+// Manual, Fourth Edition: slope -0.1317 and intercept 0.7367 for bias on
+// reference; accuracy here is reference - average, so the signs turn.
+TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
+  testsupport::TempDirectory dir;
+  reportstest::plantLinearityStudy(dir.path(), reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});
+  const Json j = exported(dir.path().string(), "slp");
+  EXPECT_EQ(j["readings"]["rows"][0]["Part 5"], "10.00");
+  EXPECT_EQ(j["readings"]["rows"][12]["Part 1"], "2.40");
+  const Json& line = section(j, "Least-squares line of accuracy against master");
+  EXPECT_NEAR(valueOf(figure(line, "Slope")), 0.1317, 5e-5);
+  EXPECT_NEAR(valueOf(figure(line, "Intercept")), -0.7367, 5e-5);
+  EXPECT_NEAR(valueOf(figure(line, "% Linearity")), 13.1667, 5e-4);
+  const std::string page = html(dir.path().string(), "SLP");
+  EXPECT_EQ(count(page, "class=\"point\""), 5u);
+  EXPECT_EQ(count(page, "class=\"fit\""), 1u);
+}
+
+TEST(LinearityStudyReport, OnePartHasNoLineAndSaysWhy) {
+  testsupport::TempDirectory dir;
+  reportstest::plantLinearityStudy(dir.path(), {{"5.0", "5.1"}}, {});
+  const Json j = exported(dir.path().string(), "SLP");
+  const Json& slope = figure(section(j, "Least-squares line of accuracy against master"), "Slope");
+  EXPECT_TRUE(slope["value"].is_null());
+  EXPECT_NE(slope["note"].get<std::string>().find("one part"), std::string::npos);
+  EXPECT_EQ(count(html(dir.path().string(), "SLP"), "class=\"fit\""), 0u);
+}
+
+}  // namespace
+}  // namespace reports
