@@ -10,6 +10,7 @@ namespace linearity {
 namespace {
 
 using methodkit::at;
+using methodkit::resultFigure;
 using workbench::isNotAvailable;
 
 constexpr std::string_view kPercentMask = "###.#";
@@ -18,36 +19,31 @@ constexpr std::string_view kTrialMask = "##";
 
 int partColumn(int p) { return 11 * p; }
 
-std::string figure(float v, std::string_view mask, LinearityMedium medium) {
-  const double shown = medium == LinearityMedium::Paper ? workbench::decimalTextValue(v) : static_cast<double>(v);
-  return methodkit::maskedFigure(shown, !isNotAvailable(v), mask);
-}
-
 }  // namespace
 
-std::string accuracyLineText(const LinearityComputation& c, LinearityMedium medium) {
+std::string accuracyLineText(const LinearityComputation& c, methodkit::Medium medium) {
   const std::string& mask = c.dataFormat.mask;
   const float intercept = c[kIntercept];
   const bool below = !isNotAvailable(intercept) && intercept < 0.0f;
-  return "Accuracy = " + figure(c[kSlope], mask, medium) + " * (Master Meas.) " + (below ? "-" : "+") +
-         figure(isNotAvailable(intercept) ? intercept : std::fabs(intercept), mask, medium);
+  return "Accuracy = " + resultFigure(c[kSlope], mask, medium) + " * (Master Meas.) " + (below ? "-" : "+") +
+         resultFigure(isNotAvailable(intercept) ? intercept : std::fabs(intercept), mask, medium);
 }
 
-std::string linearityFigure(const LinearityComputation& c, LinearityMedium medium) {
-  return figure(c[kLinearity], c.dataFormat.mask, medium);
+std::string linearityFigure(const LinearityComputation& c, methodkit::Medium medium) {
+  return resultFigure(c[kLinearity], c.dataFormat.mask, medium);
 }
 
-std::string percentLinearityFigure(const LinearityComputation& c, LinearityMedium medium) {
+std::string percentLinearityFigure(const LinearityComputation& c, methodkit::Medium medium) {
   if (isNotAvailable(c[kLinearity])) return std::string(workbench::kNotAvailableText);
-  return figure(c[kPercentLinearity], kPercentMask, medium);
+  return resultFigure(c[kPercentLinearity], kPercentMask, medium);
 }
 
-std::string goodnessOfFitFigure(const LinearityComputation& c, LinearityMedium medium) {
-  return figure(c[kGoodnessOfFit], c.dataFormat.mask, medium);
+std::string goodnessOfFitFigure(const LinearityComputation& c, methodkit::Medium medium) {
+  return resultFigure(c[kGoodnessOfFit], c.dataFormat.mask, medium);
 }
 
 std::string partFigure(float v, const LinearityComputation& c) {
-  return figure(v, c.dataFormat.mask, LinearityMedium::Screen);
+  return resultFigure(v, c.dataFormat.mask, methodkit::Medium::Screen);
 }
 
 char trialsLabelLetter(int t) {
@@ -55,9 +51,9 @@ char trialsLabelLetter(int t) {
                                                                : ' ';
 }
 
-methodkit::ReportLayout linearityReportLayout(const LinearityReportTexts& texts, const LinearityComputation& c,
+methodkit::ReportLayout linearityReportLayout(const methodkit::ReportTexts& texts, const LinearityComputation& c,
                                               const LinearityGrid& grid, const LinearityCounts& counts,
-                                              LinearityMedium medium) {
+                                              methodkit::Medium medium) {
   const std::string& mask = c.dataFormat.mask;
   // Masters and readings through the mask from the values of their texts.
   const auto reading = [&](int row, int p) { return workbench::formatMask(workbench::valueOf(grid.cell(row, p)), mask); };
@@ -107,12 +103,12 @@ methodkit::ReportLayout linearityReportLayout(const LinearityReportTexts& texts,
   return layout;
 }
 
-std::vector<std::string> linearityPrintout(const LinearityReportTexts& texts, const LinearityComputation& c,
+std::vector<std::string> linearityPrintout(const methodkit::ReportTexts& texts, const LinearityComputation& c,
                                            const LinearityGrid& grid, const LinearityCounts& counts) {
   std::vector<std::string> lines =
       methodkit::printoutHead(texts.reportHeading, texts.date, "VARIABLE MEASUREMENT SYSTEM STUDY");
   const std::vector<std::string> page =
-      methodkit::reportPaperLines(linearityReportLayout(texts, c, grid, counts, LinearityMedium::Paper));
+      methodkit::reportPaperLines(linearityReportLayout(texts, c, grid, counts, methodkit::Medium::Paper));
   lines.insert(lines.end(), page.begin(), page.end());
   return lines;
 }

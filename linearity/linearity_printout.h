@@ -11,38 +11,22 @@
 #include "linearity/linearity_computation.h"
 #include "linearity/linearity_grid.h"
 #include "methodkit/report_layout.h"
+#include "methodkit/report_texts.h"
 
 namespace linearity {
 
-// The texts of the report header and of the first lines of the printout.
-struct LinearityReportTexts {
-  std::string reportHeading;
-  std::string date;  // today, MM-DD-YYYY
-  std::string gageNumber;
-  std::string gageName;
-  std::string gageType;
-  std::string partNumber;
-  std::string characteristic;
-  std::string tolerance;
-  std::string process;
-  std::string performedBy;
-  std::string comment;
-};
-
-// The screen shows the single values of the line, fit and linearity; paper
-// takes each of them from its decimal text (at most 7 significant digits),
-// so the mask rounds the value the operator would read.
-enum class LinearityMedium { Screen, Paper };
-
+// The line, fit and linearity figures in a medium: the single values on
+// the screen, the values of their decimal texts on paper.
+//
 // "Accuracy = ", the slope, " * (Master Meas.) ", "-" for an intercept
 // below 0 and "+" otherwise, and the intercept's absolute value, with the
 // DataMask; "N/A" for a slope and an intercept without a line.
-std::string accuracyLineText(const LinearityComputation& c, LinearityMedium medium);
+std::string accuracyLineText(const LinearityComputation& c, methodkit::Medium medium);
 // The figure after "Linearity: " (DataMask), "% Linearity: " ("###.#") and
 // "Goodness of Fit: " (DataMask), each "N/A" when it could not be computed.
-std::string linearityFigure(const LinearityComputation& c, LinearityMedium medium);
-std::string percentLinearityFigure(const LinearityComputation& c, LinearityMedium medium);
-std::string goodnessOfFitFigure(const LinearityComputation& c, LinearityMedium medium);
+std::string linearityFigure(const LinearityComputation& c, methodkit::Medium medium);
+std::string percentLinearityFigure(const LinearityComputation& c, methodkit::Medium medium);
+std::string goodnessOfFitFigure(const LinearityComputation& c, methodkit::Medium medium);
 // A part's average, accuracy or range with the DataMask.
 std::string partFigure(float v, const LinearityComputation& c);
 
@@ -53,12 +37,12 @@ char trialsLabelLetter(int t);
 // The report from its title line on: the screen's rows 4 to 20 and the
 // printed lines after the printout head; the trial readings are on paper
 // only.
-methodkit::ReportLayout linearityReportLayout(const LinearityReportTexts& texts, const LinearityComputation& c,
+methodkit::ReportLayout linearityReportLayout(const methodkit::ReportTexts& texts, const LinearityComputation& c,
                                               const LinearityGrid& grid, const LinearityCounts& counts,
-                                              LinearityMedium medium);
+                                              methodkit::Medium medium);
 
 // The printed report: one page.
-std::vector<std::string> linearityPrintout(const LinearityReportTexts& texts, const LinearityComputation& c,
+std::vector<std::string> linearityPrintout(const methodkit::ReportTexts& texts, const LinearityComputation& c,
                                            const LinearityGrid& grid, const LinearityCounts& counts);
 
 }  // namespace linearity

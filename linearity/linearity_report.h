@@ -15,9 +15,6 @@ namespace linearity {
 inline constexpr int kLocationPrintReport = 510;
 inline constexpr int kLocationTransfer = 511;
 
-// The texts as the session holds them, with today's date.
-LinearityReportTexts linearityReportTexts(workbench::StudySession& session);
-
 // F8 from the OptionMenu: without a gage, or without measurements saved or
 // retrieved, a notice and any key; otherwise the report until Esc (or T,
 // which does not return).

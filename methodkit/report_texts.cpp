@@ -19,6 +19,7 @@ ReportTexts reportTexts(workbench::StudySession& session) {
   t.characteristic = w.text(StudyText::Characteristic);
   t.minimumSpec = w.text(StudyText::MinimumSpec);
   t.maximumSpec = w.text(StudyText::MaximumSpec);
+  t.tolerance = w.text(StudyText::Tolerance);
   t.process = w.text(StudyText::Process);
   t.performedBy = w.text(StudyText::PerformedBy);
   t.comment = w.text(StudyText::Comment);

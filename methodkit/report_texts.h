@@ -22,6 +22,7 @@ struct ReportTexts {
   std::string characteristic;
   std::string minimumSpec;
   std::string maximumSpec;
+  std::string tolerance;
   std::string process;
   std::string performedBy;
   std::string comment;

@@ -64,8 +64,8 @@ TEST(LinearityFigures, AccuracyLineSignOfTheIntercept) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.line);
     const Study s(k.columns, "", "");
-    EXPECT_EQ(accuracyLineText(s.c, LinearityMedium::Screen), k.line);
-    EXPECT_EQ(accuracyLineText(s.c, LinearityMedium::Paper), k.line);
+    EXPECT_EQ(accuracyLineText(s.c, methodkit::Medium::Screen), k.line);
+    EXPECT_EQ(accuracyLineText(s.c, methodkit::Medium::Paper), k.line);
     EXPECT_EQ(linearityResultLines(s.c)[0], pad45(k.resultLine));
   }
 }
@@ -76,10 +76,10 @@ TEST(LinearityFigures, ThreeDecimalsInOneReadingWidenTheMask) {
   columns[0][0] = "2.00";
   const Study s(columns, "", "6");
   EXPECT_EQ(s.c.dataFormat.mask, "##.###");
-  EXPECT_EQ(accuracyLineText(s.c, LinearityMedium::Screen), "Accuracy =  0.025 * (Master Meas.) - 0.150");
-  EXPECT_EQ(linearityFigure(s.c, LinearityMedium::Screen), " 0.150");
-  EXPECT_EQ(percentLinearityFigure(s.c, LinearityMedium::Screen), "  2.5");
-  EXPECT_EQ(goodnessOfFitFigure(s.c, LinearityMedium::Screen), " 1.000");
+  EXPECT_EQ(accuracyLineText(s.c, methodkit::Medium::Screen), "Accuracy =  0.025 * (Master Meas.) - 0.150");
+  EXPECT_EQ(linearityFigure(s.c, methodkit::Medium::Screen), " 0.150");
+  EXPECT_EQ(percentLinearityFigure(s.c, methodkit::Medium::Screen), "  2.5");
+  EXPECT_EQ(goodnessOfFitFigure(s.c, methodkit::Medium::Screen), " 1.000");
   EXPECT_EQ(partFigure(s.c.accuracies[1], s.c), "-0.100");
   const auto lines = linearityResultLines(s.c);
   EXPECT_EQ(lines[0], pad45("ACCURACY = .025 * (Master Meas) - .15"));
@@ -111,7 +111,7 @@ TEST(LinearityFigures, NotAvailableOnScreenPaperAndResultLines) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     const Study s(k.columns, k.tolerance, k.process);
-    for (LinearityMedium m : {LinearityMedium::Screen, LinearityMedium::Paper}) {
+    for (methodkit::Medium m : {methodkit::Medium::Screen, methodkit::Medium::Paper}) {
       EXPECT_EQ(linearityFigure(s.c, m), k.linearity);
       EXPECT_EQ(percentLinearityFigure(s.c, m), k.percent);
       EXPECT_EQ(goodnessOfFitFigure(s.c, m), k.fit);
@@ -142,7 +142,7 @@ TEST(LinearityResultLines, NegativeSlopeAndLongTextsCutAtTheLineEnd) {
 
 TEST(LinearityPrintout, WorkedExampleLineByLine) {
   const Study s(kWorkedExample, "0.4", "6");
-  LinearityReportTexts t;
+  methodkit::ReportTexts t;
   t.reportHeading = "ACME GAGE LAB";
   t.date = "12-24-2026";
   t.gageNumber = "G-7";

@@ -48,10 +48,6 @@ TEST_F(PrinterRoutine, LinesThenFormFeed) {
   printLines(session, lines, kLocation);
   printLines(session, lines, kLocation);
   EXPECT_EQ(p.readFile("LPT1"), printed + printed);
-  // The form feed in place of the last line end.
-  std::filesystem::remove(p.dir.path() / "LPT1");
-  printLines(session, lines, kLocation, FormFeed::OnLastLine);
-  EXPECT_EQ(p.readFile("LPT1"), "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\f");
 }
 
 TEST_F(PrinterRoutine, FormFeedOnTheLastLine) {
