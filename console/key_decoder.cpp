@@ -198,9 +198,17 @@ std::vector<KeyValue> KeyDecoder::decode(std::span<const InputEvent> burst) {
       break;
     }
     if (end.end == 0) {
-      // Broken off: drop Esc and the introducer; go on with whatever follows.
+      // Broken off: drop Esc and the introducer and the parameter and
+      // intermediate bytes after them; go on with whatever follows. When
+      // those run to the end of the burst, the next burst may go on with
+      // them: the run is kept, so that it is dropped whole either way.
+      const std::size_t start = i;
       i += 2;
       while (i < burst.size() && inRange(burst[i], 0x20, 0x3F)) ++i;
+      if (i == burst.size()) {
+        pending_.assign(burst.begin() + static_cast<std::ptrdiff_t>(start), burst.end());
+        break;
+      }
       continue;
     }
     std::string bytes;

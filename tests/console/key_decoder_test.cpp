@@ -243,6 +243,10 @@ TEST(KeyDecoderBursts, EscAtOnceAndSequencesSplitAcrossReads) {
       {"the rest of a cut unknown key is dropped", {bytes("\033[29"), bytes("~5")}, {{}, {ch('5')}}},
       {"a key code breaks the cut sequence off", {bytes("\033[1"), code(KEY_F(3))}, {{}, {ext(key::kF3)}}},
       {"still cut when the read ends", {bytes("\033["), bytes("1;")}, {{}, {}}, true},
+      // Broken off ("?" after an intermediate) and cut: dropped whole, as in
+      // one read, rather than its tail arriving as typed keys.
+      {"a broken sequence cut", {bytes("\033[1--?"), bytes("5--")}, {{}, {}}, true},
+      {"a broken sequence cut, then a key", {bytes("\033[1--?"), bytes("5-x")}, {{}, {ch('x')}}},
   };
   for (const auto& c : cases) {
     KeyDecoder decoder;

@@ -33,7 +33,6 @@ std::string printable(std::string bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   fuzzcheck::Input in(data, size);
-  const console::KeyDecoder decoder;
 
   // A burst of characters and curses key codes: a byte 0xFF brings a key
   // code in the two bytes after it.
@@ -47,16 +46,33 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       burst.push_back(console::InputEvent::character(b));
     }
   }
+  console::KeyDecoder decoder;
   const auto keys = decoder.decode(burst);
+  decoder.dropPending();
   require(keys.size() <= burst.size(), "more keys than input");
   for (const auto& k : keys) require(knownKey(k), "a key the programs do not know", k);
+
+  // The same input in two bursts gives the same keys, a sequence cut by the
+  // end of the first burst being continued by the second; only a cut right
+  // after an Esc makes that Esc the Esc key.
+  if (!burst.empty()) {
+    const std::size_t cut = size > 0 ? data[0] % burst.size() : 0;
+    if (cut == 0 || !(burst[cut - 1] == console::InputEvent::character(27))) {
+      console::KeyDecoder twice;
+      auto split = twice.decode(std::span(burst).first(cut));
+      const auto rest = twice.decode(std::span(burst).subspan(cut));
+      split.insert(split.end(), rest.begin(), rest.end());
+      require(split == keys, "two bursts decode otherwise than one");
+    }
+  }
 
   // Typed text, a sequence of the table, typed text.
   const auto table = console::escapeSequences();
   const std::size_t pick = in.byte() % table.size();
   const std::string before = printable(in.upTo('\n')), after = printable(std::string(in.rest()));
   const std::string bytes = before + std::string(table[pick].bytes) + after;
-  const auto got = decoder.decode(console::eventsOfBytes(bytes));
+  console::KeyDecoder fresh;
+  const auto got = fresh.decode(console::eventsOfBytes(bytes));
   std::vector<console::KeyValue> want;
   for (char c : before) want.emplace_back(1, c);
   if (!table[pick].key.empty()) want.emplace_back(table[pick].key);
