@@ -8,24 +8,13 @@
 
 #include "accuracy/accuracy_computation.h"
 #include "methodkit/report_layout.h"
+#include "methodkit/report_texts.h"
 
 namespace accuracy {
 
-// The texts of the report header.
-struct AccuracyReportTexts {
-  std::string reportHeading;
-  std::string date;  // today
-  std::string gageNumber;
-  std::string gageName;
-  std::string gageType;
-  std::string partNumber;
-  std::string characteristic;
-  std::string minimumSpec;
-  std::string maximumSpec;
-  std::string process;
-  std::string performedBy;
-  std::string comment;
-};
+// The texts of the report header: the heading, the date, the gage and the
+// study texts.
+using AccuracyReportTexts = methodkit::ReportTexts;
 
 // The report page: the header from screen row 5, the results from row 12;
 // the printout's heading lines and its list of measurements are on paper

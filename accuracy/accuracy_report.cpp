@@ -23,24 +23,6 @@ constexpr int kLongMethodScreen = 7;
 constexpr int kRawDataScreen = 8;
 constexpr int kNoticeColumn = 14;
 
-AccuracyReportTexts reportTexts(StudySession& session) {
-  const workbench::Workspace& w = session.workspace;
-  AccuracyReportTexts t;
-  t.reportHeading = session.config.reportHeading;
-  t.date = session.con().today();
-  t.gageNumber = w.gageNumber;
-  t.gageName = w.gageName;
-  t.gageType = w.gageType;
-  t.partNumber = w.text(StudyText::PartNumber);
-  t.characteristic = w.text(StudyText::Characteristic);
-  t.minimumSpec = w.text(StudyText::MinimumSpec);
-  t.maximumSpec = w.text(StudyText::MaximumSpec);
-  t.process = w.text(StudyText::Process);
-  t.performedBy = w.text(StudyText::PerformedBy);
-  t.comment = w.text(StudyText::Comment);
-  return t;
-}
-
 }  // namespace
 
 void accuracyReport(StudySession& session, const AccuracyStudy& study) {
@@ -55,7 +37,7 @@ void accuracyReport(StudySession& session, const AccuracyStudy& study) {
                                      w.text(StudyText::Process)});
   // Raw data: the readings up to the first blank one are the study's n from now on.
   if (source == DataSource::RawData) w.setCount(StudyText::RepeatedMeasurements, results.measurements);
-  const AccuracyReportTexts texts = reportTexts(session);
+  const AccuracyReportTexts texts = methodkit::reportTexts(session);
   const methodkit::ReportLayout layout = accuracyReportLayout(texts, results, study);
 
   methodkit::reportFrame(session, screen);
