@@ -20,15 +20,7 @@ constexpr std::string_view kCategoriesMask = "##.# ";
 constexpr std::string_view kPartNumberMask = "##";
 constexpr const char* kRowLabels[] = {"Repeatability", "Reproducibility", "Gage R & R", "Part to Part"};
 
-// The value a medium formats: the stored single on the screen, the value of
-// its decimal text on paper.
-double shownValue(float v, LongMedium medium) {
-  return medium == LongMedium::Paper ? workbench::decimalTextValue(v) : static_cast<double>(v);
-}
-
-std::string figure(float v, std::string_view mask, LongMedium medium) {
-  return methodkit::maskedFigure(shownValue(v, medium), available(v), mask);
-}
+using methodkit::resultFigure;
 
 // "TRIAL " and the trial printed as a number: sign blank before, one blank after.
 std::string trialHeading(int t) { return "TRIAL " + workbench::numberText(static_cast<float>(t)) + " "; }
@@ -40,30 +32,12 @@ std::vector<std::string> printoutHeadOf(const LongReportTexts& texts) {
 
 }  // namespace
 
-LongReportTexts longReportTexts(workbench::StudySession& session) {
-  const workbench::Workspace& w = session.workspace;
-  LongReportTexts t;
-  t.reportHeading = session.config.reportHeading;
-  t.date = session.con().today();
-  t.gageNumber = w.gageNumber;
-  t.gageName = w.gageName;
-  t.gageType = w.gageType;
-  t.partNumber = w.text(StudyText::PartNumber);
-  t.characteristic = w.text(StudyText::Characteristic);
-  t.minimumSpec = w.text(StudyText::MinimumSpec);
-  t.maximumSpec = w.text(StudyText::MaximumSpec);
-  t.process = w.text(StudyText::Process);
-  t.performedBy = w.text(StudyText::PerformedBy);
-  t.comment = w.text(StudyText::Comment);
-  return t;
-}
-
 LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& session) {
   const workbench::Workspace& w = session.workspace;
   return {w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec), w.text(StudyText::Process)};
 }
 
-std::string longFigure(float v, std::string_view mask) { return figure(v, mask, LongMedium::Screen); }
+std::string longFigure(float v, std::string_view mask) { return resultFigure(v, mask, Medium::Screen); }
 
 std::string longPartFigure(float v, std::string_view mask) {
   return available(v) ? workbench::formatMask(v, mask) : std::string(kDeletedPartFigure);
@@ -77,21 +51,21 @@ std::string longPartFigure(float v, std::string_view mask, std::size_t width) {
   return available(v) ? workbench::fitFigure(v, mask, width) : std::string(kDeletedPartFigure);
 }
 
-LongTableRow longTableRow(const LongComputation& c, int k, LongMedium medium) {
+LongTableRow longTableRow(const LongComputation& c, int k, Medium medium) {
   const LongResults& r = c.results;
   const auto slot = [&](std::size_t s) { return r.slots.at(s); };
   const auto kk = static_cast<std::size_t>(k);
   LongTableRow row;
   row.label = kRowLabels[k - 1];
-  row.spread = figure(slot(kk), c.stageOne.dataMask, medium);
-  if (medium == LongMedium::Screen || available(r[kTV]))
-    row.percentOfStudy = figure(slot(4 + kk), kPercentMask, medium);
-  if (available(r[kTolerance])) row.percentOfTolerance = figure(slot(8 + kk), kPercentMask, medium);
+  row.spread = resultFigure(slot(kk), c.stageOne.dataMask, medium);
+  if (medium == Medium::Screen || available(r[kTV]))
+    row.percentOfStudy = resultFigure(slot(4 + kk), kPercentMask, medium);
+  if (available(r[kTolerance])) row.percentOfTolerance = resultFigure(slot(8 + kk), kPercentMask, medium);
   if (available(r[kProcess])) {
     if (k < 4) {
-      row.percentOfProcess = figure(slot(12 + kk), kPercentMask, medium);
+      row.percentOfProcess = resultFigure(slot(12 + kk), kPercentMask, medium);
     } else if (available(r[kPVPercentProcessAdjusted])) {
-      row.percentOfProcess = figure(r[kPVPercentProcessAdjusted], kPercentMask, medium);
+      row.percentOfProcess = resultFigure(r[kPVPercentProcessAdjusted], kPercentMask, medium);
     } else {
       // Without a gage R&R there was nothing to compare the process with.
       row.percentOfProcess = available(r[kGageRR]) ? std::string(kProcessBelowRRFigure)
@@ -120,13 +94,13 @@ std::string longStudyVariationFigure(const LongComputation& c) {
   return longFigure(c.results[kTV], c.stageOne.dataMask, 12);
 }
 
-std::string longCategoriesFigure(const LongComputation& c, LongMedium medium) {
-  return figure(c.results[kDistinctCategories], kCategoriesMask, medium) +
+std::string longCategoriesFigure(const LongComputation& c, Medium medium) {
+  return resultFigure(c.results[kDistinctCategories], kCategoriesMask, medium) +
          std::string(verdictText(c.verdicts.categories));
 }
 
 methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const LongComputation& c,
-                                         LongMedium medium) {
+                                         Medium medium) {
   using methodkit::at;
   using methodkit::margin;
   using methodkit::optionalAt;
@@ -166,7 +140,7 @@ methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const Lon
 
 std::vector<std::string> longReportPrintout(const LongReportTexts& texts, const LongComputation& c) {
   std::vector<std::string> lines = printoutHeadOf(texts);
-  const std::vector<std::string> page = methodkit::reportPaperLines(longReportLayout(texts, c, LongMedium::Paper));
+  const std::vector<std::string> page = methodkit::reportPaperLines(longReportLayout(texts, c, Medium::Paper));
   lines.insert(lines.end(), page.begin(), page.end());
   return lines;
 }

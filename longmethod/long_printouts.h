@@ -13,6 +13,7 @@
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
 #include "methodkit/report_layout.h"
+#include "methodkit/report_texts.h"
 #include "workbench/study_session.h"
 
 namespace longmethod {
@@ -31,24 +32,9 @@ inline constexpr std::string_view kDeletedPartFigure = "-------";
 // smaller than the gage R&R.
 inline constexpr std::string_view kProcessBelowRRFigure = "-----";
 
-// The texts of the report header and of the first lines of every printout.
-struct LongReportTexts {
-  std::string reportHeading;
-  std::string date;  // today, MM-DD-YYYY
-  std::string gageNumber;
-  std::string gageName;
-  std::string gageType;
-  std::string partNumber;
-  std::string characteristic;
-  std::string minimumSpec;
-  std::string maximumSpec;
-  std::string process;
-  std::string performedBy;
-  std::string comment;
-};
-
-// The texts as the session holds them, with today's date.
-LongReportTexts longReportTexts(workbench::StudySession& session);
+// The texts of the report header and of the first lines of every printout:
+// the kit's report texts.
+using LongReportTexts = methodkit::ReportTexts;
 
 // The header texts the computation reads.
 LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& session);
@@ -68,7 +54,7 @@ std::string longPartFigure(float v, std::string_view mask, std::size_t width);
 // The screen shows the stored single values; the paper's table rows and
 // number of distinct categories take each value from its decimal text, so
 // the mask rounds the decimal value the operator would read.
-enum class LongMedium { Screen, Paper };
+using methodkit::Medium;
 
 // One row of the report's table, k = 1 Repeatability, 2 Reproducibility,
 // 3 Gage R & R, 4 Part to Part. An empty figure leaves its column blank:
@@ -81,7 +67,7 @@ struct LongTableRow {
   std::string percentOfTolerance;
   std::string percentOfProcess;  // Part to Part: the adjusted share
 };
-LongTableRow longTableRow(const LongComputation& c, int k, LongMedium medium);
+LongTableRow longTableRow(const LongComputation& c, int k, Medium medium);
 
 // "Based on % Tol.: " and the gage verdict ("N/A" without one).
 std::string longGageVerdictLine(const LongComputation& c);
@@ -91,7 +77,7 @@ std::string longToleranceFigure(const LongComputation& c);
 std::string longProcessFigure(const LongComputation& c);
 std::string longStudyVariationFigure(const LongComputation& c);
 // The number of distinct categories with "##.# " followed by its verdict.
-std::string longCategoriesFigure(const LongComputation& c, LongMedium medium);
+std::string longCategoriesFigure(const LongComputation& c, Medium medium);
 
 // ---------------------------------------------------------------------------
 // Printouts
@@ -100,7 +86,7 @@ std::string longCategoriesFigure(const LongComputation& c, LongMedium medium);
 // 7) and for paper (from line 7 of the printout), with the figures of the
 // medium.
 methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const LongComputation& c,
-                                         LongMedium medium);
+                                         Medium medium);
 
 // The printed report: one page.
 std::vector<std::string> longReportPrintout(const LongReportTexts& texts, const LongComputation& c);

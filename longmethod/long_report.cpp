@@ -24,7 +24,7 @@ const console::KeyValue kEscKey(1, console::key::kEsc);
 // the report screen drawn with it.
 LongComputation drawReport(workbench::StudySession& session, const LongStageOne& stageOne) {
   const StudyCounts counts = studyCounts(session);
-  const LongReportTexts texts = longReportTexts(session);
+  const LongReportTexts texts = methodkit::reportTexts(session);
 
   methodkit::reportFrame(session, kScreen);
 
@@ -32,7 +32,7 @@ LongComputation drawReport(workbench::StudySession& session, const LongStageOne&
   c.stageOne = stageOne;
   c.results = computeLongStageTwo(stageOne, counts, longSpecificationTexts(session));
   c.verdicts = longVerdicts(c.results);
-  methodkit::drawReportLayout(session.screen(), longReportLayout(texts, c, LongMedium::Screen));
+  methodkit::drawReportLayout(session.screen(), longReportLayout(texts, c, Medium::Screen));
   return c;
 }
 
@@ -42,7 +42,7 @@ void showLongReport(workbench::StudySession& session, LongMethod& method, const 
   LongComputation computation = drawReport(session, lastStageOne);
   methodkit::ReportKeys keys;
   keys.print = [&] {
-    methodkit::printLines(session, longReportPrintout(longReportTexts(session), computation), kLocationPrintReport);
+    methodkit::printLines(session, longReportPrintout(methodkit::reportTexts(session), computation), kLocationPrintReport);
   };
   keys.transfer = [&] { workbench::transferResults(session, longResultLines(computation), kLocationTransfer); };
   keys.other = [&](const console::KeyValue& key) {
@@ -57,7 +57,7 @@ void showLongReport(workbench::StudySession& session, LongMethod& method, const 
       } else {
         // P: the table stays on the screen and the report's keys apply.
         methodkit::printLines(session,
-                              longDataTablePrintout(longReportTexts(session), computation, method.grid, counts),
+                              longDataTablePrintout(methodkit::reportTexts(session), computation, method.grid, counts),
                               kLocationPrintDataTable);
       }
     }
