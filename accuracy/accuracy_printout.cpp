@@ -87,16 +87,9 @@ ReportLayout accuracyReportLayout(const AccuracyReportTexts& t, const AccuracyRe
   methodkit::addPaperBlanks(layout, 2);
 
   methodkit::addGageHeader(layout, kHeaderRow,
-                           {t.gageNumber,
-                            t.gageName,
-                            t.gageType,
-                            t.partNumber,
-                            t.characteristic,
-                            t.performedBy,
-                            t.comment,
-                            {{"Minimum Spec:", t.minimumSpec},
-                             {"Maximum Spec:", t.maximumSpec},
-                             {"Process (6 Std. Dev.):", t.process}}});
+                           methodkit::gageHeaderTexts(t, {{"Minimum Spec:", t.minimumSpec},
+                                                         {"Maximum Spec:", t.maximumSpec},
+                                                         {"Process (6 Std. Dev.):", t.process}}));
   // The printed comment stands one blank after its label, on the screen
   // right behind it.
   layout.back().items = {{2, 0, "Comment:" + t.comment}, onPaper(1, "Comment: " + t.comment)};

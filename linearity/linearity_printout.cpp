@@ -68,14 +68,8 @@ methodkit::ReportLayout linearityReportLayout(const methodkit::ReportTexts& text
   layout.push_back({0, true, {at(23, "        LINEARITY REPORT        ")}});
   methodkit::addPaperBlanks(layout, 2);
   methodkit::addGageHeader(layout, 4,
-                           {texts.gageNumber,
-                            texts.gageName,
-                            texts.gageType,
-                            texts.partNumber,
-                            texts.characteristic,
-                            texts.performedBy,
-                            texts.comment,
-                            {{"Tolerance:", texts.tolerance}, {}, {"Process (6 Std. Dev.):", texts.process}}});
+                           methodkit::gageHeaderTexts(
+                               texts, {{"Tolerance:", texts.tolerance}, {}, {"Process (6 Std. Dev.):", texts.process}}));
   methodkit::addPaperBlanks(layout, 2);
 
   methodkit::ReportLine heading{11, true, {at(4, "PART")}};

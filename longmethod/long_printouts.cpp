@@ -108,16 +108,9 @@ methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const Lon
   layout.push_back({0, true, {at(23, "AVERAGE AND RANGE (LONG) METHOD")}});
   methodkit::addPaperBlanks(layout, 2);
   methodkit::addGageHeader(layout, 5,
-                           {texts.gageNumber,
-                            texts.gageName,
-                            texts.gageType,
-                            texts.partNumber,
-                            texts.characteristic,
-                            texts.performedBy,
-                            texts.comment,
-                            {{"Minimum Spec:", texts.minimumSpec},
-                             {"Maximum Spec:", texts.maximumSpec},
-                             {"Process (6 Std. Dev.):", texts.process}}});
+                           methodkit::gageHeaderTexts(texts, {{"Minimum Spec:", texts.minimumSpec},
+                                                             {"Maximum Spec:", texts.maximumSpec},
+                                                             {"Process (6 Std. Dev.):", texts.process}}));
   methodkit::addPaperBlanks(layout, 2);
   layout.push_back({12, true, {at(20, "5.15"), at(35, "% VAR."), at(50, " %"), at(65, "% PROCESS")}});
   layout.push_back({13, true, {at(20, "STD. DEV"), at(35, "STUDY"), at(50, "TOL."), at(65, "(ADJUSTED)")}});

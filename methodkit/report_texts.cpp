@@ -26,6 +26,11 @@ ReportTexts reportTexts(workbench::StudySession& session) {
   return t;
 }
 
+GageHeaderTexts gageHeaderTexts(const ReportTexts& t, std::vector<GageHeaderTexts::Right> right) {
+  return {t.gageNumber, t.gageName, t.gageType, t.partNumber, t.characteristic, t.performedBy, t.comment,
+          std::move(right)};
+}
+
 double shownValue(float v, Medium medium) {
   return medium == Medium::Paper ? workbench::decimalTextValue(v) : static_cast<double>(v);
 }

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "methodkit/report_layout.h"
 #include "workbench/study_session.h"
 
 namespace methodkit {
@@ -30,6 +33,10 @@ struct ReportTexts {
 
 // The texts as the session holds them, with today's date.
 ReportTexts reportTexts(workbench::StudySession& session);
+
+// The gage header block of a report from its texts, with the method's right
+// column (label and text of each of the first three rows).
+GageHeaderTexts gageHeaderTexts(const ReportTexts& texts, std::vector<GageHeaderTexts::Right> right);
 
 enum class Medium { Screen, Paper };
 
