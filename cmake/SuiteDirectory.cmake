@@ -81,4 +81,4 @@ add_custom_target(run
   USES_TERMINAL
   VERBATIM
   COMMENT "Starting MSR-HUB in ${MSR_RUN_SUITE}")
-add_dependencies(run msr_run_suite_directory ${MSR_SUITE_TARGETS})
+add_dependencies(run msr_run_suite_directory ${MSR_SUITE_TARGETS} ${MSR_SUITE_TOOL_TARGETS})
