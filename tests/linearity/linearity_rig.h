@@ -66,12 +66,7 @@ struct LinearityRig {
 
   std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
   // The same with fill characters shown as '#'.
-  std::string shown(int row, int column, std::size_t width) const {
-    std::string s = text(row, column, width);
-    for (char& c : s)
-      if (c == workbench::kFillChar) c = '#';
-    return s;
-  }
+  std::string shown(int row, int column, std::size_t width) const { return p.shown(row, column, width); }
   void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
   std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
 

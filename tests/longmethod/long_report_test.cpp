@@ -112,15 +112,7 @@ class ReportScreen : public ::testing::Test {
     expectRow(21, f.categories);
   }
 
-  std::vector<std::string> printedLines() {
-    std::vector<std::string> lines;
-    const std::string all = p.readFile("LPT1");
-    std::size_t at = 0;
-    for (std::size_t end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
-      lines.push_back(all.substr(at, end - at));
-    lines.push_back(all.substr(at));  // what follows the last line end
-    return lines;
-  }
+  std::vector<std::string> printedLines() { return p.printedLines(); }
 
   testsupport::VirtualPlatform p;
   LongMethod method;

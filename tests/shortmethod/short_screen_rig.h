@@ -86,27 +86,13 @@ struct ShortRig {
 
   std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
   // The same with fill characters shown as '#'.
-  std::string shown(int row, int column, std::size_t width) const {
-    std::string s = text(row, column, width);
-    for (char& c : s)
-      if (c == workbench::kFillChar) c = '#';
-    return s;
-  }
+  std::string shown(int row, int column, std::size_t width) const { return p.shown(row, column, width); }
   std::string row(int r) const { return p.con.row(r); }
 
   void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
   std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
 
-  // The printer's output split at its line ends.
-  std::vector<std::string> printedLines() {
-    std::vector<std::string> lines;
-    const std::string all = p.readFile("LPT1");
-    std::size_t at = 0;
-    for (std::size_t end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
-      lines.push_back(all.substr(at, end - at));
-    lines.push_back(all.substr(at));  // what follows the last line end
-    return lines;
-  }
+  std::vector<std::string> printedLines() { return p.printedLines(); }
 
   testsupport::VirtualPlatform p;
   shortmethod::ShortMethod method;

@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "console/platform.h"
 #include "console/virtual_console.h"
 #include "program_run.h"
 #include "temp_directory.h"
+#include "workbench/field_editor.h"
 
 namespace testsupport {
 
@@ -48,6 +50,27 @@ struct VirtualPlatform {
   std::string readFile(const std::string& name) {
     std::ifstream in(dir.path() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // The text of the screen at a place, with the fields' fill characters
+  // shown as '#'.
+  std::string shown(int row, int column, std::size_t width) const {
+    std::string s = con.text(row, column, width);
+    for (char& c : s)
+      if (c == workbench::kFillChar) c = '#';
+    return s;
+  }
+
+  // The printer's output split at its line ends; the last element is what
+  // follows the last line end (the form feed, or a last line without one).
+  std::vector<std::string> printedLines() {
+    std::vector<std::string> lines;
+    const std::string all = readFile("LPT1");
+    std::size_t at = 0;
+    for (std::size_t end; (end = all.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(all.substr(at, end - at));
+    lines.push_back(all.substr(at));
+    return lines;
   }
 };
 
