@@ -22,10 +22,6 @@ const std::string kAccuracyTitle = "ACCURACY                                  OP
 
 class AccuracyStudy : public SuiteTest {
  protected:
-  void enter(std::string_view value) {
-    terminal->type(value);
-    terminal->keys({"Enter"});
-  }
   std::string longMethodFiles() const {
     return read("DATA/GLN-LIB") + "|" + read("DATA/GLN-1.IDX") + "|" + read("DATA/GLN-1.1");
   }
@@ -48,17 +44,7 @@ TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {
 
   // MSR-AVR: gage G-7 and a study of 2 operators, 2 parts, 2 trials,
   // tolerance 1.0 to 1.5, process 0.6.
-  terminal->keys({"F1"});
-  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
-  enter("g-7");
-  enter("caliper");
-  terminal->type("digital");
-  ASSERT_TRUE(terminal->waitForText(8, 25, "DIGITAL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 140; },
-                                "the long method gage written"));
+  ASSERT_NO_FATAL_FAILURE(createFirstGage(kLongMethodTitle, "g-7", "caliper", "digital", "DATA/GLN-LIB"));
   terminal->keys({"F7"});
   ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
   terminal->keys({"Enter"});

@@ -27,10 +27,6 @@ const std::vector<std::vector<std::string>> kStudy = {
 
 class LinearityStudy : public SuiteTest {
  protected:
-  void enter(std::string_view value) {
-    terminal->type(value);
-    terminal->keys({"Enter"});
-  }
 };
 
 TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
@@ -48,17 +44,7 @@ TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
   terminal->keys({"Enter"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kLinearityTitle));
 
-  terminal->keys({"F1"});
-  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
-  enter("g-7");
-  enter("micrometer");
-  terminal->type("outside");
-  ASSERT_TRUE(terminal->waitForText(8, 25, "OUTSIDE"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLinearityTitle));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GIL-1.1").size() == 140; },
-                                "the gage and its first study written"));
+  ASSERT_NO_FATAL_FAILURE(createFirstGage(kLinearityTitle, "g-7", "micrometer", "outside", "DATA/GIL-LIB"));
 
   // The template: date kept, part number, characteristic, unit, no
   // tolerance, the process 6, then 5 parts and 12 trials.

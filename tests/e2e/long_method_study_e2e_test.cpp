@@ -25,12 +25,6 @@ class LongMethodStudy : public SuiteTest {
     return terminal->waitFor([&](const Screen& s) { return rowHas(s, row, text); }, text);
   }
 
-  // Types a value into the field under the cursor and goes to the next one.
-  void enter(std::string_view value) {
-    terminal->type(value);
-    terminal->keys({"Enter"});
-  }
-
   // From the option menu, STUDY DETAIL of the first study: the date kept,
   // part p-1, characteristic, unit, the specification and the process, 2
   // operators, the given parts, 2 trials; saved with F5.
@@ -53,17 +47,7 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   start("MSR-AVR");
   ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
 
-  terminal->keys({"F1"});
-  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
-  enter("g-7");
-  enter("caliper");
-  terminal->type("digital");
-  ASSERT_TRUE(terminal->waitForText(8, 25, "DIGITAL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-LIB").size() == 75; },
-                                "the gage and its first study written"));
+  ASSERT_NO_FATAL_FAILURE(createFirstGage(kLongMethodTitle, "g-7", "caliper", "digital", "DATA/GLN-LIB"));
 
   // The template: 2 operators, 2 parts, 2 trials.
   ASSERT_NO_FATAL_FAILURE(typeFirstStudy("2"));

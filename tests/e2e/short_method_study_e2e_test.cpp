@@ -18,12 +18,6 @@ const std::string kReportTitle = "VARIABLE MEASUREMENT SYSTEM RANGES (SHORT) MET
 
 class ShortMethodStudy : public SuiteTest {
  protected:
-  // Types a value into the field under the cursor and goes to the next one.
-  void enter(std::string_view value) {
-    terminal->type(value);
-    terminal->keys({"Enter"});
-  }
-
   // The report rows that carry the study's figures.
   void expectReportFigures() {
     const Screen report = terminal->settled();
@@ -60,17 +54,7 @@ TEST_F(ShortMethodStudy, TypedInReportedPrintedTransferredAndResumed) {
   terminal->keys({"Enter"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kShortMethodTitle));
 
-  terminal->keys({"F1"});
-  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
-  enter("g-9");
-  enter("caliper");
-  terminal->type("digital");
-  ASSERT_TRUE(terminal->waitForText(8, 25, "DIGITAL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kShortMethodTitle));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GSH-1.1").size() == 140; },
-                                "the gage and its first study written"));
+  ASSERT_NO_FATAL_FAILURE(createFirstGage(kShortMethodTitle, "g-9", "caliper", "digital", "DATA/GSH-LIB"));
 
   // The template: date kept, part number, characteristic, unit, the
   // specification and the process, 2 operators, 5 parts, performed by.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cctype>
+
 #include <fstream>
 #include <iterator>
 
@@ -41,6 +43,28 @@ void SuiteTest::failOnErrorOutput() const {
 std::string SuiteTest::read(const std::string& name) const {
   std::ifstream in(suite() / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void SuiteTest::enter(std::string_view value) {
+  terminal->type(value);
+  terminal->keys({"Enter"});
+}
+
+void SuiteTest::createFirstGage(std::string_view menuTitle, std::string_view number, std::string_view name,
+                                std::string_view type, const std::string& library) {
+  terminal->keys({"F1"});
+  ASSERT_TRUE(terminal->waitForText(4, 2, "Gage Number:"));
+  enter(number);
+  enter(name);
+  terminal->type(type);
+  std::string upper(type);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  ASSERT_TRUE(terminal->waitForText(8, 25, upper));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, menuTitle));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read(library).size() == 75; },
+                                "the gage and its first study written"));
 }
 
 }  // namespace e2e

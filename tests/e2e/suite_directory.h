@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/tmux_session.h"
 
@@ -24,6 +25,15 @@ class SuiteTest : public ::testing::Test {
   std::filesystem::path suite() const { return scratch_ / "suite"; }
   // The bytes of a file of the suite directory.
   std::string read(const std::string& name) const;
+
+  // Types a value into the field under the cursor and goes to the next one.
+  void enter(std::string_view value);
+  // From a study program's option menu: GAGE DETAIL with the number, name
+  // and type, back to the option menu (its title), and F5, which writes the
+  // first gage of the library with its first study; the library record is
+  // written last, so the save is done when the library holds it.
+  void createFirstGage(std::string_view menuTitle, std::string_view number, std::string_view name,
+                       std::string_view type, const std::string& library);
 
   std::unique_ptr<TmuxSession> terminal;
 
