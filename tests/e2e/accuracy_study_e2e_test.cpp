@@ -25,13 +25,6 @@ class AccuracyStudy : public SuiteTest {
   std::string longMethodFiles() const {
     return read("DATA/GLN-LIB") + "|" + read("DATA/GLN-1.IDX") + "|" + read("DATA/GLN-1.1");
   }
-  std::vector<std::string> logLines() const {
-    const std::string log = read("LEDGPOST.LOG");
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2)
-      lines.push_back(log.substr(at, end - at));
-    return lines;
-  }
 };
 
 TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {

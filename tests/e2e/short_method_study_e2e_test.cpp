@@ -113,19 +113,10 @@ TEST_F(ShortMethodStudy, TypedInReportedPrintedTransferredAndResumed) {
   // T: LEDGPOST takes the results and logs them.
   terminal->keys({"T"});
   ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return !read("LEDGPOST.LOG").empty(); },
-                                "the transfer logged"));
-  const std::string log = read("LEDGPOST.LOG");
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
   // The date, then values 1-7, then the five result lines of 45 characters
   // and the study date.
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < log.size();) {
-    const auto end = log.find("\r\n", at);
-    ASSERT_NE(end, std::string::npos) << log;
-    lines.push_back(log.substr(at, end - at));
-    at = end + 2;
-  }
-  ASSERT_EQ(lines.size(), 14u) << log;
+  const std::vector<std::string> lines = logLines();
   EXPECT_EQ(lines[1], "DATA");
   EXPECT_EQ(lines[5], "1");  // resume flag: MSR-RNG
   EXPECT_EQ(lines[6], "1");  // gage record

@@ -45,6 +45,14 @@ std::string SuiteTest::read(const std::string& name) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> SuiteTest::logLines() const {
+  const std::string log = read("LEDGPOST.LOG");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(log.substr(at, end - at));
+  return lines;
+}
+
 void SuiteTest::enter(std::string_view value) {
   terminal->type(value);
   terminal->keys({"Enter"});

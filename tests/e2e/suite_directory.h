@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/e2e/tmux_session.h"
 
@@ -25,6 +26,10 @@ class SuiteTest : public ::testing::Test {
   std::filesystem::path suite() const { return scratch_ / "suite"; }
   // The bytes of a file of the suite directory.
   std::string read(const std::string& name) const;
+
+  // LEDGPOST.LOG split at its line ends: for each transfer the date, then
+  // the 13 values handed over, one a line.
+  std::vector<std::string> logLines() const;
 
   // Types a value into the field under the cursor and goes to the next one.
   void enter(std::string_view value);
