@@ -16,6 +16,7 @@
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/study_session.h"
+#include "study_session_rig.h"
 
 namespace accuracytest {
 
@@ -27,20 +28,12 @@ inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::siz
 
 struct AccuracyRig {
   AccuracyRig(char source, int n) : session(p.platform, accuracy::accuracyProgram(), method) {
-    std::filesystem::create_directory(p.dir.path() / "DATA");
-    session.config.dataPath = "DATA";
+    testsupport::openFirstStudy(p, session, "G-7");
     session.config.reportHeading = "ACME GAGE LAB";
-    session.colours = workbench::screenColoursFor("");
     workbench::Workspace& w = session.workspace;
-    w.gageRecordNumber = 1;
-    w.gageNumber = "G-7";
     w.gageName = "CALIPER";
     w.gageType = "DIAL";
     w.dataSource = source;
-    w.gageStatus = workbench::kGageEdit;
-    w.studyNumber = 1;
-    w.studyNumberText = "1";
-    w.studyPosition = 1;
     w.studyLoaded = true;
     w.studyDate = "12-01-2026";
     w.setCount(workbench::StudyText::RepeatedMeasurements, n);

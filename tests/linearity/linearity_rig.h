@@ -13,6 +13,7 @@
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/study_session.h"
+#include "study_session_rig.h"
 
 namespace lineartest {
 
@@ -27,19 +28,11 @@ inline std::string pad(const std::string& text, std::size_t width) {
 
 struct LinearityRig {
   LinearityRig(int parts, int trials) : session(p.platform, linearity::linearityProgram(), method) {
-    std::filesystem::create_directory(p.dir.path() / "DATA");
-    session.config.dataPath = "DATA";
+    testsupport::openFirstStudy(p, session, "G-7");
     session.config.reportHeading = "ACME GAGE LAB";
-    session.colours = workbench::screenColoursFor("");
     workbench::Workspace& w = session.workspace;
-    w.gageRecordNumber = 1;
-    w.gageNumber = "G-7";
     w.gageName = "MICROMETER";
     w.gageType = "OUTSIDE";
-    w.gageStatus = workbench::kGageEdit;
-    w.studyNumber = 1;
-    w.studyNumberText = "1";
-    w.studyPosition = 1;
     w.studyDate = "12-01-2026";
     w.studyLoaded = true;
     setCounts(parts, trials);

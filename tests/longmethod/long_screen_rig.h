@@ -15,6 +15,7 @@
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/study_session.h"
+#include "study_session_rig.h"
 
 namespace longtest {
 
@@ -26,16 +27,8 @@ inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::siz
 
 struct LongRig {
   LongRig(int operators, int parts, int trials) : session(p.platform, longmethod::longMethodProgram(), method) {
-    std::filesystem::create_directory(p.dir.path() / "DATA");
-    session.config.dataPath = "DATA";
-    session.colours = workbench::screenColoursFor("");
+    testsupport::openFirstStudy(p, session, "G-100");
     workbench::Workspace& w = session.workspace;
-    w.gageRecordNumber = 1;
-    w.gageNumber = "G-100";
-    w.gageStatus = workbench::kGageEdit;
-    w.studyNumber = 1;
-    w.studyNumberText = "1";
-    w.studyPosition = 1;
     w.studyLoaded = true;
     w.setCount(workbench::StudyText::Operators, operators);
     w.setCount(workbench::StudyText::Parts, parts);

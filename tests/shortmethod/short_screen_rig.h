@@ -14,6 +14,7 @@
 #include "workbench/field_editor.h"
 #include "workbench/screen_colours.h"
 #include "workbench/study_session.h"
+#include "study_session_rig.h"
 
 namespace shorttest {
 
@@ -33,16 +34,8 @@ inline std::string printedLine(const std::vector<Placed>& items) {
 
 struct ShortRig {
   ShortRig(int operators, int parts) : session(p.platform, shortmethod::shortMethodProgram(), method) {
-    std::filesystem::create_directory(p.dir.path() / "DATA");
-    session.config.dataPath = "DATA";
-    session.colours = workbench::screenColoursFor("");
+    testsupport::openFirstStudy(p, session, "G-100");
     workbench::Workspace& w = session.workspace;
-    w.gageRecordNumber = 1;
-    w.gageNumber = "G-100";
-    w.gageStatus = workbench::kGageEdit;
-    w.studyNumber = 1;
-    w.studyNumberText = "1";
-    w.studyPosition = 1;
     w.studyLoaded = true;
     setCounts(operators, parts);
   }
