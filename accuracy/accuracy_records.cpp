@@ -1,5 +1,6 @@
 #include "accuracy/accuracy_records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "workbench/numbers.h"
@@ -32,9 +33,11 @@ std::string operatorAverageSlot(float average) {
   // From 1E+07 on the number-to-text form is the exponent form, which
   // neither survives the cut to 8 characters ("1.234568E+07") nor is read
   // back; the whole number, at most 8 digits for readings of 8 characters,
-  // keeps the average.
-  if (std::fabs(average) >= 1.0e7f && std::fabs(average) < 1.0e8f)
-    return std::to_string(std::llround(average)).substr(0, kAccuracyTextWidth);
+  // keeps the average. The largest average of such readings, 99999999, is
+  // 1E+08 in single precision: written as 99999999, it reads back as the
+  // same float.
+  if (std::fabs(average) >= 1.0e7f && std::fabs(average) <= 1.0e8f)
+    return std::to_string(std::min(std::llround(average), 99999999LL)).substr(0, kAccuracyTextWidth);
   return workbench::numberText(average, false).substr(0, kAccuracyTextWidth);
 }
 

@@ -333,6 +333,21 @@ std::string FileSystem::readRecord(int handle, long n) {
 
 void FileSystem::writeRecord(int handle, long n, std::string_view data) {
   FaultInjector::instance().check(FaultOp::Write);
+  const std::size_t length = file(handle).recordLength;
+  std::string record(data.substr(0, length));
+  record.resize(length, ' ');
+  writeAt(handle, n, record);
+}
+
+void FileSystem::writeRecords(int handle, long n, std::string_view records) {
+  FaultInjector::instance().check(FaultOp::Write);
+  const std::size_t length = file(handle).recordLength;
+  std::string whole(records);
+  whole.resize((whole.size() + length - 1) / length * length, ' ');
+  writeAt(handle, n, whole);
+}
+
+void FileSystem::writeAt(int handle, long n, const std::string& bytes) {
   OpenFile& f = file(handle);
   const off_t offset = recordOffset(f.recordLength, n, "write");
   const std::string name = f.path.string();
@@ -360,9 +375,7 @@ void FileSystem::writeRecord(int handle, long n, std::string_view data) {
     }
   }
 
-  std::string record(data.substr(0, f.recordLength));
-  record.resize(f.recordLength, ' ');
-  if (const int err = writeAllAt(f.fd, record.data(), record.size(), offset))
+  if (const int err = writeAllAt(f.fd, bytes.data(), bytes.size(), offset))
     fail(faultCodeFromErrno(err), "write", name, err);
   // On the disk before the operator is told the data is saved; a disk that
   // fills up is also only noticed here on many file systems.

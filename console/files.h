@@ -52,6 +52,10 @@ class FileSystem {
   std::string readRecord(int handle, long n);
   // Writes record n (padded with blanks or cut to the record length).
   void writeRecord(int handle, long n, std::string_view data);
+  // Writes records n, n + 1, ... in one write (the last padded with
+  // blanks), so that a save of several records is never cut short between
+  // two of them.
+  void writeRecords(int handle, long n, std::string_view records);
   std::uint64_t length(int handle);
   // Number of records: the length divided by the record length, rounded.
   long recordCount(int handle);
@@ -88,6 +92,7 @@ class FileSystem {
   void unlock();
 
  private:
+  void writeAt(int handle, long n, const std::string& bytes);
   struct OpenFile {
     int fd = -1;
     std::size_t recordLength = 0;

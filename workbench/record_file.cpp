@@ -34,6 +34,10 @@ void RecordFile::write(long n, std::string_view data, int location) {
   session_.trap.run(location, [&] { session_.files().writeRecord(handle_, n, data); });
 }
 
+void RecordFile::writeRecords(long n, std::string_view records, int location) {
+  session_.trap.run(location, [&] { session_.files().writeRecords(handle_, n, records); });
+}
+
 void RecordFile::close(int location) {
   session_.trap.run(location, [&] { session_.files().close(handle_); });
   handle_ = 0;

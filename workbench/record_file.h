@@ -28,6 +28,8 @@ class RecordFile {
   // Record n, always recordLength bytes.
   std::string read(long n, int location);
   void write(long n, std::string_view data, int location);
+  // Records n, n + 1, ... (each recordLength bytes) in one write.
+  void writeRecords(long n, std::string_view records, int location);
   void close(int location);
 
  private:

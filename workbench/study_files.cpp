@@ -159,14 +159,18 @@ void saveStudyData(StudySession& session) {
   RecordFile file(session, dataName(session, w.studyNumber), kStudyRecordLength, location::kDataOpen);
   const long records = file.records(location::kDataLength);
   const int count = session.method.dataRecordCount(session);
+  // Every data record in one write: a save cut short leaves the study's
+  // measurements as they were or all of them saved, never a part of them.
+  std::string data;
   for (int k = 1; k <= count; ++k) {
     const long n = k + 1;
     std::string record = n <= records ? file.read(n, location::kDataReadRecordForSave)
                                       : std::string(kStudyRecordLength, '\0');
     session.method.composeDataRecord(session, k, record);
     record.resize(kStudyRecordLength, '\0');
-    file.write(n, record, location::kDataWriteRecord);
+    data += record;
   }
+  if (!data.empty()) file.writeRecords(2, data, location::kDataWriteRecord);
   file.close(location::kDataClose);
   w.dataLoaded = true;
   statusWord(session.con(), session.colours, Status::EditData);

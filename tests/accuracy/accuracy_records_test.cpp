@@ -62,6 +62,9 @@ TEST(AccuracyRecords, AnOperatorAverageSlotReadsBackAsTheAverage) {
       {.0000123456f, ".0000123", .0000123},
       {12345678.0f, "12345678", 12345678},   // not "1.234568" of 1.234568E+07
       {-9999999.0f, "-9999999", -9999999},
+      // The average of readings 99999999 is 1E+08 in single precision, which
+      // 99999999 reads back as; not "1E+08", which reads as 1.
+      {99999999.0f, "99999999", 99999999},
   };
   for (const Case& c : cases) {
     const std::string slot = operatorAverageSlot(c.average);

@@ -85,11 +85,7 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
   for (const StudyProgramUnderTest& under : studyProgramsUnderTest()) {
     const std::string program = under.program().programName;
     testsupport::TempDirectory prepared;
-    layOutProgramsDirectory(prepared.path());
-    {
-      ProgramRig rig(under, prepared.path());
-      ASSERT_EQ(rig.run(prepareKeys(under)), Ending::Left) << program;
-    }
+    ASSERT_TRUE(prepareProgramsDirectory(under, prepared.path())) << program;
     int faults = 0, paths = 0;
     for (const SavePath& path : savePaths(under)) {
       testsupport::TempDirectory start;
@@ -99,7 +95,10 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
         ASSERT_EQ(rig.run(path.setup), Ending::Left) << program << " " << path.name;
       }
       const auto before = visibleFiles(allFiles(start.path()), under.program());
+      const auto others = othersFiles(allFiles(start.path()), under.program());
       const Undisturbed want = undisturbedSave(under, start.path(), path);
+      EXPECT_TRUE(othersFiles(want.files, under.program()) == others)
+          << program << " " << path.name << " wrote another program's files";
       ASSERT_GT(want.operations, 0) << program << " " << path.name << " made no file operation";
       ++paths;
       for (const FaultClass& fc : kClasses) {
@@ -143,6 +142,7 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
           EXPECT_EQ(testsupport::dataDirectoryProblems(dir.path() / "DATA", under.program()),
                     std::vector<std::string>{})
               << where;
+          EXPECT_TRUE(othersFiles(got, under.program()) == others) << where << ": another program's files changed";
           if (noted) {
             // The gage is gone from the library; the file left behind is
             // named on row 18 and cleared away by the next new gage there.

@@ -50,11 +50,7 @@ TEST(Killed, AtEveryFileOperationOfEverySave) {
   for (const StudyProgramUnderTest& under : studyProgramsUnderTest()) {
     const std::string program = under.program().programName;
     testsupport::TempDirectory prepared;
-    layOutProgramsDirectory(prepared.path());
-    {
-      ProgramRig rig(under, prepared.path());
-      ASSERT_EQ(rig.run(prepareKeys(under)), Ending::Left) << program;
-    }
+    ASSERT_TRUE(prepareProgramsDirectory(under, prepared.path())) << program;
     int kills = 0;
     for (const SavePath& path : savePaths(under)) {
       testsupport::TempDirectory start;
@@ -64,6 +60,7 @@ TEST(Killed, AtEveryFileOperationOfEverySave) {
         ASSERT_EQ(rig.run(path.setup), Ending::Left) << program << " " << path.name;
       }
       const auto before = visibleFiles(allFiles(start.path()), under.program());
+      const auto others = othersFiles(allFiles(start.path()), under.program());
       int operations = 0;
       std::map<std::string, std::string> wantAll;
       {
@@ -86,6 +83,8 @@ TEST(Killed, AtEveryFileOperationOfEverySave) {
         EXPECT_EQ(testsupport::dataDirectoryProblems(dir.path() / "DATA", under.program()),
                   std::vector<std::string>{})
             << where;
+        EXPECT_TRUE(othersFiles(allFiles(dir.path()), under.program()) == others)
+            << where << ": another program's files changed";
         const auto got = visibleFiles(allFiles(dir.path()), under.program());
         for (const auto& [name, bytes] : before) {
           const auto now = got.find(name), after = want.find(name);

@@ -23,6 +23,7 @@
 #include "study_programs.h"
 #include "workbench/error_trap.h"
 #include "workbench/hand_off.h"
+#include "workbench/save_lock.h"
 #include "workbench/study_program.h"
 
 namespace reliability {
@@ -194,8 +195,36 @@ inline std::vector<SavePath> savePaths(const StudyProgramUnderTest& under) {
       {"delete gage", "", gage1, "{F6}{F1}", "{Esc}", false, true},
   };
   for (const MethodSavePath& m : under.savePaths)
-    paths.push_back({m.name, "", gage1 + m.reach, m.save, m.finish + "{Esc}Y"});
+    paths.push_back({m.name, m.setup, gage1 + m.reach, m.save, m.finish + "{Esc}Y"});
   return paths;
+}
+
+// The programs' directory with the files every save path starts from: for a
+// program that reads a long method study, MSR-AVR's gage 1 and its study
+// first; then the program's own gage 1 of `prepareKeys`. False when a run
+// did not end as it should.
+inline bool prepareProgramsDirectory(const StudyProgramUnderTest& under, const std::filesystem::path& dir) {
+  layOutProgramsDirectory(dir);
+  if (under.readsLongMethodStudy) {
+    const StudyProgramUnderTest& longMethod = studyProgramsUnderTest().front();
+    ProgramRig rig(longMethod, dir);
+    if (rig.run(prepareKeys(longMethod)) != Ending::Left) return false;
+  }
+  ProgramRig rig(under, dir);
+  return rig.run(prepareKeys(under)) == Ending::Left;
+}
+
+// The files of the data directory that belong to no program's save but
+// the one under test (another program's, as the long method's for F2):
+// none may change.
+inline std::map<std::string, std::string> othersFiles(const std::map<std::string, std::string>& files,
+                                                      const workbench::StudyProgramDescription& program) {
+  std::map<std::string, std::string> others;
+  for (const auto& [name, bytes] : files)
+    if (name.rfind("DATA/", 0) == 0 && name.rfind("DATA/" + program.filePrefix, 0) != 0 &&
+        name != std::string("DATA/") + workbench::kSaveLockFile)
+      others[name] = bytes;
+  return others;
 }
 
 // The keys of a script; a {Wait} (the point at which no key is waiting) is none.

@@ -104,13 +104,9 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
   // From a gage with a study that verifies, so that the stream also reaches
   // the method's report screens.
   testsupport::TempDirectory dir;
-  layOutProgramsDirectory(dir.path());
-  {
-    ProgramRig rig(under, dir.path());
-    if (rig.run(prepareKeys(under)) != Ending::Left) {
-      ADD_FAILURE() << under.program().programName << ": the study to start from was not saved";
-      return false;
-    }
+  if (!prepareProgramsDirectory(under, dir.path())) {
+    ADD_FAILURE() << under.program().programName << ": the study to start from was not saved";
+    return false;
   }
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   KeyStream stream(under);

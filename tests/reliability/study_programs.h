@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracy/accuracy_program.h"
 #include "longmethod/long_method_program.h"
 #include "linearity/linearity_program.h"
 #include "shortmethod/short_method_program.h"
@@ -24,6 +25,8 @@ struct MethodSavePath {
   std::string reach;
   std::string save;
   std::string finish;
+  // Keys run before, from the program's start, on the prepared files.
+  std::string setup = "";
 };
 
 struct StudyProgramUnderTest {
@@ -33,6 +36,9 @@ struct StudyProgramUnderTest {
   // measurements the method's save paths start from ("" when none).
   std::string prepare;
   std::vector<MethodSavePath> savePaths;
+  // Whether the program reads a long method study (gage 1 of GLN-LIB, made
+  // by MSR-AVR before `prepare`), whose files it never writes.
+  bool readsLongMethodStudy = false;
 };
 
 template <class Method>
@@ -65,6 +71,17 @@ inline const std::string kLinearityPrepare =
     "{F7}2.00{Enter}2.10{Enter}1.90{Enter}4.00{Enter}4.20{Enter}3.90{Enter}6.00{Enter}6.10{Enter}5.80{Enter}"
     "{F5}{Esc}";
 
+// The accuracy template (3 repeated measurements) and its raw readings and
+// master; its report can be printed and transferred.
+inline const std::string kAccuracyPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}9.9{Enter}10.1{Enter}0.3{Enter}{Del}{Del}3{Enter}J. SMITH{F5}"
+    "{F7}10.02{Enter}10.04{Enter}10.03{CtrlRight}10.00{F5}{Esc}";
+
+// F2 from the OptionMenu up to the choice of the long method study, whose
+// Enter makes the accuracy gage and its study; then the master of each part.
+inline const std::string kUseLongMethodStudy = "{F2}1{Enter}1";
+inline const std::string kLongMethodMasters = "1.20{Enter}1.30";
+
 inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
   static const std::vector<StudyProgramUnderTest> all = {
       {longmethod::longMethodProgram, methodOf<longmethod::LongMethod>(), kLongPrepare,
@@ -75,6 +92,15 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
        {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
       {linearity::linearityProgram, methodOf<linearity::LinearityMethod>(), kLinearityPrepare,
        {{"data", "{F3}2.05{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+      {accuracy::accuracyProgram, methodOf<accuracy::AccuracyMethod>(), kAccuracyPrepare,
+       {{"raw data", "{F3}10.01{Enter}", "{F5}", "{Esc}"},
+        {"print", "{F8}", "P", "{Esc}"},
+        {"transfer", "{F8}", "T", ""},
+        {"F2 gage and study", kUseLongMethodStudy, "{Enter}", kLongMethodMasters + "{F5}{Esc}"},
+        // The masters of the gage F2 made (gage 2, left without them).
+        {"long method data", "{F4}2{Enter}Y{F3}" + kLongMethodMasters, "{F5}", "{Esc}",
+         "{F4}1{Enter}Y" + kUseLongMethodStudy + "{Enter}{Esc}{Esc}Y"}},
+       true},
   };
   return all;
 }

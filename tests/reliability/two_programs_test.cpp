@@ -65,44 +65,134 @@ TEST(TwoPrograms, SavingNewGagesAndStudiesIntoOneDataDirectory) {
               numbers.size());
 }
 
-TEST(TwoPrograms, ASaveThatFindsTheLockHeldWaitsThenAsksAsForABusyDevice) {
-  const auto& under = studyProgramsUnderTest()[0];
+// MSR-BIA: each round a new gage whose first study gets raw readings, then
+// a gage and study by F2 from MSR-AVR's study, with the masters of its parts.
+std::string accuracyRounds(char who, int rounds) {
+  std::string keys;
+  for (int i = 1; i <= rounds; ++i)
+    keys += "{F1}" + std::string(1, who) + "-" + std::to_string(i) + "{Enter}TWIN{Esc}{F5}{F3}10.01{Enter}{F5}{Esc}" +
+            kUseLongMethodStudy + "{Enter}" + kLongMethodMasters + "{F5}{Esc}{F9}Y";
+  return keys + "{Esc}Y";
+}
+
+TEST(TwoPrograms, AccuracyRawDataAndLongMethodDataSavesIntoOneDataDirectory) {
+  const auto& under = studyProgramsUnderTest().back();
+  ASSERT_EQ(under.program().programName, "MSR-BIA");
   testsupport::TempDirectory dir;
   layOutProgramsDirectory(dir.path());
-  // Another process holds the lock until told to let go.
-  int release[2];
-  ASSERT_EQ(::pipe(release), 0);
-  int held[2];
-  ASSERT_EQ(::pipe(held), 0);
-  std::fflush(nullptr);
-  const pid_t other = ::fork();
-  if (other == 0) {
-    console::FileSystem files(dir.path());
-    const bool taken = files.tryLock(std::string("DATA\\") + workbench::kSaveLockFile);
-    char c = taken ? 'y' : 'n';
-    [[maybe_unused]] auto w = ::write(held[1], &c, 1);
-    [[maybe_unused]] auto r = ::read(release[0], &c, 1);
-    ::_exit(0);
+  {
+    const auto& longMethod = studyProgramsUnderTest().front();
+    ProgramRig rig(longMethod, dir.path());
+    ASSERT_EQ(rig.run(prepareKeys(longMethod)), Ending::Left);
   }
-  char c = 0;
-  ASSERT_EQ(::read(held[0], &c, 1), 1);
-  ASSERT_EQ(c, 'y');
-
-  ProgramRig rig(under, dir.path());
-  std::string row25;
-  rig.con.beforeRead = [&] {
-    if (rig.con.keysRead() == static_cast<int>(keyCount("{F1}G-1{Enter}X{Esc}{F5}"))) {
-      row25 = rig.con.rowTrimmed(25);
-      c = 'x';
-      [[maybe_unused]] auto w = ::write(release[1], &c, 1);  // the other program is done
-      ::waitpid(other, nullptr, 0);
+  const fs::path data = dir.path() / "DATA";
+  const auto longFiles = othersFiles(allFiles(dir.path()), under.program());
+  constexpr int kRounds = 15;
+  std::vector<pid_t> children;
+  std::fflush(nullptr);
+  for (char who : {'A', 'B'}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ProgramRig rig(under, dir.path());
+      ::_exit(rig.run(accuracyRounds(who, kRounds)) == Ending::Left ? 0 : 1);
     }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(testsupport::dataDirectoryProblems(data, under.program()), std::vector<std::string>{});
+  EXPECT_TRUE(othersFiles(allFiles(dir.path()), under.program()) == longFiles) << "the long method's files changed";
+  const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / "GAC-LIB"), workbench::kGageRecordLength);
+  std::set<std::string> raw;
+  int fromLongMethod = 0;
+  for (std::size_t g = 0; g < gages.size(); ++g) {
+    const workbench::GageRecord gage = workbench::splitGageRecord(gages[g], true);
+    EXPECT_EQ(gage.status, workbench::kGageInUse) << g + 1;
+    if (gage.dataSource == 'L') {
+      EXPECT_EQ(gage.number, "G-1") << g + 1;
+      ++fromLongMethod;
+    } else {
+      EXPECT_TRUE(raw.insert(gage.number).second) << gage.number << " saved twice";
+    }
+    const std::string stem = "GAC-" + std::to_string(g + 1);
+    const auto index = testsupport::fileRecords(testsupport::fileBytes(data / (stem + ".IDX")), workbench::kIndexRecordLength);
+    ASSERT_EQ(index.size(), 2u) << stem;
+    EXPECT_EQ(workbench::splitIndexHeader(index[0]), (workbench::StudyIndexHeader{1, 1})) << stem;
+    // The study header and the two accuracy records.
+    EXPECT_EQ(testsupport::fileBytes(data / (stem + ".1")).size(), 3 * workbench::kStudyRecordLength) << stem;
+  }
+  EXPECT_EQ(raw.size(), 2u * kRounds) << "raw data gages lost";
+  EXPECT_EQ(fromLongMethod, 2 * kRounds) << "long method data gages lost or doubled";
+  std::printf("two MSR-BIA programs: %d raw data and %d long method data gages saved, %zu and %d found\n",
+              2 * kRounds, 2 * kRounds, raw.size(), fromLongMethod);
+}
+
+// MSR-AVR's new gage and MSR-BIA's gage made by F2 (from MSR-AVR's gage
+// G-1), each while another process holds the lock.
+TEST(TwoPrograms, ASaveThatFindsTheLockHeldWaitsThenAsksAsForABusyDevice) {
+  const struct {
+    const StudyProgramUnderTest& under;
+    std::string save;     // the keys up to the save's last
+    std::string finish;   // after the F10 that tries again
+    const char* library;  // where the gage G-1 is saved
+  } cases[] = {
+      {studyProgramsUnderTest().front(), "{F1}G-1{Enter}X{Esc}{F5}", "{Esc}Y", "GLN-LIB"},
+      {studyProgramsUnderTest().back(), kUseLongMethodStudy + "{Enter}", kLongMethodMasters + "{F5}{Esc}{Esc}Y",
+       "GAC-LIB"},
   };
-  // F10 at the prompt tries again, and the save then goes through.
-  EXPECT_EQ(rig.run("{F1}G-1{Enter}X{Esc}{F5}{F10}{Esc}Y"), Ending::Left);
-  EXPECT_EQ(row25, "DEVICE ERROR, <F10> CONTINUE, <esc> QUIT TO DOS");
-  EXPECT_EQ(testsupport::fileBytes(dir.path() / "DATA" / "GLN-LIB").substr(0, 4), "AG-1");
-  EXPECT_EQ(testsupport::dataDirectoryProblems(dir.path() / "DATA", under.program()), std::vector<std::string>{});
+  for (const auto& test : cases) {
+    const std::string program = test.under.program().programName;
+    testsupport::TempDirectory dir;
+    layOutProgramsDirectory(dir.path());
+    if (test.under.readsLongMethodStudy) {
+      const auto& longMethod = studyProgramsUnderTest().front();
+      ProgramRig rig(longMethod, dir.path());
+      ASSERT_EQ(rig.run(prepareKeys(longMethod)), Ending::Left);
+    }
+    // Another process holds the lock until told to let go.
+    int release[2];
+    ASSERT_EQ(::pipe(release), 0);
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    std::fflush(nullptr);
+    const pid_t other = ::fork();
+    if (other == 0) {
+      console::FileSystem files(dir.path());
+      const bool taken = files.tryLock(std::string("DATA\\") + workbench::kSaveLockFile);
+      char c = taken ? 'y' : 'n';
+      [[maybe_unused]] auto w = ::write(held[1], &c, 1);
+      [[maybe_unused]] auto r = ::read(release[0], &c, 1);
+      ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    ProgramRig rig(test.under, dir.path());
+    std::string row25, libraryWhileHeld;
+    rig.con.beforeRead = [&] {
+      if (rig.con.keysRead() == static_cast<int>(keyCount(test.save))) {
+        row25 = rig.con.rowTrimmed(25);
+        libraryWhileHeld = testsupport::fileBytes(dir.path() / "DATA" / test.library);
+        c = 'x';
+        [[maybe_unused]] auto w = ::write(release[1], &c, 1);  // the other program is done
+        ::waitpid(other, nullptr, 0);
+      }
+    };
+    // F10 at the prompt tries again, and the save then goes through.
+    EXPECT_EQ(rig.run(test.save + "{F10}" + test.finish), Ending::Left) << program;
+    EXPECT_EQ(row25, "DEVICE ERROR, <F10> CONTINUE, <esc> QUIT TO DOS") << program;
+    // Nothing of the save is written before the lock is had.
+    EXPECT_EQ(libraryWhileHeld, "") << program;
+    EXPECT_EQ(testsupport::fileBytes(dir.path() / "DATA" / test.library).substr(0, 4), "AG-1") << program;
+    EXPECT_EQ(testsupport::dataDirectoryProblems(dir.path() / "DATA", test.under.program()),
+              std::vector<std::string>{})
+        << program;
+    for (int fd : {release[0], release[1], held[0], held[1]}) ::close(fd);
+  }
 }
 
 }  // namespace
