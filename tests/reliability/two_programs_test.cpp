@@ -27,18 +27,18 @@ std::string gageRounds(char who, int rounds) {
   return keys + "{Esc}Y";
 }
 
-TEST(TwoPrograms, SavingNewGagesAndStudiesIntoOneDataDirectory) {
-  const auto& under = studyProgramsUnderTest()[0];
-  testsupport::TempDirectory dir;
-  layOutProgramsDirectory(dir.path());
-  constexpr int kRounds = 40;
+// Runs the program twice at once on one programs directory, as the
+// operators A and B, each on its own key script; both must leave the
+// program as the operator's Esc does.
+template <class Keys>
+void runTwoAtOnce(const StudyProgramUnderTest& under, const fs::path& dir, Keys&& keysOf) {
   std::vector<pid_t> children;
   std::fflush(nullptr);
   for (char who : {'A', 'B'}) {
     const pid_t child = ::fork();
     if (child == 0) {
-      ProgramRig rig(under, dir.path());
-      ::_exit(rig.run(gageRounds(who, kRounds)) == Ending::Left ? 0 : 1);
+      ProgramRig rig(under, dir);
+      ::_exit(rig.run(keysOf(who)) == Ending::Left ? 0 : 1);
     }
     children.push_back(child);
   }
@@ -47,6 +47,14 @@ TEST(TwoPrograms, SavingNewGagesAndStudiesIntoOneDataDirectory) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
+}
+
+TEST(TwoPrograms, SavingNewGagesAndStudiesIntoOneDataDirectory) {
+  const auto& under = studyProgramsUnderTest()[0];
+  testsupport::TempDirectory dir;
+  layOutProgramsDirectory(dir.path());
+  constexpr int kRounds = 40;
+  runTwoAtOnce(under, dir.path(), [&](char who) { return gageRounds(who, kRounds); });
   const fs::path data = dir.path() / "DATA";
   EXPECT_EQ(testsupport::dataDirectoryProblems(data, under.program()), std::vector<std::string>{});
   const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / "GLN-LIB"), workbench::kGageRecordLength);
@@ -88,21 +96,7 @@ TEST(TwoPrograms, AccuracyRawDataAndLongMethodDataSavesIntoOneDataDirectory) {
   const fs::path data = dir.path() / "DATA";
   const auto longFiles = othersFiles(allFiles(dir.path()), under.program());
   constexpr int kRounds = 15;
-  std::vector<pid_t> children;
-  std::fflush(nullptr);
-  for (char who : {'A', 'B'}) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ProgramRig rig(under, dir.path());
-      ::_exit(rig.run(accuracyRounds(who, kRounds)) == Ending::Left ? 0 : 1);
-    }
-    children.push_back(child);
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  runTwoAtOnce(under, dir.path(), [&](char who) { return accuracyRounds(who, kRounds); });
   EXPECT_EQ(testsupport::dataDirectoryProblems(data, under.program()), std::vector<std::string>{});
   EXPECT_TRUE(othersFiles(allFiles(dir.path()), under.program()) == longFiles) << "the long method's files changed";
   const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / "GAC-LIB"), workbench::kGageRecordLength);
