@@ -38,10 +38,6 @@ struct Undisturbed {
   int operations = 0;
 };
 
-void copyInto(const fs::path& from, const fs::path& to) {
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
 // The names of the files that differ, for the failure message.
 std::string differences(const std::map<std::string, std::string>& got, const std::map<std::string, std::string>& want) {
   std::string out;
@@ -89,11 +85,7 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
     int faults = 0, paths = 0;
     for (const SavePath& path : savePaths(under)) {
       testsupport::TempDirectory start;
-      copyInto(prepared.path(), start.path());
-      if (!path.setup.empty()) {
-        ProgramRig rig(under, start.path());
-        ASSERT_EQ(rig.run(path.setup), Ending::Left) << program << " " << path.name;
-      }
+      ASSERT_NO_FATAL_FAILURE(setUpSavePath(under, prepared.path(), start.path(), path));
       const auto before = visibleFiles(allFiles(start.path()), under.program());
       const auto others = othersFiles(allFiles(start.path()), under.program());
       const Undisturbed want = undisturbedSave(under, start.path(), path);

@@ -21,10 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void copyInto(const fs::path& from, const fs::path& to) {
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
 // Runs the keys in a child process killed just before the save's nth file
 // operation; true when it died there.
 bool killedAt(const StudyProgramUnderTest& under, const fs::path& dir, const SavePath& path, int nth) {
@@ -54,11 +50,7 @@ TEST(Killed, AtEveryFileOperationOfEverySave) {
     int kills = 0;
     for (const SavePath& path : savePaths(under)) {
       testsupport::TempDirectory start;
-      copyInto(prepared.path(), start.path());
-      if (!path.setup.empty()) {
-        ProgramRig rig(under, start.path());
-        ASSERT_EQ(rig.run(path.setup), Ending::Left) << program << " " << path.name;
-      }
+      ASSERT_NO_FATAL_FAILURE(setUpSavePath(under, prepared.path(), start.path(), path));
       const auto before = visibleFiles(allFiles(start.path()), under.program());
       const auto others = othersFiles(allFiles(start.path()), under.program());
       int operations = 0;

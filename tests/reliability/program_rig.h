@@ -5,6 +5,8 @@
 // hook called whenever the program waits for a key (the moments at which
 // the soak checks its invariants and the fault tests arm their faults).
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -180,6 +182,22 @@ struct SavePath {
 // measurements on it; the program is left at the end.
 inline std::string prepareKeys(const StudyProgramUnderTest& under) {
   return "{F1}G-1{Enter}FIRST{Esc}{F5}{F7}" + under.prepare + "{Esc}{Esc}";
+}
+
+// The files of one programs directory copied over another's.
+inline void copyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::copy(from, to,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// The files a save path starts from: the prepared directory copied into
+// `start`, then the path's setup run on them undisturbed.
+inline void setUpSavePath(const StudyProgramUnderTest& under, const std::filesystem::path& prepared,
+                          const std::filesystem::path& start, const SavePath& path) {
+  copyInto(prepared, start);
+  if (path.setup.empty()) return;
+  ProgramRig rig(under, start);
+  ASSERT_EQ(rig.run(path.setup), Ending::Left) << under.program().programName << " " << path.name;
 }
 
 inline std::vector<SavePath> savePaths(const StudyProgramUnderTest& under) {
