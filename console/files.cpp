@@ -189,7 +189,8 @@ TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dos
 
 }  // namespace
 
-FileSystem::FileSystem(fs::path programDir) : programDir_(std::move(programDir)) {}
+FileSystem::FileSystem(fs::path programDir, fs::path root)
+    : programDir_(std::move(programDir)), root_(std::move(root)) {}
 
 FileSystem::~FileSystem() {
   closeAll();
@@ -231,10 +232,10 @@ fs::path FileSystem::resolve(std::string_view dosName, bool matchCase) const {
   fs::path p;
   const bool drive = rest.size() >= 2 && rest[1] == ':' && upper(rest[0]) >= 'A' && upper(rest[0]) <= 'Z';
   if (drive) {
-    p = "/";  // "C:\DATA" and "C:DATA" both start at the root
+    p = root_;  // "C:\DATA" and "C:DATA" both start at the root
     rest.remove_prefix(2);
   } else if (isSeparator(rest.front())) {
-    p = "/";
+    p = root_;
   } else {
     p = programDir_;
   }

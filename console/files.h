@@ -34,7 +34,9 @@ struct EntryIdentity {
 class FileSystem {
  public:
   // programDir: the directory the programs run from (CAL.CNF, CAL.PTH, LPT1).
-  explicit FileSystem(std::filesystem::path programDir);
+  // root: where a name with a drive letter or a leading "\" starts; the
+  // root of the host's file system, or a directory of its own for a test.
+  explicit FileSystem(std::filesystem::path programDir, std::filesystem::path root = "/");
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
@@ -104,6 +106,7 @@ class FileSystem {
   // gives whenever every component exists as spelt).
   std::filesystem::path resolve(std::string_view dosName, bool matchCase) const;
   std::filesystem::path programDir_;
+  std::filesystem::path root_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;
   int lockFd_ = -1;

@@ -160,6 +160,13 @@ TEST_F(TransferTest, ProgressLinesOnRow17) {
 
 class InterruptionTest : public RelocatorTest {
  protected:
+  // A fault on reading CAL.PTH leaves the data path "\": its files then go
+  // to this directory, not to the root of the machine.
+  void SetUp() override {
+    RelocatorTest::SetUp();
+    root = elsewhere.path();
+  }
+  testsupport::TempDirectory elsewhere;
   void layOut() {
     fs::remove_all(dir.path() / "DATA");
     fs::remove_all(dir.path() / "NEW");

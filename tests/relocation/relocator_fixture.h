@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 using Snapshot = std::map<std::string, std::string>;
 
 struct RelocatorRun {
-  explicit RelocatorRun(const fs::path& dir) : files(dir), printer(dir / "LPT1") {}
+  // root: where "\" and drive letters start (the host's root by default).
+  explicit RelocatorRun(const fs::path& dir, const fs::path& root = "/") : files(dir, root), printer(dir / "LPT1") {}
   RelocatorRun(const RelocatorRun&) = delete;
   RelocatorRun& operator=(const RelocatorRun&) = delete;
 
@@ -98,8 +99,13 @@ class RelocatorTest : public ::testing::Test {
     write(sub + "/GAGE-LIB", lib);
   }
 
+  // Where the runs' "\" and drive letters start: the host's root, or for a
+  // test whose faults can leave the data path empty (a failed read of
+  // CAL.PTH) a directory of its own.
+  fs::path root = "/";
+
   std::unique_ptr<RelocatorRun> relocate(std::string_view script) {
-    auto r = std::make_unique<RelocatorRun>(dir.path());
+    auto r = std::make_unique<RelocatorRun>(dir.path(), root);
     r->run(script);
     return r;
   }
