@@ -64,6 +64,13 @@ TEST_F(FilesTest, DosNamesMapToHostPaths) {
   };
   for (const auto& c : cases) EXPECT_EQ(files.hostPath(c.dosName), c.host) << c.dosName;
 
+  // A file system given a root of its own starts drive letters and a
+  // leading separator there.
+  const console::FileSystem rooted(t, t / "data");
+  EXPECT_EQ(rooted.hostPath("\\GLN-LIB"), t / "data" / "gln-lib");
+  EXPECT_EQ(rooted.hostPath("C:\\NEW"), t / "data" / "NEW");
+  EXPECT_EQ(rooted.hostPath("GLN-LIB"), t / "GLN-LIB");
+
   // New directories and files are made with the names as given, inside the
   // existing directory found case-insensitively.
   files.makeDirectory("DATA\\NewDir");
