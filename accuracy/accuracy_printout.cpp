@@ -80,7 +80,7 @@ ReportLayout accuracyReportLayout(const AccuracyReportTexts& t, const AccuracyRe
                                   const AccuracyStudy& study) {
   const bool longMethod = r.source == DataSource::LongMethodData;
   ReportLayout layout;
-  for (std::string& line : methodkit::printoutHead(t.reportHeading, t.date, "VARIABLE MEASUREMENT SYSTEM STUDY"))
+  for (std::string& line : methodkit::studyPrintoutHead(t))
     layout.push_back({0, true, {onPaper(1, std::move(line))}});
   layout.push_back(
       {0, true, {onPaper(23, std::string("Accuracy Report - ") + (longMethod ? "Based on Long Method Data" : "Based on Raw Data"))}});

@@ -99,12 +99,7 @@ methodkit::ReportLayout linearityReportLayout(const methodkit::ReportTexts& text
 
 std::vector<std::string> linearityPrintout(const methodkit::ReportTexts& texts, const LinearityComputation& c,
                                            const LinearityGrid& grid, const LinearityCounts& counts) {
-  std::vector<std::string> lines =
-      methodkit::printoutHead(texts.reportHeading, texts.date, "VARIABLE MEASUREMENT SYSTEM STUDY");
-  const std::vector<std::string> page =
-      methodkit::reportPaperLines(linearityReportLayout(texts, c, grid, counts, methodkit::Medium::Paper));
-  lines.insert(lines.end(), page.begin(), page.end());
-  return lines;
+  return methodkit::studyPrintout(texts, linearityReportLayout(texts, c, grid, counts, methodkit::Medium::Paper));
 }
 
 }  // namespace linearity

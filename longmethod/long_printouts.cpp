@@ -25,11 +25,6 @@ using methodkit::resultFigure;
 // "TRIAL " and the trial printed as a number: sign blank before, one blank after.
 std::string trialHeading(int t) { return "TRIAL " + workbench::numberText(static_cast<float>(t)) + " "; }
 
-// Lines 1 to 6 of every printout: heading, date, blank, title, underline, blank.
-std::vector<std::string> printoutHeadOf(const LongReportTexts& texts) {
-  return methodkit::printoutHead(texts.reportHeading, texts.date, "VARIABLE MEASUREMENT SYSTEM STUDY");
-}
-
 }  // namespace
 
 LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& session) {
@@ -132,10 +127,7 @@ methodkit::ReportLayout longReportLayout(const LongReportTexts& texts, const Lon
 }
 
 std::vector<std::string> longReportPrintout(const LongReportTexts& texts, const LongComputation& c) {
-  std::vector<std::string> lines = printoutHeadOf(texts);
-  const std::vector<std::string> page = methodkit::reportPaperLines(longReportLayout(texts, c, Medium::Paper));
-  lines.insert(lines.end(), page.begin(), page.end());
-  return lines;
+  return methodkit::studyPrintout(texts, longReportLayout(texts, c, Medium::Paper));
 }
 
 methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const LongMeasurementGrid& grid,
@@ -177,7 +169,7 @@ methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const Long
 std::vector<std::string> longDataTablePrintout(const LongReportTexts& texts, const LongComputation& c,
                                                const LongMeasurementGrid& grid,
                                                const StudyCounts& counts) {
-  std::vector<std::string> lines = printoutHeadOf(texts);
+  std::vector<std::string> lines = methodkit::studyPrintoutHead(texts);
   for (int o = 1; o <= counts.operators; ++o) {
     const std::vector<std::string> page = methodkit::reportPaperLines(longDataTableLayout(c, grid, counts, o));
     lines.insert(lines.end(), page.begin(), page.end());

@@ -26,6 +26,17 @@ ReportTexts reportTexts(workbench::StudySession& session) {
   return t;
 }
 
+std::vector<std::string> studyPrintoutHead(const ReportTexts& texts) {
+  return printoutHead(texts.reportHeading, texts.date, "VARIABLE MEASUREMENT SYSTEM STUDY");
+}
+
+std::vector<std::string> studyPrintout(const ReportTexts& texts, const ReportLayout& page) {
+  std::vector<std::string> lines = studyPrintoutHead(texts);
+  const std::vector<std::string> printed = reportPaperLines(page);
+  lines.insert(lines.end(), printed.begin(), printed.end());
+  return lines;
+}
+
 GageHeaderTexts gageHeaderTexts(const ReportTexts& t, std::vector<GageHeaderTexts::Right> right) {
   return {t.gageNumber, t.gageName, t.gageType, t.partNumber, t.characteristic, t.performedBy, t.comment,
           std::move(right)};

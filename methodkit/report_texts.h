@@ -34,6 +34,12 @@ struct ReportTexts {
 // The texts as the session holds them, with today's date.
 ReportTexts reportTexts(workbench::StudySession& session);
 
+// Lines 1 to 6 of every study printout: the heading, the date and the title
+// "VARIABLE MEASUREMENT SYSTEM STUDY" underlined.
+std::vector<std::string> studyPrintoutHead(const ReportTexts& texts);
+// A printed report: that head, then the page's printed lines.
+std::vector<std::string> studyPrintout(const ReportTexts& texts, const ReportLayout& page);
+
 // The gage header block of a report from its texts, with the method's right
 // column (label and text of each of the first three rows).
 GageHeaderTexts gageHeaderTexts(const ReportTexts& texts, std::vector<GageHeaderTexts::Right> right);

@@ -7,12 +7,7 @@ namespace shortmethod {
 
 std::vector<std::string> shortReportPrintout(const methodkit::ReportTexts& texts, const ShortMeasurementGrid& grid,
                                              const ShortCounts& counts, const ShortComputation& c) {
-  std::vector<std::string> lines =
-      methodkit::printoutHead(texts.reportHeading, texts.date, "VARIABLE MEASUREMENT SYSTEM STUDY");
-  const std::vector<std::string> page =
-      methodkit::reportPaperLines(shortReportLayout(texts, grid, counts, c, methodkit::Medium::Paper));
-  lines.insert(lines.end(), page.begin(), page.end());
-  return lines;
+  return methodkit::studyPrintout(texts, shortReportLayout(texts, grid, counts, c, methodkit::Medium::Paper));
 }
 
 void printShortReport(workbench::StudySession& session, const std::vector<std::string>& lines) {
