@@ -2,13 +2,10 @@
 // averages, every figure of the accuracy report as the screen computes it
 // and, for raw data, the Type 1 study of the same readings beside it.
 
-#include <cstdio>
-
 #include "accuracy/accuracy_computation.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
 #include "reports/method_export.h"
-#include "reports/report_error.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -19,17 +16,9 @@ using workbench::StudyText;
 
 namespace {
 
-std::string shown(float v) { return workbench::isNotAvailable(v) ? "N/A" : workbench::numberText(v, false); }
-
-std::string number(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", v);
-  return buffer;
-}
-
 Figure optionalFigure(std::string name, const std::optional<double>& v, std::string whyNot, std::string note = {}) {
   if (!v) return textFigure(std::move(name), "N/A", std::move(whyNot));
-  return {std::move(name), *v, number(*v), std::move(note)};
+  return {std::move(name), *v, sevenDigits(*v), std::move(note)};
 }
 
 std::string percentWhy(const AccuracyResults& r, bool ofTolerance) {
@@ -51,15 +40,15 @@ void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const Accura
                                                                        : std::optional<double>(tolerance),
                                   options.type1);
   type1.figures.push_back({"Readings n", t.readings, std::to_string(t.readings), ""});
-  type1.figures.push_back({"Master", t.master, number(t.master), ""});
-  type1.figures.push_back({"Average", t.average, number(t.average), "in double precision"});
+  type1.figures.push_back({"Master", t.master, sevenDigits(t.master), ""});
+  type1.figures.push_back({"Average", t.average, sevenDigits(t.average), "in double precision"});
   type1.figures.push_back(optionalFigure("Standard deviation s", t.standardDeviation, "needs 2 readings", "n - 1"));
-  type1.figures.push_back({"Bias (average - master)", t.bias, number(t.bias),
+  type1.figures.push_back({"Bias (average - master)", t.bias, sevenDigits(t.bias),
                            "the accuracy report shows the size of master - average"});
   type1.figures.push_back({"Share of the tolerance K (%)", t.options.tolerancePercent,
-                           number(t.options.tolerancePercent), ""});
+                           sevenDigits(t.options.tolerancePercent), ""});
   type1.figures.push_back({"Spread in standard deviations L", t.options.spreadInDeviations,
-                           number(t.options.spreadInDeviations), ""});
+                           sevenDigits(t.options.spreadInDeviations), ""});
   const std::string noIndex = !t.standardDeviation || !(*t.standardDeviation > 0.0)
                                   ? "no spread in the readings (fewer than 2, or all equal)"
                                   : "no tolerance: Minimum Spec. blank, or the two specifications equal";
@@ -91,8 +80,7 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
       gage.gage.dataSource == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
                                                                              : DataSource::RawData;
   const int n = countIn(study, StudyText::RepeatedMeasurements, 1, accuracy::kMaxMeasurements);
-  if (study.dataRecords.size() < 2)
-    throw ReportError("study " + std::to_string(study.study.number) + " has no data");
+  requireDataRecords(study, 2);
 
   accuracy::AccuracyStudy data;
   accuracy::splitSummaryRecord(study.dataRecords[0], source, data);

@@ -8,18 +8,11 @@
 #include "linearity/linearity_computation.h"
 #include "linearity/linearity_grid.h"
 #include "reports/method_export.h"
-#include "reports/report_error.h"
 #include "workbench/numbers.h"
 
 namespace reports {
 
 using workbench::StudyText;
-
-namespace {
-
-std::string shown(float v) { return workbench::isNotAvailable(v) ? "N/A" : workbench::numberText(v, false); }
-
-}  // namespace
 
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("SLP");
@@ -30,7 +23,7 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
                                {"Number of Trials", StudyText::Trials}});
   const linearity::LinearityCounts counts{countIn(study, StudyText::Parts, 1, linearity::kMaxParts),
                                           countIn(study, StudyText::Trials, 1, linearity::kMaxTrials)};
-  if (study.dataRecords.empty()) throw ReportError("study " + std::to_string(study.study.number) + " has no data");
+  requireDataRecords(study);
 
   // File record r + 2 holds row r: the masters in row 0, trial t in row t.
   linearity::LinearityGrid grid;

@@ -3,14 +3,12 @@
 // the analysis of variance of the same readings beside it.
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "longmethod/long_computation.h"
-#include "methodkit/range_constants.h"
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/range_constants.h"
 #include "reports/method_export.h"
-#include "reports/report_error.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -22,8 +20,6 @@ namespace {
 
 std::string operatorName(int o) { return std::string(1, static_cast<char>('A' + o - 1)); }
 std::string partName(int p) { return "Part " + std::to_string(p); }
-
-std::string shown(float v) { return workbench::isNotAvailable(v) ? "N/A" : workbench::numberText(v, false); }
 
 struct SlotName {
   LongSlot slot;
@@ -94,7 +90,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
   const longmethod::StudyCounts counts{countIn(study, StudyText::Operators, 2, 3),
                                        countIn(study, StudyText::Parts, 1, 10),
                                        countIn(study, StudyText::Trials, 2, 3)};
-  if (study.dataRecords.empty()) throw ReportError("study " + std::to_string(study.study.number) + " has no data");
+  requireDataRecords(study);
 
   longmethod::LongMeasurementGrid grid;
   grid.clear(counts);
@@ -212,32 +208,26 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
     const GageAnova a = gageAnova(crossed, options.anova,
                                   workbench::isNotAvailable(tolerance) ? std::nullopt
                                                                        : std::optional<double>(tolerance));
-    // Seven significant digits in double: p-values run far below the range of a float.
-    auto number = [](double v) {
-      char buffer[32];
-      std::snprintf(buffer, sizeof buffer, "%.7g", v);
-      return std::string(buffer);
-    };
     auto anovaTable = [&](std::string title, const std::vector<AnovaRow>& rows) {
       Table t{std::move(title), "Source", {"DF", "SS", "MS", "F", "P"}, {}, {}};
       for (const AnovaRow& row : rows) {
         t.rowLabels.push_back(row.source);
-        t.cells.push_back({std::to_string(row.df), number(row.ss), row.ms ? number(*row.ms) : "",
-                           row.f ? number(*row.f) : "", row.p ? number(*row.p) : ""});
+        t.cells.push_back({std::to_string(row.df), sevenDigits(row.ss), row.ms ? sevenDigits(*row.ms) : "",
+                           row.f ? sevenDigits(*row.f) : "", row.p ? sevenDigits(*row.p) : ""});
       }
       return t;
     };
     anova.figures.push_back({"Alpha to remove the interaction", options.anova.alphaToRemoveInteraction,
-                             number(options.anova.alphaToRemoveInteraction), ""});
+                             sevenDigits(options.anova.alphaToRemoveInteraction), ""});
     anova.figures.push_back(a.interactionP ? Figure{"P-value of Operator x Part", *a.interactionP,
-                                                    number(*a.interactionP), ""}
+                                                    sevenDigits(*a.interactionP), ""}
                                            : textFigure("P-value of Operator x Part", "N/A",
                                                         "no interaction to test (one part or no spread)"));
     anova.figures.push_back(textFigure("Interaction pooled into repeatability", a.interactionPooled ? "yes" : "no",
                                        a.interactionPooled ? "P-value above alpha, or no interaction term"
                                                            : "P-value not above alpha: the interaction is kept"));
     anova.figures.push_back({"Study variation multiplier", options.anova.studyVariationMultiplier,
-                             number(static_cast<float>(options.anova.studyVariationMultiplier)),
+                             sevenDigits(static_cast<float>(options.anova.studyVariationMultiplier)),
                              "standard deviations of the study spread"});
     anova.figures.push_back(a.distinctCategories
                                 ? Figure{"Number of distinct categories", static_cast<double>(*a.distinctCategories),
@@ -249,9 +239,9 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
                {"Variance", "% Contribution", "Std. Dev.", "Study Var.", "% Study Var.", "% Tolerance"}, {}, {}};
     for (const VarianceComponent& v : a.components) {
       comp.rowLabels.push_back(v.source);
-      comp.cells.push_back({number(v.variance), number(v.percentContribution), number(v.standardDeviation),
-                            number(v.studyVariation), number(v.percentStudyVariation),
-                            v.percentTolerance ? number(*v.percentTolerance) : "N/A"});
+      comp.cells.push_back({sevenDigits(v.variance), sevenDigits(v.percentContribution), sevenDigits(v.standardDeviation),
+                            sevenDigits(v.studyVariation), sevenDigits(v.percentStudyVariation),
+                            v.percentTolerance ? sevenDigits(*v.percentTolerance) : "N/A"});
     }
     anova.tables.push_back(comp);
 
@@ -262,8 +252,8 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
     const double anovaAV = k * a.component("Reproducibility").standardDeviation;
     std::ostringstream line;
     line << "On 5.15 standard deviations: EV " << shown(res[longmethod::kEV]) << " by average and range, "
-         << number(anovaEV) << " by ANOVA; AV " << shown(res[longmethod::kAV]) << " and " << number(anovaAV)
-         << "; R&R " << shown(res[longmethod::kGageRR]) << " and " << number(anovaRR) << ". ";
+         << sevenDigits(anovaEV) << " by ANOVA; AV " << shown(res[longmethod::kAV]) << " and " << sevenDigits(anovaAV)
+         << "; R&R " << shown(res[longmethod::kGageRR]) << " and " << sevenDigits(anovaRR) << ". ";
     line << "Average and range estimates the standard deviations from ranges divided by d2* (the average range "
             "for repeatability, the range of the operator averages for reproducibility); ANOVA takes them from "
             "the mean squares of every reading"

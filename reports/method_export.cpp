@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "accuracy/accuracy_program.h"
 #include "linearity/linearity_program.h"
@@ -49,6 +50,14 @@ const MethodExport& methodExport(std::string_view code) {
   throw ReportError("unknown program " + std::string(code) + " (one of " + known + ")");
 }
 
+std::string shown(float v) { return workbench::isNotAvailable(v) ? "N/A" : workbench::numberText(v, false); }
+
+std::string sevenDigits(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", v);
+  return buffer;
+}
+
 Figure figureOf(std::string name, float value, std::string note) {
   if (workbench::isNotAvailable(value)) return {std::move(name), std::nullopt, "N/A", std::move(note)};
   return {std::move(name), figureValue(value), workbench::numberText(value, false), std::move(note)};
@@ -61,6 +70,11 @@ Figure textFigure(std::string name, std::string text, std::string note) {
 std::string trimmedText(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return std::string(s);
+}
+
+void requireDataRecords(const StudyFile& study, std::size_t records) {
+  if (study.dataRecords.size() < records)
+    throw ReportError("study " + std::to_string(study.study.number) + " has no data");
 }
 
 int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int maximum) {

@@ -52,8 +52,17 @@ Figure textFigure(std::string name, std::string text, std::string note = {});
 // and comment.
 StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
                         const std::vector<std::pair<std::string, workbench::StudyText>>& methodTexts);
+// A ReportError saying the study has no data unless its file holds at least
+// `records` data records.
+void requireDataRecords(const StudyFile& study, std::size_t records = 1);
 // The count a header text stands for, held to the program's range.
 int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int maximum);
 std::string trimmedText(std::string_view text);
+// A single-precision result as the screens write it (number-to-text form),
+// or "N/A" when it is not available.
+std::string shown(float v);
+// A double-precision figure to seven significant digits (p-values run far
+// below the range of a float).
+std::string sevenDigits(double v);
 
 }  // namespace reports

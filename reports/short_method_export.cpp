@@ -4,7 +4,6 @@
 
 #include "methodkit/range_constants.h"
 #include "reports/method_export.h"
-#include "reports/report_error.h"
 #include "shortmethod/short_computation.h"
 #include "shortmethod/short_data_record.h"
 #include "shortmethod/short_measurement_grid.h"
@@ -44,7 +43,7 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
                                {"Number of Parts", StudyText::Parts}});
   const shortmethod::ShortCounts counts{countIn(study, StudyText::Operators, 2, shortmethod::kMaxOperators),
                                         countIn(study, StudyText::Parts, 1, shortmethod::kMaxParts)};
-  if (study.dataRecords.empty()) throw ReportError("study " + std::to_string(study.study.number) + " has no data");
+  requireDataRecords(study);
 
   // File record p + 1 holds part p.
   shortmethod::ShortMeasurementGrid grid;
