@@ -18,6 +18,8 @@ constexpr SuiteProgram kPrograms[] = {
      "ACCURACY                                  OPTION MENU", InfoLineKind::MasterOrPart},
     {SuiteProgramId::Linearity, "MSR-SLP", "GIL-", "GIL-LIB", 4,
      "GAGE LINEARITY                            OPTION MENU", InfoLineKind::TrialOrMasterPart},
+    {SuiteProgramId::Capability, "MSR-CGK", "GCG-", "GCG-LIB", 5,
+     "GAGE CAPABILITY - TYPE 1 STUDY            OPTION MENU", InfoLineKind::GageOnly},
     {SuiteProgramId::Relocation, "RELOCATR", "", "", 0, "", InfoLineKind::GageOnly},
 };
 // clang-format on
