@@ -32,8 +32,6 @@ bool reachesCapableIndex(float index) {
   return workbench::roundTo(index, 3) >= workbench::roundTo(kCapableIndex, 3);
 }
 
-bool validStudyVariation(double l) { return l == 4.0 || l == 5.15 || l == 6.0; }
-
 }  // namespace
 
 Type1Results computeType1(std::span<const std::string> typed, const Type1Specification& spec) {
@@ -52,8 +50,7 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
   r.reference = static_cast<float>(workbench::valueOf(spec.referenceValue));
   r.tolerance = methodkit::toleranceOf(spec.minimumSpec, spec.maximumSpec);
   r.tolerancePercent = static_cast<float>(workbench::valueOf(spec.tolerancePercent));
-  const double l = workbench::valueOf(spec.studyVariation);
-  r.studyVariation = static_cast<float>(l);
+  r.studyVariation = static_cast<float>(workbench::valueOf(spec.studyVariation));
   if (n == 0) {
     r.shortfall = Type1Shortfall::NoReadings;
     return r;
@@ -113,11 +110,11 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
     r.shortfall = Type1Shortfall::NoTolerance;
     return r;
   }
-  if (!(r.tolerancePercent >= 1.0f && r.tolerancePercent <= 50.0f)) {
+  if (!(r.tolerancePercent > 0.0f && r.tolerancePercent <= 100.0f)) {
     r.shortfall = Type1Shortfall::ToleranceShare;
     return r;
   }
-  if (!validStudyVariation(l)) {
+  if (!(r.studyVariation > 0.0f) || !std::isfinite(r.studyVariation)) {
     r.shortfall = Type1Shortfall::StudyVariation;
     return r;
   }
@@ -152,9 +149,9 @@ std::string_view shortfallText(Type1Shortfall shortfall) {
     case Type1Shortfall::NoTolerance:
       return "N/A: no tolerance (Minimum Spec. blank or equal to Maximum Spec.)";
     case Type1Shortfall::ToleranceShare:
-      return "N/A: Percent of Tolerance K is not within 1 to 50";
+      return "N/A: Percent of Tolerance K is not above 0 and at most 100";
     case Type1Shortfall::StudyVariation:
-      return "N/A: Study Variation is not 4, 5.15 or 6";
+      return "N/A: Study Variation is not above 0";
     case Type1Shortfall::CgkNotPositive:
       return "N/A: Cgk is not above 0, no %Var(EV+Bias)";
   }

@@ -11,7 +11,8 @@
 //   the resolution (one unit of the readings' last decimal) as % of T.
 //
 // T is the tolerance |max - min|, K the share of it allowed for the gage (%)
-// and L the study variation in standard deviations (4, 5.15 or 6).
+// and L the study variation in standard deviations (the study template takes
+// 4, 5.15 or 6; the report tool lets a lab's own rule choose).
 //
 // Pure and in single precision. The readings are taken as whole units of
 // their last decimal counted from the reference value (exact for texts of 8
@@ -44,8 +45,8 @@ enum class Type1Shortfall {
   OneReading,          // no standard deviation
   NoSpread,            // every reading the same: s = 0
   NoTolerance,         // minimum spec blank, or both specifications equal
-  ToleranceShare,      // K outside 1 to 50
-  StudyVariation,      // L other than 4, 5.15 or 6
+  ToleranceShare,      // K not above 0 or above 100
+  StudyVariation,      // L not above 0
   CgkNotPositive,      // the bias takes all of K/2 x T: no %Var(EV+Bias)
 };
 

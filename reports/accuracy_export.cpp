@@ -29,19 +29,16 @@ std::string percentWhy(const AccuracyResults& r, bool ofTolerance) {
   return "the base rounds to 0 at the data's decimals";
 }
 
-void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const AccuracyResults& res,
-              const ExportOptions& options) {
+void addType1(StudyReport& r, const StudyFile& file, const accuracy::AccuracyStudy& study,
+              const AccuracyResults& res, const ExportOptions& options) {
   Section type1{"Type 1 Gage Study", {}, {}, {}};
-  std::vector<double> readings;
-  for (int i = 1; i <= res.measurements; ++i) readings.push_back(workbench::valueOf(study.text(i)));
-  const float tolerance = res[AccuracyResults::kTolerance];
-  const Type1Study t = type1Study(readings, workbench::valueOf(study.text(accuracy::kMasterText)),
-                                  workbench::isNotAvailable(tolerance) ? std::nullopt
-                                                                       : std::optional<double>(tolerance),
-                                  options.type1);
+  std::vector<std::string> readings;
+  for (int i = 1; i <= res.measurements; ++i) readings.push_back(study.text(i));
+  const Type1Study t = type1Study(readings, study.text(accuracy::kMasterText), file.text(StudyText::MinimumSpec),
+                                  file.text(StudyText::MaximumSpec), options.type1);
   type1.figures.push_back({"Readings n", t.readings, std::to_string(t.readings), ""});
   type1.figures.push_back({"Master", t.master, sevenDigits(t.master), ""});
-  type1.figures.push_back({"Average", t.average, sevenDigits(t.average), "in double precision"});
+  type1.figures.push_back({"Average", t.average, sevenDigits(t.average), ""});
   type1.figures.push_back(optionalFigure("Standard deviation s", t.standardDeviation, "needs 2 readings", "n - 1"));
   type1.figures.push_back({"Bias (average - master)", t.bias, sevenDigits(t.bias),
                            "the accuracy report shows the size of master - average"});
@@ -150,7 +147,7 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
   }
   r.sections.push_back(std::move(figures));
 
-  if (source == DataSource::RawData) addType1(r, data, res, options);
+  if (source == DataSource::RawData) addType1(r, study, data, res, options);
 
   Chart chart{source == DataSource::RawData ? "Readings against the master" : "Accuracy by operator",
               source == DataSource::RawData ? "Measurement" : "Operator",
