@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "accuracy/accuracy_program.h"
+#include "capability/type1_program.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"
@@ -37,6 +38,8 @@ const std::vector<MethodExport>& methodExports() {
        filesOf(accuracy::accuracyProgram()), accuracyReport},
       {"SLP", "MSR-SLP", "Gage linearity over the operating range, by a least-squares line",
        filesOf(linearity::linearityProgram()), linearityReport},
+      {"CGK", "MSR-CGK", "Type 1 gage study: Cg and Cgk of repeated readings of one master part",
+       filesOf(capability::type1Program()), type1StudyReport},
   };
   return methods;
 }

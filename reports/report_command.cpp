@@ -97,7 +97,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   std::string program, gage, study, output;
   ExportOptions options;
   auto positional = [&](CLI::App* c, bool needStudy) {
-    c->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+    c->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
     c->add_option("GAGE", gage, "gage number as on the screens")->required(needStudy);
     c->add_option("STUDY", study, "study number")->required(needStudy);
   };
@@ -117,7 +117,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     c->add_option("-o,--output", output, "write to FILE instead of standard output");
   };
   CLI::App* list = app.add_subcommand("list", "the gages of a program's library, or the studies of a gage");
-  list->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+  list->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
   list->add_option("GAGE", gage, "gage number as on the screens");
   CLI::App* exportCommand = app.add_subcommand("export", "every reading and figure of a study as CSV or JSON");
   positional(exportCommand, true);

@@ -1,0 +1,95 @@
+// MSR-CGK's Type 1 study through the report tool: planted with the
+// program's own record layouts, read back and computed as its report
+// screen computes it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "capability/type1_program.h"
+#include "capability/type1_records.h"
+#include "command_run.h"
+#include "planted_study.h"
+#include "temp_directory.h"
+
+namespace reports {
+namespace {
+
+using reportstest::figure;
+using reportstest::Json;
+using reportstest::run;
+using reportstest::section;
+using workbench::StudyText;
+
+const std::vector<std::string> kMasterReadings = {
+    "5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000", "5.004", "4.999", "5.001",
+    "5.002", "4.998", "5.000", "5.001", "5.003", "4.999", "5.000", "5.002", "5.001", "4.998", "5.000", "5.001"};
+
+void plantType1Study(const std::filesystem::path& dir, const std::vector<std::string>& readings,
+                     const std::string& reference, const std::string& minimum, const std::string& maximum) {
+  capability::Type1Readings r;
+  for (std::size_t i = 0; i < readings.size(); ++i) r.text(static_cast<int>(i) + 1) = readings[i];
+  std::vector<std::string> records;
+  for (int k = 1; k <= capability::kReadingRecords; ++k) records.push_back(capability::composeReadingsRecord(r, k));
+  reportstest::plantStudy(dir, capability::type1Program(),
+                          {{capability::kReferenceValue, reference},
+                           {StudyText::MinimumSpec, minimum},
+                           {StudyText::MaximumSpec, maximum},
+                           {capability::kTolerancePercent, "20"},
+                           {capability::kStudyVariation, "6"},
+                           {capability::kPlannedReadings, std::to_string(readings.size())}},
+                          records);
+}
+
+Json exported(const std::string& data) {
+  const reportstest::CommandRun r = run({"--data", data, "export", "--json", "CGK", "G-1", "1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return Json::parse(r.out);
+}
+
+TEST(Type1StudyExport, EveryFigureOfTheReportScreenAndTheReadings) {
+  testsupport::TempDirectory dir;
+  plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
+  const Json j = exported(dir.path().string());
+  EXPECT_EQ(j["readings"]["rows"].size(), 25u);
+  EXPECT_EQ(j["readings"]["rows"][24]["Value"], "5.001");
+  const Json& t = section(j, "Type 1 Gage Study");
+  const std::pair<const char*, double> figures[] = {
+      {"Mean", 5.00048},     {"Standard deviation s", 0.0017588}, {"Bias (mean - reference)", 0.00048},
+      {"Cg", 3.790},         {"Cgk", 3.700},                      {"%Var(EV)", 5.277},
+      {"%Var(EV+Bias)", 5.405}, {"t (bias / standard error)", 1.365}, {"P-value of the bias (two-sided)", 0.185},
+      {"Resolution % of T", 0.5}};
+  for (const auto& [name, value] : figures)
+    EXPECT_NEAR(figure(t, name)["value"].get<double>(), value, 5e-4 * std::max(1.0, value)) << name;
+  EXPECT_EQ(figure(t, "Degrees of freedom")["value"], 24);
+  EXPECT_EQ(figure(t, "Verdict")["text"], "Gage capable");
+  EXPECT_EQ(figure(t, "Bias significant at 5 %")["text"], "no");
+  EXPECT_LT(figure(t, "95 % confidence interval of the bias, low")["value"].get<double>(), 0.0);
+
+  const reportstest::CommandRun list = run({"--data", dir.path().string(), "list", "CGK"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_NE(list.out.find("G-1"), std::string::npos) << list.out;
+}
+
+TEST(Type1StudyExport, EqualReadingsGiveNotAvailableWithTheReason) {
+  testsupport::TempDirectory dir;
+  plantType1Study(dir.path(), std::vector<std::string>(10, "5.000"), "5.000", "4.9", "5.1");
+  const Json j = exported(dir.path().string());
+  const Json& t = section(j, "Type 1 Gage Study");
+  EXPECT_TRUE(figure(t, "Cg")["value"].is_null());
+  EXPECT_EQ(figure(t, "Cg")["note"], "N/A: all readings are equal, the standard deviation is 0");
+  EXPECT_EQ(figure(t, "Verdict")["text"], "N/A");
+}
+
+TEST(Type1StudyExport, HtmlDrawsTheRunChartWithItsReferenceLines) {
+  testsupport::TempDirectory dir;
+  plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
+  const reportstest::CommandRun r = run({"--data", dir.path().string(), "html", "CGK", "G-1", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* line : {"Reference 5", "Ref - K/200 T 4.98", "Ref + K/200 T 5.02", "Mean - L/2 s", "Mean + L/2 s"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace reports
