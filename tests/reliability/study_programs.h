@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "accuracy/accuracy_program.h"
+#include "capability/type1_program.h"
 #include "longmethod/long_method_program.h"
 #include "linearity/linearity_program.h"
 #include "shortmethod/short_method_program.h"
@@ -77,6 +78,15 @@ inline const std::string kAccuracyPrepare =
     "{Enter}P-1{Enter}OD{Enter}MM{Enter}9.9{Enter}10.1{Enter}0.3{Enter}{Del}{Del}3{Enter}J. SMITH{F5}"
     "{F7}10.02{Enter}10.04{Enter}10.03{CtrlRight}10.00{F5}{Esc}";
 
+// The Type 1 template (reference value and specification, K and the study
+// variation as they come, 10 readings) and the readings of the master part;
+// its report can be printed and transferred.
+inline const std::string kType1Prepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}5.000{Enter}4.9{Enter}5.1{Enter}{Enter}{Enter}{Del}{Del}10{Enter}"
+    "J. SMITH{F5}"
+    "{F7}5.002{Enter}4.998{Enter}5.001{Enter}5.003{Enter}4.999{Enter}5.000{Enter}5.002{Enter}4.997{Enter}"
+    "5.001{Enter}5.000{Enter}{F5}{Esc}";
+
 // F2 from the OptionMenu up to the choice of the long method study, whose
 // Enter makes the accuracy gage and its study; then the master of each part.
 inline const std::string kUseLongMethodStudy = "{F2}1{Enter}1";
@@ -92,6 +102,8 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
        {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
       {linearity::linearityProgram, methodOf<linearity::LinearityMethod>(), kLinearityPrepare,
        {{"data", "{F3}2.05{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+      {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
+       {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
       {accuracy::accuracyProgram, methodOf<accuracy::AccuracyMethod>(), kAccuracyPrepare,
        {{"raw data", "{F3}10.01{Enter}", "{F5}", "{Esc}"},
         {"print", "{F8}", "P", "{Esc}"},
