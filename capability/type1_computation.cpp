@@ -28,6 +28,15 @@ int decimalsOf(std::span<const std::string> texts) {
 }
 
 // The Cg and Cgk of 3 decimals, as the report shows them, decide the verdict.
+bool toleranceShareTaken(float k, bool templateRanges) {
+  return templateRanges ? k >= 1.0f && k <= 50.0f : k > 0.0f && k <= 100.0f;
+}
+
+bool studyVariationTaken(double l, bool templateRanges) {
+  if (templateRanges) return l == 4.0 || l == 5.15 || l == 6.0;
+  return l > 0.0 && std::isfinite(l);
+}
+
 bool reachesCapableIndex(float index) {
   return workbench::roundTo(index, 3) >= workbench::roundTo(kCapableIndex, 3);
 }
@@ -50,7 +59,8 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
   r.reference = static_cast<float>(workbench::valueOf(spec.referenceValue));
   r.tolerance = methodkit::toleranceOf(spec.minimumSpec, spec.maximumSpec);
   r.tolerancePercent = static_cast<float>(workbench::valueOf(spec.tolerancePercent));
-  r.studyVariation = static_cast<float>(workbench::valueOf(spec.studyVariation));
+  const double l = workbench::valueOf(spec.studyVariation);
+  r.studyVariation = static_cast<float>(l);
   if (n == 0) {
     r.shortfall = Type1Shortfall::NoReadings;
     return r;
@@ -110,11 +120,11 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
     r.shortfall = Type1Shortfall::NoTolerance;
     return r;
   }
-  if (!(r.tolerancePercent > 0.0f && r.tolerancePercent <= 100.0f)) {
+  if (!toleranceShareTaken(r.tolerancePercent, spec.templateRanges)) {
     r.shortfall = Type1Shortfall::ToleranceShare;
     return r;
   }
-  if (!(r.studyVariation > 0.0f) || !std::isfinite(r.studyVariation)) {
+  if (!studyVariationTaken(l, spec.templateRanges)) {
     r.shortfall = Type1Shortfall::StudyVariation;
     return r;
   }
@@ -149,9 +159,9 @@ std::string_view shortfallText(Type1Shortfall shortfall) {
     case Type1Shortfall::NoTolerance:
       return "N/A: no tolerance (Minimum Spec. blank or equal to Maximum Spec.)";
     case Type1Shortfall::ToleranceShare:
-      return "N/A: Percent of Tolerance K is not above 0 and at most 100";
+      return "N/A: Percent of Tolerance K is outside its range";
     case Type1Shortfall::StudyVariation:
-      return "N/A: Study Variation is not above 0";
+      return "N/A: Study Variation is not 4, 5.15 or 6";
     case Type1Shortfall::CgkNotPositive:
       return "N/A: Cgk is not above 0, no %Var(EV+Bias)";
   }

@@ -11,8 +11,7 @@
 //   the resolution (one unit of the readings' last decimal) as % of T.
 //
 // T is the tolerance |max - min|, K the share of it allowed for the gage (%)
-// and L the study variation in standard deviations (the study template takes
-// 4, 5.15 or 6; the report tool lets a lab's own rule choose).
+// and L the study variation in standard deviations.
 //
 // Pure and in single precision. The readings are taken as whole units of
 // their last decimal counted from the reference value (exact for texts of 8
@@ -36,6 +35,10 @@ struct Type1Specification {
   std::string maximumSpec;
   std::string tolerancePercent;
   std::string studyVariation;
+  // A study of MSR-CGK takes K from 1 to 50 and L of 4, 5.15 or 6 only, as
+  // its template does; the report tool's Type 1 study beside an accuracy
+  // study takes the lab's own K above 0 up to 100 and any L above 0.
+  bool templateRanges = true;
 };
 
 // Why figures are N/A, the first that applies.
@@ -45,8 +48,8 @@ enum class Type1Shortfall {
   OneReading,          // no standard deviation
   NoSpread,            // every reading the same: s = 0
   NoTolerance,         // minimum spec blank, or both specifications equal
-  ToleranceShare,      // K not above 0 or above 100
-  StudyVariation,      // L not above 0
+  ToleranceShare,      // K outside its range
+  StudyVariation,      // L not one the study takes
   CgkNotPositive,      // the bias takes all of K/2 x T: no %Var(EV+Bias)
 };
 

@@ -23,7 +23,7 @@ Type1Study type1Study(const std::vector<std::string>& readings, const std::strin
                       const std::string& minimumSpec, const std::string& maximumSpec, const Type1Options& options) {
   const capability::Type1Results c = capability::computeType1(
       readings, {master, minimumSpec, maximumSpec, optionText(options.tolerancePercent),
-                 optionText(options.spreadInDeviations)});
+                 optionText(options.spreadInDeviations), false});
   if (c.readings == 0) throw std::invalid_argument("a Type 1 study needs readings");
   Type1Study r;
   r.options = options;

@@ -133,8 +133,9 @@ TEST(Type1Computation, DegenerateStudiesGiveNotAvailableWithTheirReason) {
       {"no spread", equal, spec("3.5", "3", "4"), Type1Shortfall::NoSpread, false, false},
       {"no minimum spec", kMasterReadings, spec("5.000", "", "5.1"), Type1Shortfall::NoTolerance, false, true},
       {"equal specs", kMasterReadings, spec("5.000", "5.1", "5.1"), Type1Shortfall::NoTolerance, false, true},
-      {"K of 0", kMasterReadings, spec("5.000", "4.9", "5.1", "0"), Type1Shortfall::ToleranceShare, false, true},
-      {"K above 100", kMasterReadings, spec("5.000", "4.9", "5.1", "120"), Type1Shortfall::ToleranceShare, false,
+      {"K of 0.5", kMasterReadings, spec("5.000", "4.9", "5.1", "0.5"), Type1Shortfall::ToleranceShare, false, true},
+      {"K above 50", kMasterReadings, spec("5.000", "4.9", "5.1", "60"), Type1Shortfall::ToleranceShare, false, true},
+      {"L of 5", kMasterReadings, spec("5.000", "4.9", "5.1", "20", "5"), Type1Shortfall::StudyVariation, false,
        true},
       {"L blank", kMasterReadings, spec("5.000", "4.9", "5.1", "20", ""), Type1Shortfall::StudyVariation, false,
        true},
@@ -151,6 +152,13 @@ TEST(Type1Computation, DegenerateStudiesGiveNotAvailableWithTheirReason) {
     EXPECT_EQ(fixedFigure(r.percentVariationEVBias, 2), "N/A");
     EXPECT_EQ(r.verdict == Type1Verdict::NotAvailable, !c.cgShown);
   }
+  // Outside the template's ranges a lab's own K and L are taken.
+  Type1Specification own = spec("5.000", "4.9", "5.1", "60", "5");
+  own.templateRanges = false;
+  const Type1Results labRule = computeType1(kMasterReadings, own);
+  EXPECT_EQ(labRule.shortfall, Type1Shortfall::None);
+  EXPECT_EQ(fixedFigure(labRule.cg, 3), "13.646");  // 0.6 x 0.2 / (5 x 0.00175879)
+
   // A bias of 0.02548 is more than K/200 x T = 0.02: Cgk is shown as
   // computed, (0.02 - 0.02548) / (3 x 0.0017588), and the gage is not capable.
   const Type1Results beyond = computeType1(kMasterReadings, spec("4.975", "4.9", "5.1"));
