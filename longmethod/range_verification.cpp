@@ -75,7 +75,7 @@ class VerificationScreen {
     s_.printAt(partRow(p), kStatusColumn, kAboveUcl);
   }
   void reversedRow(int p) {
-    s_.setColour(session_.colours.normalBg, session_.colours.normalFg);
+    session_.colours.reversed(s_);
     wholeRow(p);
     session_.colours.normal(s_);
   }

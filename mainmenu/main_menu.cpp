@@ -75,7 +75,7 @@ void startCalibration(HubState& hub) {
 
 void quitToDos(HubState& hub) {
   hub.files().closeAll();
-  hub.screen().setColour(7, 0);
+  hub.colours.plain(hub.screen());
   hub.screen().clear();
   hub.con().shutdown();
 }

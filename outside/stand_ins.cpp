@@ -12,6 +12,7 @@
 #include "workbench/configuration.h"
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
+#include "workbench/screen_colours.h"
 #include "workbench/suite_programs.h"
 
 namespace outside {
@@ -25,7 +26,7 @@ std::string mainMenuName() {
 }
 
 void plainScreen(console::Screen& s) {
-  s.setColour(7, 0);
+  workbench::screenColoursFor("").plain(s);
   s.clear();
 }
 
