@@ -96,7 +96,7 @@ void directoryFullNotice(console::Console& con, int& which) {
                               : "No more studies can be added to directory.");
   s.printAt(19, 3, "Start new data disk, or sub directory.");
   s.printAt(20, 3, "<F10> to Continue");
-  while (getKey(con) != console::extendedKey(console::key::kF10)) {
+  while (!console::isExtendedKey(getKey(con), console::key::kF10)) {
   }
   which = 0;
 }
