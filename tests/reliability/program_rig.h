@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,6 +110,7 @@ class ProgramRig {
     con.type(script);
     workbench::StudySession s(platform, description_, *method_);
     if (resume) s.handOff = *resume;
+    if (saveLockPatience) s.saveLockPatience = *saveLockPatience;
     session = &s;
     struct Reset {
       ProgramRig& rig;
@@ -157,6 +159,9 @@ class ProgramRig {
   console::Printer printer{dir_ / "LPT1", &faults};
   console::RecordingStarter starter{&faults};
   console::Platform platform{con, files, printer, starter};
+  // How long a save waits for the save lock another program holds; the
+  // program's own patience when none is set.
+  std::optional<std::chrono::milliseconds> saveLockPatience;
   // The session while the program runs, for the checks made from beforeRead.
   workbench::StudySession* session = nullptr;
   int restarts = 0;
