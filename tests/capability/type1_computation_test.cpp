@@ -9,13 +9,12 @@
 
 #include "capability/type1_report_layout.h"
 #include "workbench/numbers.h"
+#include "type1_master_study.h"
 
 namespace capability {
 namespace {
 
-const std::vector<std::string> kMasterReadings = {
-    "5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000", "5.004", "4.999", "5.001",
-    "5.002", "4.998", "5.000", "5.001", "5.003", "4.999", "5.000", "5.002", "5.001", "4.998", "5.000", "5.001"};
+const std::vector<std::string>& kMasterReadings = testsupport::kType1MasterReadings;
 
 Type1Specification spec(std::string reference, std::string minimum, std::string maximum, std::string k = "20",
                         std::string l = "6") {

@@ -11,21 +11,18 @@
 #include "study_session_rig.h"
 #include "virtual_platform.h"
 #include "workbench/study_session.h"
+#include "type1_master_study.h"
 
 namespace type1test {
 
-// The readings of the master part of the worked study: reference 5.000,
-// tolerance 4.9 to 5.1.
-inline const std::vector<std::string> kMasterReadings = {
-    "5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000", "5.004", "4.999", "5.001",
-    "5.002", "4.998", "5.000", "5.001", "5.003", "4.999", "5.000", "5.002", "5.001", "4.998", "5.000", "5.001"};
+inline const std::vector<std::string>& kMasterReadings = testsupport::kType1MasterReadings;
 
 inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::size_t width = 80) {
   return testsupport::framedRow(texts).substr(0, width);
 }
 
-struct Type1Rig {
-  Type1Rig() : session(p.platform, capability::type1Program(), method) {
+struct Type1Rig : testsupport::StudySessionRig<capability::Type1Method> {
+  Type1Rig() : StudySessionRig(capability::type1Program()) {
     testsupport::openFirstStudy(p, session, "G-9");
     session.config.reportHeading = "ACME GAGE LAB";
     workbench::Workspace& w = session.workspace;
@@ -47,12 +44,6 @@ struct Type1Rig {
     session.workspace.dataLoaded = true;
   }
 
-  // Runs an operation with keys typed ahead; true when it returned before
-  // the script was used up.
-  template <class Op>
-  bool run(const std::string& script, Op&& op) {
-    return p.runScript(script, [&] { op(session); });
-  }
   bool entry(const std::string& script) {
     return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
   }
@@ -68,13 +59,7 @@ struct Type1Rig {
     return {};
   }
 
-  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
   std::string row(int r) const { return p.con.row(r); }
-  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
-
-  testsupport::VirtualPlatform p;
-  capability::Type1Method method;
-  workbench::StudySession session;
 };
 
 }  // namespace type1test

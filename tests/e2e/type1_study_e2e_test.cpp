@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "tests/e2e/suite_directory.h"
+#include "tests/support/type1_master_study.h"
 
 namespace e2e {
 namespace {
 
 const std::string kType1Title = "GAGE CAPABILITY - TYPE 1 STUDY            OPTION MENU";
 
-const std::vector<std::string> kReadings = {
-    "5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000", "5.004", "4.999", "5.001",
-    "5.002", "4.998", "5.000", "5.001", "5.003", "4.999", "5.000", "5.002", "5.001", "4.998", "5.000", "5.001"};
+const std::vector<std::string>& kReadings = testsupport::kType1MasterReadings;
 
 class Type1StudyProgram : public SuiteTest {};
 

@@ -12,6 +12,7 @@
 #include "command_run.h"
 #include "planted_study.h"
 #include "temp_directory.h"
+#include "type1_master_study.h"
 
 namespace reports {
 namespace {
@@ -22,9 +23,7 @@ using reportstest::run;
 using reportstest::section;
 using workbench::StudyText;
 
-const std::vector<std::string> kMasterReadings = {
-    "5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000", "5.004", "4.999", "5.001",
-    "5.002", "4.998", "5.000", "5.001", "5.003", "4.999", "5.000", "5.002", "5.001", "4.998", "5.000", "5.001"};
+const std::vector<std::string>& kMasterReadings = testsupport::kType1MasterReadings;
 
 void plantType1Study(const std::filesystem::path& dir, const std::vector<std::string>& readings,
                      const std::string& reference, const std::string& minimum, const std::string& maximum) {
