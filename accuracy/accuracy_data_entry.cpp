@@ -40,7 +40,8 @@ std::string shownText(const std::string& text) {
 // in the one column of the grid, row i.
 class MasterGrid : public methodkit::GridEntry {
  public:
-  MasterGrid(AccuracyStudy& study, int parts) : study_(study), parts_(parts) {}
+  MasterGrid(AccuracyStudy& study, int parts, methodkit::EntryPosition& position)
+      : study_(study), parts_(parts), position_(position) {}
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{kInfoRow, 1, 4, kTextColumn, kWidth, 1, kExitKeys};
     return kLayout;
@@ -52,15 +53,16 @@ class MasterGrid : public methodkit::GridEntry {
     session.screen().printAt(4, 2, "PART");
     for (int i = 1; i <= parts_; ++i) session.screen().printAt(i + 4, 2, workbench::numberText(static_cast<float>(i)));
   }
-  void showPosition(workbench::Workspace& w, const methodkit::GridCell& at) const override {
-    w.part = at.row;
-    w.masterMeasurement = false;
+  void showPosition(const methodkit::GridCell& at) override {
+    position_.part = at.row;
+    position_.master = false;
   }
   void clear() override {}  // F9 is not a key of this screen
 
  private:
   AccuracyStudy& study_;
   int parts_;
+  methodkit::EntryPosition& position_;
 };
 
 void drawRawDataScreen(StudySession& session, const AccuracyStudy& study, int n) {
@@ -79,16 +81,15 @@ void drawRawDataScreen(StudySession& session, const AccuracyStudy& study, int n)
 
 // "ACCURACY DATA ENTRY - Based on Raw Data": fields 1 to n are the readings,
 // field n + 1 the master measurement beside the first of them.
-void rawDataEntry(StudySession& session, AccuracyStudy& study) {
-  workbench::Workspace& w = session.workspace;
+void rawDataEntry(StudySession& session, AccuracyStudy& study, methodkit::EntryPosition& position) {
   session.screenNumber = kRawDataScreen;
   const int n = measurementCount(session);
   drawRawDataScreen(session, study, n);
   int field = 1;
   for (;;) {
     const bool master = field > n;
-    w.part = field;
-    w.masterMeasurement = master;
+    position.part = field;
+    position.master = master;
     workbench::infoLine(session, kInfoRow, kRawDataScreen);
     std::string& text = study.text(master ? kMasterText : field);
     const workbench::FieldResult r =
@@ -96,7 +97,7 @@ void rawDataEntry(StudySession& session, AccuracyStudy& study) {
                                shownText(text), kWidth, kExitKeys, 'N');
     text = r.text;
     if (r.key == std::string(1, key::kEsc)) {
-      w.masterMeasurement = false;
+      position.master = false;
       session.colours.normal(session.screen());
       session.screen().clear();
       return;
@@ -122,19 +123,19 @@ void rawDataEntry(StudySession& session, AccuracyStudy& study) {
 }  // namespace
 
 void saveAccuracyData(StudySession& session) {
-  session.workspace.librarySelector = 'A';
+  session.libraryInUse = 0;
   workbench::saveStudyData(session);
 }
 
-void accuracyDataEntry(StudySession& session, AccuracyStudy& study) {
-  if (dataSourceOf(session) == DataSource::LongMethodData) {
-    session.workspace.librarySelector = 'A';
-    MasterGrid grid(study, measurementCount(session));
+void accuracyDataEntry(StudySession& session, AccuracyMethod& method) {
+  if (dataSourceOf(method) == DataSource::LongMethodData) {
+    session.libraryInUse = 0;
+    MasterGrid grid(method.study, measurementCount(session), method.position);
     methodkit::gridDataEntry(session, grid);
     return;
   }
   if (!workbench::inMemory(session, 10, {workbench::Needs::Study})) return;
-  rawDataEntry(session, study);
+  rawDataEntry(session, method.study, method.position);
 }
 
 }  // namespace accuracy

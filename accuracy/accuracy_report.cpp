@@ -25,11 +25,12 @@ constexpr int kNoticeColumn = 14;
 
 }  // namespace
 
-void accuracyReport(StudySession& session, const AccuracyStudy& study) {
+void accuracyReport(StudySession& session, const AccuracyMethod& method) {
+  const AccuracyStudy& study = method.study;
   workbench::Workspace& w = session.workspace;
   if (!workbench::inMemory(session, kNoticeColumn, {workbench::Needs::Gage, workbench::Needs::MeasurementsLoaded}))
     return;
-  const DataSource source = dataSourceOf(session);
+  const DataSource source = dataSourceOf(method);
   const int screen = source == DataSource::LongMethodData ? kLongMethodScreen : kRawDataScreen;
   // The results are computed afresh from the texts in memory each time.
   const AccuracyResults results = computeAccuracy(study, source, measurementCount(session),

@@ -95,7 +95,7 @@ bool createAccuracyGageAndStudy(StudySession& session, AccuracyMethod& method, c
                                 int parts) {
   namespace location = workbench::location;
   workbench::Workspace& w = session.workspace;
-  w.librarySelector = 'A';
+  session.libraryInUse = 0;
   workbench::statusWord(session.con(), session.colours, workbench::Status::SaveGage);
   const workbench::SaveLock lock(session);
   const int record = workbench::firstFreeRecord(workbench::readLibrary(session, location::kLibraryReadFree));
@@ -107,7 +107,7 @@ bool createAccuracyGageAndStudy(StudySession& session, AccuracyMethod& method, c
   const workbench::GageRecord gage{workbench::kGageInUse, w.gageNumber, w.gageName, w.gageType,
                                    static_cast<char>(DataSource::LongMethodData)};
   w.gageRecordNumber = record;
-  w.dataSource = static_cast<char>(DataSource::LongMethodData);
+  method.dataSource = static_cast<char>(DataSource::LongMethodData);
   workbench::removeGageFiles(session, workbench::activeLibrary(session).prefix, record, location::kRemoveLeftover);
 
   // A new study of the new gage with the long method study's texts; its
@@ -177,7 +177,7 @@ void useLongMethodData(StudySession& session, AccuracyMethod& method) {
     return;
   }
 
-  accuracyDataEntry(session, method.study);
+  accuracyDataEntry(session, method);
   w.gageStatus = workbench::kGageEdit;
   w.studyLoaded = true;
 }

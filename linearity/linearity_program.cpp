@@ -76,4 +76,12 @@ void LinearityMethod::dataEntry(workbench::StudySession& session) { measurements
 
 void LinearityMethod::report(workbench::StudySession& session) { linearityReport(session, *this); }
 
+std::string LinearityMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3) return {};
+  const std::string part = std::to_string(position.part % 10);
+  if (position.trial > 0)
+    return methodkit::studyLabel(session) + "    TRIAL: " + methodkit::twoPlaces(position.trial) + "      PART: " + part;
+  return methodkit::studyLabel(session) + "    MASTER MEAS.   PART: " + part;
+}
+
 }  // namespace linearity

@@ -2,7 +2,7 @@
 
 #include "longmethod/long_data_entry.h"
 #include "longmethod/range_verification.h"
-#include "workbench/long_study_layouts.h"
+#include "methodkit/long_study_layouts.h"
 #include "workbench/suite_programs.h"
 
 namespace longmethod {
@@ -15,8 +15,8 @@ namespace {
 StudyProgramDescription describe() {
   StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
 
-  p.studyTemplate = workbench::longStudyTemplate();
-  p.studyHeader = workbench::longStudyHeaderLayout();
+  p.studyTemplate = methodkit::longStudyTemplate();
+  p.studyHeader = methodkit::longStudyHeaderLayout();
 
   p.screens[3].fieldKeyHelp = true;
   workbench::drawnScreen(p.screens[3], "LONG METHOD DATA ENTRY" + std::string(25, ' '),
@@ -77,5 +77,20 @@ const StudyProgramDescription& longMethodProgram() {
 void LongMethod::dataEntry(workbench::StudySession& session) { longDataEntry(session, *this); }
 
 void LongMethod::report(workbench::StudySession& session) { longMethodReport(session, *this); }
+
+std::string LongMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  const std::string op = methodkit::operatorLetter(position.operatorIndex);
+  switch (screen) {
+    case 3:
+      return methodkit::studyLabel(session) + "    TRIAL: " + std::to_string(position.trial % 10) + "  OPER: " + op +
+             "  PART: " + methodkit::twoPlaces(position.part);
+    case 6:
+      return methodkit::studyLabel(session) + "          OPERATOR: " + op;
+    case 8:
+      return "OPERATOR: " + op;
+    default:
+      return {};
+  }
+}
 
 }  // namespace longmethod

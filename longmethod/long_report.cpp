@@ -50,7 +50,7 @@ void showLongReport(workbench::StudySession& session, LongMethod& method, const 
       computation = drawReport(session, lastStageOne);
     } else if (key == "D") {
       const StudyCounts counts = studyCounts(session);
-      const console::KeyValue ended = showLongDataTable(session, method.grid, counts, computation);
+      const console::KeyValue ended = showLongDataTable(session, method.grid, counts, computation, method.position);
       if (ended == kEscKey) return true;
       if (ended == "R") {
         computation = drawReport(session, lastStageOne);

@@ -35,7 +35,7 @@ void drawScreen(StudySession& session, GridEntry& grid, int page) {
   workbench::Workspace& w = session.workspace;
   workbench::screenFrame(session, kScreen, session.mode, w.gageStatus);
   const GridCell first{page, l.firstRow, 1};
-  grid.showPosition(w, first);
+  grid.showPosition(first);
   workbench::infoLine(session, l.infoRow, kScreen);
   grid.drawLabels(session, page);
   for (int c = 1; c <= grid.columns(); ++c)
@@ -78,7 +78,7 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
   GridCell at{1, l.firstRow, 1};
   drawScreen(session, grid, at.page);
   for (;;) {
-    grid.showPosition(session.workspace, at);
+    grid.showPosition(at);
     workbench::infoLine(session, l.infoRow, kScreen);
     const Place p = placeOf(l, at);
     std::string& cell = grid.cell(at);

@@ -43,8 +43,8 @@ class GridEntry {
   virtual std::string& cell(const GridCell& at) = 0;
   // The headings and row labels of a page, drawn after the frame.
   virtual void drawLabels(workbench::StudySession& session, int page) = 0;
-  // Sets the Workspace fields the InfoLine shows for the cell.
-  virtual void showPosition(workbench::Workspace& w, const GridCell& at) const = 0;
+  // Records the cell as where the operator stands, for the InfoLine.
+  virtual void showPosition(const GridCell& at) = 0;
   // F9 answered Y.
   virtual void clear() = 0;
 };

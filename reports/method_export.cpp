@@ -16,7 +16,7 @@ namespace reports {
 namespace {
 
 ProgramFiles filesOf(const workbench::StudyProgramDescription& p) {
-  return {p.libraryName, p.filePrefix, p.libraryKeepsDataSource, &p.studyHeader};
+  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader};
 }
 
 std::string upper(std::string_view s) {

@@ -80,4 +80,10 @@ const StudyProgramDescription& shortMethodProgram() {
   return program;
 }
 
+std::string ShortMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3) return {};
+  return methodkit::studyLabel(session) + "    OPER: " + methodkit::operatorLetter(position.operatorIndex) +
+         "  PART: " + methodkit::twoPlaces(position.part);
+}
+
 }  // namespace shortmethod

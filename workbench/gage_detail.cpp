@@ -126,10 +126,7 @@ void gageSave(StudySession& session) {
     return;
   }
   GageRecord gage{kGageInUse, w.gageNumber, w.gageName, w.gageType, std::nullopt};
-  if (files.keepsDataSource) {
-    if (!w.dataSource) w.dataSource = 'R';  // a gage not read from the library is raw data
-    gage.dataSource = w.dataSource;
-  }
+  if (files.keepsGageMark) gage.mark = session.method.gageMarkToSave(session);
   w.gageRecordNumber = record;
   if (w.gageStatus == kGageNew) {
     // The gage's directory and first study are whole before the library

@@ -14,12 +14,12 @@
 namespace workbench {
 
 // The library, file prefix and study header layout in use: the program's
-// own, or for MSR-BIA with LibrarySelector "L" the long method's library,
-// prefix, header layout and counts.
+// own, or while an option menu key reads another program's library that
+// library's prefix, header layout and counts.
 struct LibraryFiles {
   std::string library;
   std::string prefix;
-  bool keepsDataSource = false;  // offset 51 is the accuracy data source
+  bool keepsGageMark = false;  // offset 51 is the method's gage mark
   const StudyHeaderLayout* header = nullptr;
   const std::vector<CountRule>* counts = nullptr;  // the counts the header holds
 };

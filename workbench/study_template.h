@@ -63,8 +63,8 @@ int countOfText(const std::string& text);
 // characteristic) and the unit of measure, field 4 of every template.
 std::vector<TemplateField> commonTemplateStart();
 // Those four, then the minimum and maximum specification and the process
-// (6 sigma): the first seven fields of the long method, short method and
-// accuracy templates.
+// (6 sigma): the first seven fields of every template that holds a
+// specification.
 std::vector<TemplateField> templateWithSpecification();
 
 // A count of a template: its label at column 2 and its value at column 30
