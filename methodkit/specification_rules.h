@@ -4,9 +4,19 @@
 // scaled to the study spread, and the gage verdict on R&R as percent of the
 // tolerance with its texts.
 
+#include <string>
 #include <string_view>
 
 namespace methodkit {
+
+// The specification texts of a study header as typed: minimum and maximum
+// specification ("Minimum Spec.:", "Maximum Spec.:") and the process spread
+// ("Process (6 sigma):").
+struct SpecificationTexts {
+  std::string minimumSpec;
+  std::string maximumSpec;
+  std::string process;
+};
 
 // A study spread covers 5.15 standard deviations; the process text is 6.
 inline constexpr float kStudySpreadSigmas = 5.15f;
