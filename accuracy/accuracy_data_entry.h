@@ -14,7 +14,4 @@ class AccuracyMethod;
 // memory it shows the notice "No Study in Memory.  " instead.
 void accuracyDataEntry(workbench::StudySession& session, AccuracyMethod& method);
 
-// F5: records 2 and 3 into the study's StudyDataFile in the accuracy files.
-void saveAccuracyData(workbench::StudySession& session);
-
 }  // namespace accuracy
