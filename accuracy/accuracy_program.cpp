@@ -1,11 +1,14 @@
 #include "accuracy/accuracy_program.h"
 
+#include <algorithm>
+
 #include "accuracy/accuracy_data_entry.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_report.h"
 #include "accuracy/use_long_method_data.h"
 #include "console/keys.h"
 #include "methodkit/long_study_layouts.h"
+#include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
@@ -73,8 +76,7 @@ DataSource dataSourceOf(const AccuracyMethod& method) {
 }
 
 int measurementCount(const workbench::StudySession& session) {
-  return workbench::clampInt(session.workspace.count(workbench::StudyText::RepeatedMeasurements), 1,
-                             kMaxMeasurements);
+  return std::max(1, workbench::heldCount(session, workbench::StudyText::RepeatedMeasurements));
 }
 
 void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
@@ -117,16 +119,15 @@ bool readingLongMethodFiles(const workbench::StudySession& session) {
 
 int AccuracyMethod::dataRecordCount(const workbench::StudySession& session) const {
   if (readingLongMethodFiles(session))
-    return workbench::clampInt(session.workspace.count(workbench::StudyText::Parts), 0, methodkit::kLongMaxParts);
+    return workbench::heldCount(session, workbench::StudyText::Parts);
   return 2;
 }
 
 void AccuracyMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
   if (readingLongMethodFiles(session)) {
     if (k >= 1 && k <= methodkit::kLongMaxParts)
-      longReadings[static_cast<std::size_t>(k - 1)] = methodkit::splitLongDataRecord(
-          record, workbench::clampInt(session.workspace.count(workbench::StudyText::Operators), 0,
-                                      methodkit::kLongMaxOperators));
+      longReadings[static_cast<std::size_t>(k - 1)] =
+          methodkit::splitLongDataRecord(record, workbench::heldCount(session, workbench::StudyText::Operators));
     return;
   }
   if (k == 1) splitSummaryRecord(record, dataSourceOf(*this), study);

@@ -3,6 +3,7 @@
 #include "longmethod/long_data_entry.h"
 #include "longmethod/range_verification.h"
 #include "methodkit/long_study_layouts.h"
+#include "workbench/gage_library.h"
 #include "workbench/suite_programs.h"
 
 namespace longmethod {
@@ -47,10 +48,8 @@ StudyProgramDescription describe() {
 
 StudyCounts studyCounts(const workbench::StudySession& session) {
   using workbench::StudyText;
-  const workbench::Workspace& w = session.workspace;
-  auto held = [](int v, int most) { return v < 0 ? 0 : v > most ? most : v; };
-  return {held(w.count(StudyText::Operators), kMaxOperators), held(w.count(StudyText::Parts), kMaxParts),
-          held(w.count(StudyText::Trials), kMaxTrials)};
+  return {workbench::heldCount(session, StudyText::Operators), workbench::heldCount(session, StudyText::Parts),
+          workbench::heldCount(session, StudyText::Trials)};
 }
 
 void LongMethod::clearMeasurements(workbench::StudySession& session) { grid.clear(studyCounts(session)); }

@@ -18,6 +18,12 @@ LibraryFiles activeLibrary(const StudySession& session) {
   return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader, &p.studyTemplate.counts};
 }
 
+int heldCount(const StudySession& session, StudyText text) {
+  for (const CountRule& c : *activeLibrary(session).counts)
+    if (c.text == text) return clampInt(session.workspace.count(text), 0, c.maximum);
+  return 0;
+}
+
 std::string studyIndexName(const std::string& prefix, int gage) {
   return prefix + std::to_string(gage) + ".IDX";
 }

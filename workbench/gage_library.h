@@ -25,6 +25,11 @@ struct LibraryFiles {
 };
 LibraryFiles activeLibrary(const StudySession& session);
 
+// A count of the study in memory held to 0 .. the maximum of its rule among
+// the counts in use, which is the room the method's table has for it; 0 for
+// a text that is none of those counts.
+int heldCount(const StudySession& session, StudyText text);
+
 // prefix + n + ".IDX" and prefix + n + "." + s.
 std::string studyIndexName(const std::string& prefix, int gage);
 std::string studyDataName(const std::string& prefix, int gage, int study);
