@@ -26,8 +26,8 @@ using methodkit::rootOfSquares;
 using workbench::isNotAvailable;
 
 constexpr float kStandardDeviations = methodkit::kStudySpreadSigmas;
-constexpr double kStandardDeviationsDouble = 5.15;  // the process is scaled in double
-constexpr float kCategoriesFactor = 1.41f;
+constexpr double kStandardDeviationsDouble = methodkit::kStudySpreadSigmasDouble;
+constexpr float kCategoriesFactor = methodkit::kDistinctCategoriesFactor;
 constexpr float kHighLowCategories = 2.0f;
 constexpr int kLargestTableSubgroups = 15;
 

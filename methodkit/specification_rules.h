@@ -19,7 +19,12 @@ struct SpecificationTexts {
 };
 
 // A study spread covers 5.15 standard deviations; the process text is 6.
+// The process is scaled to the study spread in double precision, by the
+// decimal 5.15 itself.
 inline constexpr float kStudySpreadSigmas = 5.15f;
+inline constexpr double kStudySpreadSigmasDouble = 5.15;
+// The number of distinct categories: 1.41 x part variation / gage R&R.
+inline constexpr float kDistinctCategoriesFactor = 1.41f;
 inline constexpr double kProcessSigmas = 6.0;
 
 // Whether a header text holds nothing but blanks.
