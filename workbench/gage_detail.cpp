@@ -163,6 +163,7 @@ void gageSave(StudySession& session) {
         [&] {
           clearStudyPart(session);
           for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
+          session.method.firstStudyTexts(session);
         },
         location::kLibraryWriteGage);
     return;

@@ -69,6 +69,12 @@ class StudyMethod {
   virtual void takeGageMark(StudySession&, std::optional<char> /*mark*/) {}
   // The mark a gage save writes for the gage in memory.
   virtual char gageMarkToSave(StudySession&) { return ' '; }
+  // The texts of a new gage's first study besides the counts' defaults
+  // (which are in place when this is called).
+  virtual void firstStudyTexts(StudySession&) {}
+  // Whether the study texts in memory may be saved, beside the counts being
+  // in their ranges; a study save refuses them with "INVALID DATA ".
+  virtual bool studyTextsValid(const StudySession&) const { return true; }
   // Empties the measurement table for the current counts.
   virtual void clearMeasurements(StudySession&) {}
   // How many data records (file records 2 onward) the method keeps for the

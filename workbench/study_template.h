@@ -29,8 +29,14 @@ enum class StudyText : std::size_t {
   RepeatedMeasurements,
   PerformedBy,
   Comment,
+  // Texts a method's template holds for its own use: their labels, places
+  // in the header and meaning are the method's.
+  MethodText1,
+  MethodText2,
+  MethodText3,
+  MethodText4,
 };
-inline constexpr std::size_t kStudyTextCount = 14;
+inline constexpr std::size_t kStudyTextCount = 18;
 
 struct TemplateField {
   StudyText text;

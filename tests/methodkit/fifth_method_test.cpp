@@ -46,14 +46,18 @@ const workbench::StudyProgramDescription& fifthProgram() {
     p.optionMenuRow8 = "<F2> Count Key  ";
     p.optionMenuKeys = {{console::key::kF2, 0}};
     workbench::addCommonScreens(p, 16, 15);
+    // A text of the method's own: the reference value of the master.
     p.studyTemplate.fields = workbench::templateFields(
-        workbench::commonTemplateStart(), {workbench::countField(StudyText::RepeatedMeasurements, "Number of Readings (2-5):", 9, 1)});
+        workbench::commonTemplateStart(),
+        {workbench::countField(StudyText::RepeatedMeasurements, "Number of Readings (2-5):", 9, 1),
+         {StudyText::MethodText1, "Reference Value:", 10, 2, 10, 30, 8, 8, 'N'}});
     p.studyTemplate.counts = {{StudyText::RepeatedMeasurements, 2, kMaxReadings, "3"}};
     p.studyHeader.fields = {{StudyText::Unit, 0, 10},
                             {StudyText::RepeatedMeasurements, 10, 2},
                             {StudyText::PerformedBy, 12, 20},
-                            {StudyText::Comment, 32, 70}};
-    p.studyHeader.blanks = {{102, 38}};
+                            {StudyText::Comment, 32, 70},
+                            {StudyText::MethodText1, 102, 8}};
+    p.studyHeader.blanks = {{110, 30}};
     workbench::drawnScreen(p.screens[3], "READINGS ENTRY", {{19, 2, "<F5> Save"}});
     workbench::drawnReportScreen(p.screens[7], 3, "VARIABLE MEASUREMENT SYSTEM STUDY", "FIFTH REPORT",
                                  "<P> Print  <T> Transfer  <A> Readings");
@@ -96,6 +100,11 @@ struct FifthMethod : workbench::StudyMethod {
   }
   std::string infoLineText(const StudySession& s, int screen) const override {
     return screen == 3 ? studyLabel(s) + "    READING: " + std::to_string(position.part) : "";
+  }
+  // A first study's reference is 5.0; no study is saved without one.
+  void firstStudyTexts(StudySession& s) override { s.workspace.text(StudyText::MethodText1) = "5.0"; }
+  bool studyTextsValid(const StudySession& s) const override {
+    return !workbench::trimTrailingBlanks(s.workspace.text(StudyText::MethodText1)).empty();
   }
   void optionMenuKey(StudySession& s, char) override {
     ++ownKeys;
@@ -158,8 +167,10 @@ void FifthMethod::report(StudySession& s) {
 
 // From the option menu: gage G-5 saved with its first study, the study's
 // template with four readings saved, its readings typed in and saved.
-const std::string kGageAndStudy =
-    "{F1}G-5{Enter}GAUGE{Esc}{F5}{F7}{Enter}P-1{Enter}OD{Enter}MM{Enter}{Del}{Del}4{Enter}{F5}";
+// The cursor is on the reference value before the F5 of the study.
+const std::string kGageAndTemplate =
+    "{F1}G-5{Enter}GAUGE{Esc}{F5}{F7}{Enter}P-1{Enter}OD{Enter}MM{Enter}{Del}{Del}4{Enter}";
+const std::string kGageAndStudy = kGageAndTemplate + "{F5}";
 const std::string kReadings = "{F7}1.0{Enter}2.0{Enter}3.0{Enter}6.0{F5}{Esc}{Esc}";
 
 struct FifthRun {
@@ -186,6 +197,16 @@ TEST(FifthMethod, EntryScreenShowsTheGridAndTheMethodsInfoLine) {
   EXPECT_EQ(run.p.con.text(5, 20, 3), "1.0");
 }
 
+TEST(FifthMethod, AStudyWithoutItsReferenceIsNotSaved) {
+  FifthRun run;
+  const testsupport::RunOutcome o = run.go(kGageAndTemplate + "{Del}{Del}{Del}{F5}");
+  ASSERT_TRUE(o.waiting);
+  EXPECT_NE(run.p.con.row(2).find("INVALID DATA"), std::string::npos);
+  // The first study as the gage save wrote it, with its reference.
+  EXPECT_EQ(run.p.readFile("DATA/GFT-1.1").substr(0, 12), std::string(10, ' ') + "3 ");
+  EXPECT_EQ(run.p.readFile("DATA/GFT-1.1").substr(102, 8), "5.0     ");
+}
+
 TEST(FifthMethod, ThroughGageStudyEntryReportPrintAndTransfer) {
   FifthRun run;
   const testsupport::RunOutcome o = run.go(kGageAndStudy + kReadings + "{F2}{F8}APx{Esc}PT");
@@ -196,6 +217,7 @@ TEST(FifthMethod, ThroughGageStudyEntryReportPrintAndTransfer) {
   const std::string study = run.p.readFile("DATA/GFT-1.1");
   ASSERT_EQ(study.size(), 2 * workbench::kStudyRecordLength);
   EXPECT_EQ(study.substr(0, 12), "MM        4 ");
+  EXPECT_EQ(study.substr(102, 8), "5.0     ");
   EXPECT_EQ(study.substr(140, 40), "1.0     2.0     3.0     6.0             ");
 
   // The method's own option menu key, on the program's own library.
