@@ -32,8 +32,10 @@ bool toleranceShareTaken(float k, bool templateRanges) {
   return templateRanges ? k >= 1.0f && k <= 50.0f : k > 0.0f && k <= 100.0f;
 }
 
+bool templateStudyVariation(double l) { return l == 4.0 || l == 5.15 || l == 6.0; }
+
 bool studyVariationTaken(double l, bool templateRanges) {
-  if (templateRanges) return l == 4.0 || l == 5.15 || l == 6.0;
+  if (templateRanges) return templateStudyVariation(l);
   return l > 0.0 && std::isfinite(l);
 }
 
@@ -145,6 +147,8 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
 Type1Results computeType1(const Type1Readings& readings, const Type1Specification& specification) {
   return computeType1(std::span<const std::string>(readings.texts).subspan(1), specification);
 }
+
+bool studyVariationTaken(std::string_view text) { return templateStudyVariation(workbench::valueOf(text)); }
 
 std::string_view shortfallText(Type1Shortfall shortfall) {
   switch (shortfall) {

@@ -93,6 +93,9 @@ Type1Results computeType1(std::span<const std::string> readings, const Type1Spec
 // The readings of a study in memory.
 Type1Results computeType1(const Type1Readings& readings, const Type1Specification& specification);
 
+// Whether a study of MSR-CGK takes the study variation text: 4, 5.15 or 6.
+bool studyVariationTaken(std::string_view text);
+
 // The notice a shortfall gives, empty for None.
 std::string_view shortfallText(Type1Shortfall shortfall);
 // "Gage capable", "Gage not capable" or "N/A".

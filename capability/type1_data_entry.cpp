@@ -22,7 +22,8 @@ int readingAt(const methodkit::GridCell& at) { return kRows * (at.column - 1) + 
 
 class ReadingsGrid : public methodkit::GridEntry {
  public:
-  explicit ReadingsGrid(Type1Readings& readings) : readings_(readings) {}
+  ReadingsGrid(Type1Readings& readings, methodkit::EntryPosition& position)
+      : readings_(readings), position_(position) {}
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{17, 1, 4, kColumnStep, static_cast<int>(kReadingWidth), 1, kExitKeys};
     return kLayout;
@@ -38,19 +39,18 @@ class ReadingsGrid : public methodkit::GridEntry {
         s.printAt(4 + r, kColumnStep * c - kNumberOffset,
                   workbench::formatMask(readingAt({1, r, c}), "##") + ")");
   }
-  void showPosition(workbench::Workspace& w, const methodkit::GridCell& at) const override {
-    w.part = readingAt(at);
-  }
+  void showPosition(const methodkit::GridCell& at) override { position_.part = readingAt(at); }
   void clear() override { readings_.clear(); }
 
  private:
   Type1Readings& readings_;
+  methodkit::EntryPosition& position_;
 };
 
 }  // namespace
 
-void type1DataEntry(workbench::StudySession& session, Type1Readings& readings) {
-  ReadingsGrid grid(readings);
+void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position) {
+  ReadingsGrid grid(readings, position);
   methodkit::gridDataEntry(session, grid);
 }
 

@@ -3,10 +3,12 @@
 // numbered 1 to 50 down each column.
 
 #include "capability/type1_study.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 
 namespace capability {
 
-void type1DataEntry(workbench::StudySession& session, Type1Readings& readings);
+// The reading the cursor stands on goes into position.part for the InfoLine.
+void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position);
 
 }  // namespace capability

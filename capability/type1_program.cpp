@@ -30,9 +30,7 @@ StudyProgramDescription describe() {
       {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, 'N'},
        {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, 'N'},
        workbench::countField(kPlannedReadings, "Number of Readings (10-50):", 11, 2)});
-  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20"},
-                            {kStudyVariation, 4, 6, "6"},
-                            {kPlannedReadings, 10, 50, "50"}};
+  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20"}, {kPlannedReadings, 10, 50, "50"}};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
                           {StudyText::Unit, 16, 10},       {kReferenceValue, 26, 8},
                           {kTolerancePercent, 34, 4},      {kStudyVariation, 38, 4},
@@ -56,9 +54,22 @@ Type1Specification specificationOf(const workbench::StudySession& session) {
           w.text(kTolerancePercent), w.text(kStudyVariation)};
 }
 
+std::string Type1Method::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3) return {};
+  return methodkit::studyLabel(session) + "    READING: " + methodkit::twoPlaces(position.part);
+}
+
+void Type1Method::firstStudyTexts(workbench::StudySession& session) {
+  session.workspace.text(kStudyVariation) = "6";
+}
+
+bool Type1Method::studyTextsValid(const workbench::StudySession& session) const {
+  return studyVariationTaken(session.workspace.text(kStudyVariation));
+}
+
 void Type1Method::clearMeasurements(workbench::StudySession&) { readings.clear(); }
 
-void Type1Method::dataEntry(workbench::StudySession& session) { type1DataEntry(session, readings); }
+void Type1Method::dataEntry(workbench::StudySession& session) { type1DataEntry(session, readings, position); }
 
 void Type1Method::report(workbench::StudySession& session) { type1Report(session, readings); }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "capability/type1_study.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -27,6 +28,13 @@ class Type1Method : public workbench::StudyMethod {
   void dataEntry(workbench::StudySession& session) override;
   // F8.
   void report(workbench::StudySession& session) override;
+  // On the readings grid: the study and the reading the cursor stands on.
+  std::string infoLineText(const workbench::StudySession& session, int screen) const override;
+  // A study variation of 4, 5.15 or 6 only (K and the number of readings
+  // are counts with their ranges).
+  bool studyTextsValid(const workbench::StudySession& session) const override;
+  // A new gage's first study: 6 standard deviations.
+  void firstStudyTexts(workbench::StudySession& session) override;
   void clearMeasurements(workbench::StudySession& session) override;
   // Five records of ten readings.
   int dataRecordCount(const workbench::StudySession& session) const override;
@@ -34,6 +42,7 @@ class Type1Method : public workbench::StudyMethod {
   void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;
 
   Type1Readings readings;
+  methodkit::EntryPosition position;  // part: the reading, 1 to 50
 };
 
 }  // namespace capability

@@ -3,38 +3,32 @@
 #include "capability/type1_computation.h"
 #include "capability/type1_program.h"
 #include "capability/type1_report_layout.h"
-#include "methodkit/printout.h"
-#include "methodkit/report_layout.h"
-#include "workbench/preconditions.h"
-#include "workbench/results_transfer.h"
+#include "methodkit/report_flow.h"
 
 namespace capability {
 
-namespace {
-
-constexpr int kReportScreen = 7;
-constexpr int kNoticeColumn = 14;
-
-}  // namespace
-
 void type1Report(workbench::StudySession& session, const Type1Readings& readings) {
-  if (!workbench::inMemory(session, kNoticeColumn, {workbench::Needs::Gage, workbench::Needs::MeasurementsLoaded}))
-    return;
-  // The results are computed afresh from the texts in memory each time.
-  const Type1Results results = computeType1(readings, specificationOf(session));
-  const methodkit::ReportLayout layout = type1ReportLayout(methodkit::reportTexts(session), results, readings);
-
-  methodkit::reportFrame(session, kReportScreen);
-  methodkit::drawReportLayout(session.screen(), layout);
-
-  methodkit::ReportKeys keys;
-  keys.print = [&] {
-    methodkit::printLines(session, methodkit::reportPaperLines(layout), kLocationPrintReport,
-                          methodkit::FormFeed::OnLastLine);
+  Type1Results results;
+  methodkit::MethodReport report;
+  report.firstPage = [&](const methodkit::ReportTexts& texts) {
+    // The results are computed afresh from the texts in memory each time.
+    const Type1Specification specification = specificationOf(session);
+    results = computeType1(readings, specification);
+    methodkit::ReportPage page;
+    page.screen = 7;
+    page.layout = type1ReportLayout(texts, specification.referenceValue, results, readings);
+    // The page is printed as drawn: the printout head is part of its layout.
+    page.printout = [layout = page.layout](const methodkit::ReportTexts&) {
+      return methodkit::reportPaperLines(layout);
+    };
+    page.formFeed = methodkit::FormFeed::OnLastLine;
+    return page;
   };
-  keys.leaveAfterPrint = true;
-  keys.transfer = [&] { workbench::transferResults(session, type1ResultLines(results), kLocationTransfer); };
-  methodkit::reportKeyLoop(session, keys);
+  report.leaveAfterPrint = true;
+  report.resultLines = [&] { return type1ResultLines(results); };
+  report.printLocation = kLocationPrintReport;
+  report.transferLocation = kLocationTransfer;
+  methodkit::showReport(session, report);
 }
 
 }  // namespace capability

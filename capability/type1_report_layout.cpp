@@ -92,8 +92,8 @@ std::string fixedFigure(float v, int decimals) {
   return figure.substr(figure.find_first_not_of(' '));
 }
 
-ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const Type1Results& r,
-                               const Type1Readings& readings) {
+ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const std::string& referenceValue,
+                               const Type1Results& r, const Type1Readings& readings) {
   const Type1Places places = placesOf(r);
   const std::string specTexts[] = {t.minimumSpec, t.maximumSpec};
   const int specPlaces = workbench::dataFormat(specTexts).decimals;
@@ -105,7 +105,7 @@ ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const Type1Resul
   methodkit::addGageHeader(layout, kHeaderRow,
                            methodkit::gageHeaderTexts(t, {{"Minimum Spec:", t.minimumSpec},
                                                          {"Maximum Spec:", t.maximumSpec},
-                                                         {"Reference Value:", t.process}}));
+                                                         {"Reference Value:", referenceValue}}));
   // The printed comment stands one blank after its label, on the screen
   // right behind it.
   layout.back().items = {{2, 0, "Comment:" + t.comment}, onPaper(1, "Comment: " + t.comment)};

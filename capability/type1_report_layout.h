@@ -33,8 +33,8 @@ std::string fixedFigure(float v, int decimals);
 // specifications in its right column), the figures on rows 12 to 19, the
 // verdict and the bias test on row 20, a notice on row 21; the printout's
 // heading lines and the list of readings are on paper only.
-methodkit::ReportLayout type1ReportLayout(const methodkit::ReportTexts& texts, const Type1Results& results,
-                                          const Type1Readings& readings);
+methodkit::ReportLayout type1ReportLayout(const methodkit::ReportTexts& texts, const std::string& referenceValue,
+                                          const Type1Results& results, const Type1Readings& readings);
 
 // The 45-character result lines: "Cg: ... Cgk: ...", "Bias: ... p: ...",
 // "%Var(EV): ... %Var(EV+Bias): ...", "Mean: ... Std Dev: ...",

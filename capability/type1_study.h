@@ -15,13 +15,12 @@ inline constexpr int kReadingsPerRecord = 10;
 inline constexpr int kReadingRecords = kMaxReadings / kReadingsPerRecord;
 inline constexpr std::size_t kReadingWidth = 8;
 
-// The template's fields beyond the specification, in the study texts the
-// framework keeps for every program (this program has no process, tolerance
-// or trials of its own).
-inline constexpr workbench::StudyText kReferenceValue = workbench::StudyText::Process;
-inline constexpr workbench::StudyText kTolerancePercent = workbench::StudyText::Tolerance;
-inline constexpr workbench::StudyText kStudyVariation = workbench::StudyText::Trials;
-inline constexpr workbench::StudyText kPlannedReadings = workbench::StudyText::RepeatedMeasurements;
+// The template's own fields beyond the specification, in the study texts a
+// method keeps for its own use.
+inline constexpr workbench::StudyText kReferenceValue = workbench::StudyText::MethodText1;
+inline constexpr workbench::StudyText kTolerancePercent = workbench::StudyText::MethodText2;
+inline constexpr workbench::StudyText kStudyVariation = workbench::StudyText::MethodText3;
+inline constexpr workbench::StudyText kPlannedReadings = workbench::StudyText::MethodText4;
 
 struct Type1Readings {
   // Readings 1 to 50 (index 0 unused) as typed, at most 8 characters each.

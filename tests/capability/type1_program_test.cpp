@@ -7,6 +7,7 @@
 
 #include "capability/type1_records.h"
 #include "type1_screen_rig.h"
+#include "workbench/gage_operations.h"
 #include "workbench/hand_off.h"
 
 namespace type1test {
@@ -51,6 +52,7 @@ TEST(Type1Entry, ScreenShowsTheNumbersBesideTheCells) {
   Type1Rig rig;
   rig.typedReadings(kMasterReadings);
   EXPECT_FALSE(rig.entry(""));
+  EXPECT_EQ(rig.text(17, 2, 58), "GAGE #: G-9" + std::string(22, ' ') + "STUDY #: 1    READING:  1");
   EXPECT_EQ(rig.text(4, 2, 8), "READINGS");
   // Each cell shown with the fill characters up to its width.
   EXPECT_EQ(rig.text(5, 10, 12), " 1) 5.002\xFE\xFE\xFE");
@@ -59,6 +61,44 @@ TEST(Type1Entry, ScreenShowsTheNumbersBesideTheCells) {
   EXPECT_EQ(rig.text(10, 38, 12), "26) \xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE");
   EXPECT_EQ(rig.text(14, 66, 4), "50) ");
   EXPECT_EQ(rig.text(19, 2, 29), "<F5> Save     <F9> Clear Data");
+  // Down the first column to the top of the second: the InfoLine follows.
+  EXPECT_FALSE(rig.entry("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"));
+  EXPECT_EQ(rig.text(17, 35, 25), "STUDY #: 1    READING: 11");
+}
+
+TEST(Type1Template, KStudyVariationAndReadingsOutsideTheirRangesAreRefused) {
+  // Typed over the first study's K 20, 6 sd and 50 readings: seven Enters
+  // reach K, eight the study variation, nine the number of readings.
+  struct Case {
+    int enters;
+    std::string typed;
+    std::size_t offset, width;
+    bool saved;
+  };
+  const Case cases[] = {
+      {7, "0{Del}", 34, 4, false},  {7, "60", 34, 4, false},   {7, "1{Del}", 34, 4, true},  {7, "50", 34, 4, true},
+      {8, "5", 38, 4, false},       {8, "7", 38, 4, false},    {8, "5.15", 38, 4, true},    {8, "4", 38, 4, true},
+      {9, "9{Del}", 42, 2, false},  {9, "51", 42, 2, false},   {9, "10", 42, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
+    Type1Rig rig;
+    workbench::clearWorkspace(rig.session);
+    rig.session.workspace.gageNumber = "T-1";
+    workbench::gageSave(rig.session);
+    const std::string before = rig.readData("GCG-1.1");
+    EXPECT_EQ(before.substr(34, 10), "20  6   50");
+    std::string keys;
+    for (int i = 0; i < c.enters; ++i) keys += "{Enter}";
+    EXPECT_FALSE(rig.run(keys + c.typed + "{F5}", workbench::studies));
+    if (c.saved) {
+      const std::string typed = c.typed.substr(0, c.typed.find('{'));
+      EXPECT_EQ(rig.readData("GCG-1.1").substr(c.offset, c.width), (typed + "    ").substr(0, c.width));
+    } else {
+      EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ");
+      EXPECT_EQ(rig.readData("GCG-1.1"), before);
+    }
+  }
 }
 
 TEST(Type1Report, ScreenShowsEveryFigureOfTheStudy) {
