@@ -32,7 +32,11 @@ bool toleranceShareTaken(float k, bool templateRanges) {
   return templateRanges ? k >= 1.0f && k <= 50.0f : k > 0.0f && k <= 100.0f;
 }
 
-bool templateStudyVariation(double l) { return l == 4.0 || l == 5.15 || l == 6.0; }
+// The study variations a study takes: 4, 5.15 or 6 standard deviations.
+constexpr double kNarrowStudyVariation = 4.0;
+bool templateStudyVariation(double l) {
+  return l == kNarrowStudyVariation || l == methodkit::kStudySpreadSigmasDouble || l == methodkit::kProcessSigmas;
+}
 
 bool studyVariationTaken(double l, bool templateRanges) {
   if (templateRanges) return templateStudyVariation(l);
