@@ -1,14 +1,12 @@
 #include "capability/type1_data_entry.h"
 
-#include "console/keys.h"
 #include "methodkit/grid_entry.h"
+#include "workbench/field_editor.h"
 #include "workbench/numbers.h"
 
 namespace capability {
 
 namespace {
-
-namespace key = console::key;
 
 constexpr int kRows = 10;
 constexpr int kColumns = kMaxReadings / kRows;
@@ -16,7 +14,6 @@ constexpr int kColumns = kMaxReadings / kRows;
 // columns before it.
 constexpr int kColumnStep = 14;
 constexpr int kNumberOffset = 4;
-constexpr char kExitKeys[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown, key::kF5, key::kF9, '\0'};
 
 int readingAt(const methodkit::GridCell& at) { return kRows * (at.column - 1) + at.row; }
 
@@ -25,7 +22,8 @@ class ReadingsGrid : public methodkit::GridEntry {
   ReadingsGrid(Type1Readings& readings, methodkit::EntryPosition& position)
       : readings_(readings), position_(position) {}
   const methodkit::GridLayout& layout() const override {
-    static const methodkit::GridLayout kLayout{17, 1, 4, kColumnStep, static_cast<int>(kReadingWidth), 1, kExitKeys};
+    static const methodkit::GridLayout kLayout{
+        17, 1, 4, kColumnStep, static_cast<int>(kReadingWidth), 1, workbench::exit_keys::kGrid};
     return kLayout;
   }
   int rows() const override { return kRows; }
