@@ -174,7 +174,7 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
       const std::string name = trimmed(row.fields[static_cast<std::size_t>(columns[a])]);
       if (name.empty()) file.fail(row, columns[a], "no operator");
       const std::string u = upper(name);
-      if (u.size() != 1 || u[0] < 'A' || u[0] >= 'A' + axes[a].maximum) letters[a] = false;
+      if (u.size() != 1 || u[0] < 'A' || u[0] > 'Z') letters[a] = false;
       if (std::find(names[a].begin(), names[a].end(), name) == names[a].end()) names[a].push_back(name);
     }
   }
@@ -190,15 +190,12 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
       int k = 0;
       if (axes[a].operators) {
         const std::string name = trimmed(row.fields[c]);
-        if (letters[a]) {
-          k = upper(name)[0] - 'A' + 1;
-        } else {
-          k = static_cast<int>(std::find(names[a].begin(), names[a].end(), name) - names[a].begin()) + 1;
-          if (k > axes[a].maximum)
-            file.fail(row, columns[a],
-                      "operator " + name + " makes " + std::to_string(k) + " operators; " + program + " takes " +
-                          std::to_string(axes[a].minimum) + " to " + std::to_string(axes[a].maximum));
-        }
+        k = letters[a] ? upper(name)[0] - 'A' + 1
+                       : static_cast<int>(std::find(names[a].begin(), names[a].end(), name) - names[a].begin()) + 1;
+        if (k > axes[a].maximum)
+          file.fail(row, columns[a],
+                    "operator " + name + " makes " + std::to_string(k) + " operators; " + program + " takes " +
+                        std::to_string(axes[a].minimum) + " to " + std::to_string(axes[a].maximum));
       } else {
         k = wholeNumber(file, row, columns[a], axes[a]);
       }
