@@ -91,8 +91,9 @@ std::string escaped(const std::string& s) {
 }
 
 // A figure as people read it: a number with its leading zero ("0.35", not
-// ".35") and at most six significant digits, so the last digit of a single-
-// precision result (".8800001") does not show; any other text as it is.
+// ".35") and at most five significant digits, so the digits a single-
+// precision result gathers in its last places (".8800001", "-.02499962")
+// do not show; any other text as it is. The JSON keeps every digit.
 std::string readable(const std::string& text) {
   const auto begin = text.find_first_not_of(' ');
   if (begin == std::string::npos) return text;
@@ -107,9 +108,9 @@ std::string readable(const std::string& text) {
   std::size_t significant = 0;
   if (first != std::string::npos)
     for (std::size_t i = first; i < mantissa.size(); ++i) significant += std::isdigit(static_cast<unsigned char>(mantissa[i])) ? 1 : 0;
-  if (significant >= 7 || t.find_first_of("eE") != std::string::npos) {
+  if (significant > 5 || t.find_first_of("eE") != std::string::npos) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", v);
+    std::snprintf(buffer, sizeof buffer, "%.5g", v);
     t = buffer;
   }
   if (t[0] == '+') t.erase(0, 1);

@@ -11,6 +11,7 @@
 #include "reports/gage_anova.h"
 #include "reports/linearity_bias.h"
 #include "reports/study_report.h"
+#include "reports/type1_study.h"
 
 namespace reports {
 
@@ -28,6 +29,13 @@ Chart biasChart(const LinearityBias& bias);
 // The bias table: average bias of each master with its t-test, and of all
 // readings.
 Section biasSection(const LinearityBias& bias);
+
+// Type 1 study: the run chart of the readings in their order with the
+// reference, reference +- K/200 x T and the mean +- L/2 x s, and their
+// histogram with the same lines. The lines of T and s are left out when the
+// study has no tolerance or no spread.
+std::vector<Chart> type1Charts(const std::vector<double>& readings, std::optional<double> tolerance,
+                               const Type1Study& study);
 
 // The five numbers of a box plot (quartiles interpolated between the
 // ordered values).

@@ -81,6 +81,7 @@ struct Chart {
   // Labels of the x positions 1, 2, ... (part numbers); empty: numeric axis.
   std::vector<std::string> xCategories;
   ChartKind kind = ChartKind::Points;
+  bool fromZero = false;  // the value axis starts at 0 (ranges)
   std::optional<ConfidenceBand> band;
   std::vector<std::string> barSeries;  // Bars: the legend of the bars of a group
   std::vector<BarGroup> barGroups;

@@ -113,8 +113,9 @@ void horizontalLimits(std::ostringstream& s, const Chart& c, const Frame& f) {
     const auto& l = c.limits[i];
     s << "<line class=\"limit\" x1=\"" << kLeft << "\" x2=\"" << kLeft + kPlotWidth << "\" y1=\"" << f.Y(l.value)
       << "\" y2=\"" << f.Y(l.value) << "\" stroke=\"#b00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>";
-    s << "<text x=\"" << kLeft + kPlotWidth + 4 << "\" y=\"" << f.Y(l.value) + 4 << "\" class=\"tick\">"
-      << escaped(l.name) << ' ' << chartNumber(l.value) << "</text>";
+    s << "<text x=\"" << kLeft + kPlotWidth - 4 << "\" y=\"" << f.Y(l.value) - 4
+      << "\" text-anchor=\"end\" class=\"tick limit-label\">" << escaped(l.name) << ' ' << chartNumber(l.value)
+      << "</text>";
   }
 }
 
@@ -128,7 +129,7 @@ std::string pointsChart(const Chart& c) {
   if (c.fittedLine && !x.empty())
     for (double px : {x.low, x.high}) y.take(c.fittedLine->first + c.fittedLine->second * px);
   if (!c.xCategories.empty()) x = {0.5, static_cast<double>(c.xCategories.size()) + 0.5};
-  const Frame f = frameOf(x, y, false);
+  const Frame f = frameOf(x, y, c.fromZero);
   std::ostringstream s;
   drawFrame(s, c, f, c.xCategories);
   std::size_t legend = 0;
@@ -241,12 +242,12 @@ std::string histogramChart(const Chart& c) {
       << std::max(f.X(to) - f.X(from) - 1, 1.0) << "\" height=\"" << f.Y(0) - f.Y(counts[i]) << "\" fill=\"" << colour(0)
       << "\"><title>" << chartNumber(from) << " to " << chartNumber(to) << ": " << counts[i] << "</title></rect>";
   }
+  // Vertical lines, told apart by colour in the legend.
   for (std::size_t i = 0; i < c.limits.size(); ++i) {
     const auto& l = c.limits[i];
     s << "<line class=\"limit\" x1=\"" << f.X(l.value) << "\" x2=\"" << f.X(l.value) << "\" y1=\"" << kTop << "\" y2=\""
-      << kTop + kPlotHeight << "\" stroke=\"#b00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>";
-    s << "<text x=\"" << kLeft + kPlotWidth + 12 << "\" y=\"" << kTop + 12 + 16 * static_cast<double>(i)
-      << "\" class=\"tick\">" << escaped(l.name) << ' ' << chartNumber(l.value) << "</text>";
+      << kTop + kPlotHeight << "\" stroke=\"" << colour(i + 1) << "\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>";
+    legendEntry(s, i, l.name + " " + chartNumber(l.value), colour(i + 1));
   }
   s << "</svg>";
   return s.str();
@@ -256,7 +257,7 @@ std::string histogramChart(const Chart& c) {
 
 std::string chartNumber(double v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
+  std::snprintf(buffer, sizeof buffer, "%.5g", v);
   return std::string(buffer) == "-0" ? "0" : buffer;
 }
 

@@ -16,7 +16,7 @@ namespace reports {
 std::string svgChart(const Chart& chart);
 
 // Figures of a chart's labels and tooltips: the shortest text that reads
-// back as the value, to at most six significant digits.
+// back as the value, to at most five significant digits.
 std::string chartNumber(double v);
 
 // The classes of a histogram of `values`: the count of each of `classes`

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "manual_long_study.h"
 #include "planted_study.h"
 #include "reports/report_command.h"
 #include "reports/report_writers.h"
@@ -73,8 +74,7 @@ const MethodPage kPages[] = {
     {"AVR",
      [](const fs::path& dir) {
        reportstest::plantLongStudy(
-           dir, {{{"1.0", "2.0", "3.1"}, {"1.1", "2.1", "3.0"}}, {{"1.2", "2.2", "3.3"}, {"1.0", "2.3", "3.1"}}},
-           {"0", "4", "3"});
+           dir, testsupport::kManualLongStudy, {"-3.0", "3.0", ""});
      },
      {"Components of variation", "Measurements by part", "Measurements by operator", "Range chart by operator",
       "Operator \xC3\x97 part interaction (average of the trials)",
@@ -93,7 +93,7 @@ const MethodPage kPages[] = {
                                           {{workbench::StudyText::MinimumSpec, "5.0"},
                                            {workbench::StudyText::MaximumSpec, "7.0"}});
      },
-     {"Readings against the master"},
+     {"Run chart of the readings", "Histogram of the readings"},
      {"Type 1 Gage Study", "Cgk", "% Tolerance"}, 1900},
     {"SLP",
      [](const fs::path& dir) {
