@@ -14,6 +14,7 @@
 #include "reports/report_error.h"
 #include "reports/study_library.h"
 #include "shortmethod/short_method_program.h"
+#include "workbench/error_trap.h"
 #include "workbench/file_locations.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
@@ -50,11 +51,22 @@ class BatchConsole : public console::Console {
  public:
   bool keyWaiting() override { return false; }
   console::KeyValue readKey() override {
-    std::string shown = withoutTrailingBlanks(screen_.rowText(console::kRows));
+    present();
+    std::string shown;
+    for (const std::string& m : messages_) shown += (shown.empty() ? "" : "; ") + m;
     for (int r = 1; shown.empty() && r < console::kRows; ++r) shown = trimmed(screen_.rowText(r));
     throw ReportError("the save stopped: " + (shown.empty() ? std::string("the program asked for a key") : shown));
   }
-  void present() override {}
+  // Keeps each message row 25 shows (a wait for the save lock, the device
+  // message), without the keys of the device prompt.
+  void present() override {
+    std::string row = withoutTrailingBlanks(screen_.rowText(console::kRows));
+    const std::string prompt = workbench::ErrorTrap::kDevicePromptSuffix;
+    if (row.size() >= prompt.size() && row.compare(row.size() - prompt.size(), prompt.size(), prompt) == 0)
+      row = withoutTrailingBlanks(row.substr(0, row.size() - prompt.size()));
+    while (!row.empty() && row.back() == ',') row.pop_back();
+    if (!row.empty() && (messages_.empty() || messages_.back() != row)) messages_.push_back(trimmed(row));
+  }
   std::string today() override {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -64,6 +76,9 @@ class BatchConsole : public console::Console {
     return text;
   }
   void shutdown() override {}
+
+ private:
+  std::vector<std::string> messages_;
 };
 
 // ---------------------------------------------------------------------------

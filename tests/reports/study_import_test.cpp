@@ -16,6 +16,13 @@
 #include "planted_study.h"
 #include "reports/report_command.h"
 #include "temp_directory.h"
+#include "virtual_platform.h"
+#include "workbench/gage_library.h"
+#include "workbench/save_lock.h"
+#include "workbench/screen_colours.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace reports {
 namespace {
@@ -132,6 +139,71 @@ TEST(StudyImport, GivesTheStudyOfTheSameReadingsTypedInForEachProgram) {
       EXPECT_EQ(a.out, b.out) << form;
     }
   }
+}
+
+// The range verification of MSR-AVR (F8) with gage 1 retrieved from the
+// data directory, its last study with it, paged on to operator B: the
+// manual's study stops there at part 4, whose range is above the UCL.
+std::string longReportScreen(const fs::path& data) {
+  testsupport::VirtualPlatform p;
+  fs::create_directory(p.dir.path() / "DATA");
+  for (const auto& e : fs::directory_iterator(data)) fs::copy(e.path(), p.dir.path() / "DATA" / e.path().filename());
+  longmethod::LongMethod method;
+  workbench::StudySession session(p.platform, longmethod::longMethodProgram(), method);
+  session.config.dataPath = "DATA";
+  session.colours = workbench::screenColoursFor("");
+  workbench::retrieveGage(session, 1, true);
+  EXPECT_TRUE(session.workspace.dataLoaded);
+  p.runScript("{PgDn}{PgDn}{F7}", [&] { method.report(session); });
+  return p.con.dump();
+}
+
+// What the operator sees: the imported study opens in MSR-AVR and its
+// ranges are judged as those of the same study typed in.
+TEST(StudyImport, OpensInTheStudyProgramWithTheFiguresOfTheTypedStudy) {
+  testsupport::TempDirectory typed, imported;
+  reportstest::plantLongStudy(typed.path(), testsupport::kManualLongStudy, {"-3.0", "3.0", ""});
+  std::vector<std::string> args = {"--data", imported.path().string(), "import", "AVR", "G-1", "-"};
+  for (const std::string& o : plantedTemplate({"--unit", "MM", "--min-spec", "-3.0", "--max-spec", "3.0",
+                                               "--performed-by", "QA LAB"}))
+    args.push_back(o);
+  ASSERT_EQ(runWithInput(args, tidyLongCsv(testsupport::kManualLongStudy)).status, 0);
+  const std::string screen = longReportScreen(typed.path());
+  EXPECT_NE(screen.find("RB =  0.51            UCL =  0.88"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(">UCL"), std::string::npos) << screen;
+  EXPECT_EQ(longReportScreen(imported.path()), screen);
+}
+
+// While another program saves, the import waits as the programs do, then
+// stops with what it saw and writes nothing.
+TEST(StudyImport, WaitsForTheSaveLockOfAnotherProgramThenStopsWithoutWriting) {
+  testsupport::TempDirectory dir;
+  reportstest::plantLongStudy(dir.path(), {{{"1"}, {"1"}}, {{"1"}, {"1"}}}, {"", "", ""});
+  const auto before = filesOf(dir.path());
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    console::FileSystem files(dir.path());
+    const bool locked = files.tryLock(workbench::kSaveLockFile);
+    const char c = locked ? 'y' : 'n';
+    (void)!::write(ready[1], &c, 1);
+    ::sleep(6);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  const CommandRun r = runWithInput({"--data", dir.path().string(), "import", "AVR", "G-1", "-"},
+                                    "part,operator,trial,reading\n1,A,1,1\n1,A,2,1\n1,B,1,1\n1,B,2,1\n");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(workbench::kSaveLockWaiting), std::string::npos) << r.err;
+  EXPECT_EQ(filesOf(dir.path()), before);
 }
 
 // Letters or names, a file or standard input: the same readings give the
