@@ -268,7 +268,10 @@ std::vector<int> histogramCounts(const std::vector<double>& values, int classes)
   for (double v : values) {
     std::size_t k = 0;
     if (*high > *low)
-      k = std::min(counts.size() - 1, static_cast<std::size_t>((v - *low) / (*high - *low) * static_cast<double>(counts.size())));
+      // A value on a class boundary goes to the class above, also where the
+      // decimal readings land a hair below it in binary.
+      k = std::min(counts.size() - 1, static_cast<std::size_t>(std::floor(
+                                          (v - *low) / (*high - *low) * static_cast<double>(counts.size()) + 1e-9)));
     ++counts[k];
   }
   return counts;

@@ -21,7 +21,8 @@ std::string chartNumber(double v);
 
 // The classes of a histogram of `values`: the count of each of `classes`
 // equal classes from the lowest value to the highest (the highest counted
-// in the last class); all in one class when the values do not spread.
+// in the last class, a value on a boundary in the class above it); all in
+// one class when the values do not spread.
 std::vector<int> histogramCounts(const std::vector<double>& values, int classes);
 
 }  // namespace reports
