@@ -59,7 +59,7 @@ TEST(SvgCharts, HistogramCountsEachValueOnceWithTheHighestInTheLastClass) {
   };
   const Case cases[] = {
       {{1, 2, 3, 4}, 3, {1, 1, 2}},
-      {{5.8, 5.9, 5.9, 6.0, 6.0, 6.0, 6.1, 6.1, 6.2}, 4, {1, 2, 4, 2}},
+      {{5.8, 5.9, 5.9, 6.0, 6.0, 6.0, 6.1, 6.1, 6.2}, 4, {1, 2, 3, 3}},  // boundaries at 5.9, 6.0, 6.1
       {{2, 2, 2}, 3, {3, 0, 0}},
       {{}, 2, {0, 0}},
   };
