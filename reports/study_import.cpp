@@ -95,15 +95,29 @@ class ReadingsFile {
     const auto it = std::find(names_.begin(), names_.end(), upper(std::string(name)));
     return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
   }
-  // Every column is one the program reads or one the readings export adds.
-  void requireColumns(const std::vector<std::string>& wanted) const {
+  // Every column is one the program reads (`wanted`, and `optional` when
+  // present) or one the readings export adds: gage, study and deleted, and
+  // the columns of other methods, which are to be empty here (`blank`, or
+  // the one value the export writes there).
+  void requireColumns(const std::vector<std::string>& wanted, const std::vector<std::string>& optional = {},
+                      const std::vector<std::pair<std::string, std::string>>& blank = {}) const {
     static const std::set<std::string> exported = {"GAGE", "STUDY", "DELETED"};
     for (const std::string& w : wanted)
       if (column(w) < 0) fail("the header has no column " + w);
+    const auto named = [&](const std::vector<std::string>& list, const std::string& name) {
+      return std::any_of(list.begin(), list.end(), [&](const std::string& w) { return upper(w) == name; });
+    };
     for (std::size_t c = 0; c < names_.size(); ++c) {
-      const bool known = exported.count(names_[c]) > 0 ||
-                         std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return upper(w) == names_[c]; });
-      if (!known) fail(at(1, static_cast<int>(c), "column " + table_.header[c] + " is not one of the study's columns"));
+      const auto other = std::find_if(blank.begin(), blank.end(), [&](const auto& b) { return upper(b.first) == names_[c]; });
+      if (other != blank.end()) {
+        for (const CsvRow& row : table_.rows) {
+          const std::string v = trimmed(row.fields[c]);
+          if (!v.empty() && v != other->second)
+            fail(row, static_cast<int>(c), "\"" + v + "\": the study has no " + other->first + "s");
+        }
+      } else if (exported.count(names_[c]) == 0 && !named(wanted, names_[c]) && !named(optional, names_[c])) {
+        fail(at(1, static_cast<int>(c), "column " + table_.header[c] + " is not one of the study's columns"));
+      }
       if (std::count(names_.begin(), names_.end(), names_[c]) > 1)
         fail(at(1, static_cast<int>(c), "column " + table_.header[c] + " is named twice"));
     }
@@ -129,6 +143,10 @@ class ReadingsFile {
 // verification of the long method writes into a deleted part.
 std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed) {
   std::string text = withoutTrailingBlanks(row.fields[static_cast<std::size_t>(column)]);
+  // The readings export writes a text a spreadsheet would take for a
+  // formula ("-", "+.") after an apostrophe.
+  if (text.size() >= 2 && text[0] == '\'' && std::string_view("=+-@").find(text[1]) != std::string_view::npos)
+    text.erase(0, 1);
   const int deletedColumn = file.column("deleted");
   if (text.empty() && deletedAllowed && deletedColumn >= 0) {
     const std::string mark = upper(trimmed(row.fields[static_cast<std::size_t>(deletedColumn)]));
@@ -139,6 +157,11 @@ std::string readingText(const ReadingsFile& file, const CsvRow& row, int column,
   if (text.find_first_not_of("0123456789-+.") != std::string::npos)
     file.fail(row, column, "\"" + text + "\" is not a reading (digits, sign and decimal point only)");
   return text;
+}
+
+std::string emptyReadingsNote(int empty) {
+  return std::to_string(empty) + (empty == 1 ? " reading is" : " readings are") +
+         " empty: a cell not measured, which counts as 0 as on the data entry screen";
 }
 
 // One key column of the study's cells: parts and trials numbered 1 to the
@@ -247,9 +270,7 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     if (a == 0) break;
     ++key[a - 1];
   }
-  if (empty > 0)
-    out.notes.push_back(std::to_string(empty) + (empty == 1 ? " reading is" : " readings are") +
-                        " empty: a cell not measured, which counts as 0 as on the data entry screen");
+  if (empty > 0) out.notes.push_back(emptyReadingsNote(empty));
   return out;
 }
 
@@ -288,7 +309,7 @@ void takeLong(const ReadingsFile& file, const StudyImportOptions&, workbench::St
 
 void takeShort(const ReadingsFile& file, const StudyImportOptions&, workbench::StudyMethod& method, CountTexts& counts,
                std::vector<std::string>& notes) {
-  file.requireColumns({"part", "operator", "reading"});
+  file.requireColumns({"part", "operator", "reading"}, {}, {{"trial", "1"}});
   const Cells c = cellsOf(file, "MSR-RNG",
                           {{"part", "parts", 1, shortmethod::kMaxParts},
                            {"operator", "operators", 2, shortmethod::kMaxOperators, true}},
@@ -301,7 +322,7 @@ void takeShort(const ReadingsFile& file, const StudyImportOptions&, workbench::S
 
 void takeLinearity(const ReadingsFile& file, const StudyImportOptions&, workbench::StudyMethod& method,
                    CountTexts& counts, std::vector<std::string>& notes) {
-  file.requireColumns({"part", "master", "trial", "reading"});
+  file.requireColumns({"part", "master", "trial", "reading"}, {}, {{"operator", ""}});
   const Cells c = cellsOf(file, "MSR-SLP",
                           {{"part", "parts", 1, linearity::kMaxParts}, {"trial", "trials", 1, linearity::kMaxTrials}},
                           false);
@@ -327,25 +348,46 @@ void takeLinearity(const ReadingsFile& file, const StudyImportOptions&, workbenc
 
 void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, workbench::StudyMethod& method,
                   CountTexts& counts, std::vector<std::string>& notes) {
-  file.requireColumns({"reading"});
+  file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
   const int n = static_cast<int>(file.rows().size());
   if (n < 1 || n > accuracy::kMaxMeasurements)
     file.fail("MSR-BIA takes 1 to " + std::to_string(accuracy::kMaxMeasurements) +
               " repeated measurements; the file has " + std::to_string(n));
-  if (!options.master) throw ReportError("MSR-BIA needs the master measurement: --master VALUE");
-  const std::string master = withoutTrailingBlanks(*options.master);
-  if (master.size() > 8 || master.find_first_not_of("0123456789-+.") != std::string::npos)
-    throw ReportError("--master \"" + master + "\" is not a reading of at most 8 digits, sign and decimal point");
-  auto& study = static_cast<accuracy::AccuracyMethod&>(method).study;
-  const int reading = file.column("reading");
-  int empty = 0;
-  for (int i = 1; i <= n; ++i) {
-    study.text(i) = readingText(file, file.rows()[static_cast<std::size_t>(i - 1)], reading, false);
-    if (study.text(i).empty()) ++empty;
+  // The measurements in the order of the rows, or numbered by trial as the
+  // readings export writes them.
+  std::vector<std::string> texts;
+  if (file.column("trial") >= 0) {
+    const Cells c = cellsOf(file, "MSR-BIA", {{"trial", "repeated measurements", 1, accuracy::kMaxMeasurements}}, false);
+    texts.resize(static_cast<std::size_t>(n));
+    for (const Cell& cell : c.cells) texts[static_cast<std::size_t>(cell.key[0] - 1)] = cell.text;
+    notes = c.notes;
+  } else {
+    int empty = 0;
+    for (const CsvRow& row : file.rows()) {
+      texts.push_back(readingText(file, row, file.column("reading"), false));
+      if (texts.back().empty()) ++empty;
+    }
+    if (empty > 0) notes.push_back(emptyReadingsNote(empty));
   }
-  study.text(accuracy::kMasterText) = master;
+  // The master: the option, or the column with the same text on each row.
+  std::optional<std::string> master;
+  if (options.master) {
+    master = withoutTrailingBlanks(*options.master);
+    if (master->size() > 8 || master->find_first_not_of("0123456789-+.") != std::string::npos)
+      throw ReportError("--master \"" + *master + "\" is not a reading of at most 8 digits, sign and decimal point");
+  }
+  if (const int column = file.column("master"); column >= 0)
+    for (const CsvRow& row : file.rows()) {
+      const std::string text = readingText(file, row, column, false);
+      if (!master) master = text;
+      if (text != *master)
+        file.fail(row, column, "the master " + text + " is not the study's master " + *master);
+    }
+  if (!master) throw ReportError("MSR-BIA needs the master measurement: --master VALUE, or a column master");
+  auto& study = static_cast<accuracy::AccuracyMethod&>(method).study;
+  for (int i = 1; i <= n; ++i) study.text(i) = texts[static_cast<std::size_t>(i - 1)];
+  study.text(accuracy::kMasterText) = *master;
   counts = {{StudyText::RepeatedMeasurements, countText(n)}};
-  if (empty > 0) notes.push_back(std::to_string(empty) + " readings empty: they count as 0 as on the entry screen");
 }
 
 template <class M>

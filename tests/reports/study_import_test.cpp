@@ -84,13 +84,16 @@ std::vector<RoundTrip> roundTrips() {
   for (std::size_t p = 0; p < lin.size(); ++p)
     for (std::size_t t = 1; t < lin[p].size(); ++t)
       linearityCsv += std::to_string(p + 1) + "," + lin[p][0] + "," + std::to_string(t) + "," + lin[p][t] + "\n";
-  std::string shortCsv = "part,operator,reading\n";
+  // The short method and the raw readings in the shape of the readings
+  // export: every column of it, those of other methods empty.
+  std::string shortCsv = "gage,study,part,operator,trial,reading,deleted\n";
   for (std::size_t o = 0; o < 2; ++o)
     for (std::size_t p = 0; p < 5; ++p)
-      shortCsv += std::to_string(p + 1) + "," + (o == 0 ? "ANN" : "\"BO, JR\"") + "," +
-                  reportstest::kRangeMethodExample[o][p] + "\n";
-  std::string rawCsv = "reading\n";
-  for (const std::string& r : reportstest::kRawReadings) rawCsv += r + "\n";
+      shortCsv += "G-1,1," + std::to_string(p + 1) + "," + (o == 0 ? "ANN" : "\"BO, JR\"") + ",1," +
+                  reportstest::kRangeMethodExample[o][p] + ",false\n";
+  std::string rawCsv = "gage,study,part,operator,trial,master,reading,deleted\n";
+  for (std::size_t i = reportstest::kRawReadings.size(); i-- > 0;)  // rows in any order
+    rawCsv += "G-1,1,,," + std::to_string(i + 1) + ",5.95," + reportstest::kRawReadings[i] + ",false\n";
   return {
       {"AVR",
        [](const fs::path& d) { reportstest::plantLongStudy(d, testsupport::kManualLongStudy, {"-3.0", "3.0", ""}); },
@@ -108,7 +111,7 @@ std::vector<RoundTrip> roundTrips() {
                                             {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
        },
        rawCsv,
-       {"--master", "5.95", "--min-spec", "5.0", "--max-spec", "7.0"}},
+       {"--min-spec", "5.0", "--max-spec", "7.0"}},
       {"SLP",
        [](const fs::path& d) {
          reportstest::plantLinearityStudy(d, reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});
@@ -257,7 +260,7 @@ struct BadFile {
 // A file that fails leaves the data directory as it was and says where.
 TEST(StudyImport, ABadFileChangesNothingAndNamesItsLineAndColumn) {
   const std::string head = "part,operator,trial,reading\n";
-  const std::string good = "1,A,1,1\n1,A,2,1\n1,B,1,1\n1,B,2,1\n";
+  const std::string good = "1,A,1,1\n1,A,2,'-\n1,B,1,1\n1,B,2,1\n";  // "'-": the export's guard of a lone "-"
   const BadFile cases[] = {
       {"AVR", head + good + "1,A,2,2\n", {}, "line 6, column 4 (reading): this cell was given on line 3 already"},
       {"AVR", head + "1,A,1,1\n1,A,2,1\n1,B,1,1\n", {}, "no reading for part 1, operator B, trial 2"},
@@ -278,6 +281,9 @@ TEST(StudyImport, ABadFileChangesNothingAndNamesItsLineAndColumn) {
       {"BIA", "reading\n1\n", {}, "MSR-BIA needs the master measurement"},
       {"BIA", "reading\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n", {"--master", "1"}, "1 to 10 repeated measurements"},
       {"RNG", "part,operator,reading\n1,A,DELETED\n1,B,1\n", {}, "\"DELETED\" is not a reading"},
+      {"RNG", "part,operator,trial,reading\n1,A,1,1\n1,B,2,1\n", {}, "line 3, column 3 (trial): \"2\": the study has no trials"},
+      {"BIA", "trial,master,reading\n1,5.95,1\n2,5.9,1\n", {}, "line 3, column 2 (master): the master 5.9 is not"},
+      {"BIA", "trial,reading\n1,1\n3,1\n", {"--master", "1"}, "no reading for trial 2"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.message);
