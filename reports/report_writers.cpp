@@ -78,17 +78,6 @@ Json jsonFigure(const Figure& f) {
 // ---------------------------------------------------------------------------
 // HTML
 
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  return out;
-}
 
 // A figure as people read it: a number with its leading zero ("0.35", not
 // ".35") and at most five significant digits, so the digits a single-
@@ -120,13 +109,13 @@ std::string readable(const std::string& text) {
 }
 
 void htmlTable(std::ostringstream& h, const Table& t, bool asTyped = false) {
-  h << "<table class=\"grid\"><caption>" << escaped(t.title) << "</caption><thead><tr><th>" << escaped(t.corner)
+  h << "<table class=\"grid\"><caption>" << htmlEscaped(t.title) << "</caption><thead><tr><th>" << htmlEscaped(t.corner)
     << "</th>";
-  for (const auto& c : t.columns) h << "<th>" << escaped(c) << "</th>";
+  for (const auto& c : t.columns) h << "<th>" << htmlEscaped(c) << "</th>";
   h << "</tr></thead><tbody>";
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    h << "<tr><th>" << escaped(t.rowLabels.at(r)) << "</th>";
-    for (const auto& c : t.cells[r]) h << "<td>" << escaped(asTyped ? c : readable(c)) << "</td>";
+    h << "<tr><th>" << htmlEscaped(t.rowLabels.at(r)) << "</th>";
+    for (const auto& c : t.cells[r]) h << "<td>" << htmlEscaped(asTyped ? c : readable(c)) << "</td>";
     h << "</tr>";
   }
   h << "</tbody></table>\n";
@@ -180,8 +169,8 @@ std::string jsonReport(const StudyReport& r) {
 
 std::string htmlReport(const StudyReport& r) {
   std::ostringstream h;
-  h << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" << escaped(r.program) << " gage "
-    << escaped(r.gageNumber) << " study " << r.studyNumber << "</title><style>"
+  h << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" << htmlEscaped(r.program) << " gage "
+    << htmlEscaped(r.gageNumber) << " study " << r.studyNumber << "</title><style>"
     << "body{font-family:sans-serif;margin:24px;color:#111}h1{font-size:20px}h2{font-size:16px;margin-top:28px}"
        "table{border-collapse:collapse;margin:8px 0}td,th{border:1px solid #bbb;padding:2px 8px;text-align:right}"
        "th{background:#eef}caption{text-align:left;font-weight:bold;padding:4px 0}td.name{text-align:left}"
@@ -191,10 +180,10 @@ std::string htmlReport(const StudyReport& r) {
        "@media print{body{margin:0}h2{break-after:avoid}table{break-inside:avoid}"
        "figure.chart-block{break-inside:avoid;margin:0 0 8mm}svg.chart{max-width:100%;max-height:118mm}}"
     << "</style></head><body>\n";
-  h << "<h1>" << escaped(r.program) << " &mdash; " << escaped(r.method) << "</h1>\n";
+  h << "<h1>" << htmlEscaped(r.program) << " &mdash; " << htmlEscaped(r.method) << "</h1>\n";
   h << "<table class=\"study\"><tbody>";
   auto line = [&](const std::string& label, const std::string& text) {
-    h << "<tr><th>" << escaped(label) << "</th><td class=\"name\">" << escaped(text) << "</td></tr>";
+    h << "<tr><th>" << htmlEscaped(label) << "</th><td class=\"name\">" << htmlEscaped(text) << "</td></tr>";
   };
   line("Gage Number", r.gageNumber);
   line("Gage Name", r.gageName);
@@ -208,17 +197,17 @@ std::string htmlReport(const StudyReport& r) {
     for (const Chart& c : r.charts) h << "<figure class=\"chart-block\">" << svgChart(c) << "</figure>\n";
   }
   for (const Section& s : r.sections) {
-    h << "<h2>" << escaped(s.title) << "</h2>\n";
+    h << "<h2>" << htmlEscaped(s.title) << "</h2>\n";
     if (!s.figures.empty()) {
       h << "<table class=\"figures\"><tbody>";
       for (const Figure& f : s.figures) {
-        h << "<tr><td class=\"name\">" << escaped(f.name) << "</td><td" << (f.text == "N/A" ? " class=\"na\"" : "") << ">"
-          << escaped(readable(f.text)) << "</td><td class=\"note\">" << escaped(f.note) << "</td></tr>";
+        h << "<tr><td class=\"name\">" << htmlEscaped(f.name) << "</td><td" << (f.text == "N/A" ? " class=\"na\"" : "") << ">"
+          << htmlEscaped(readable(f.text)) << "</td><td class=\"note\">" << htmlEscaped(f.note) << "</td></tr>";
       }
       h << "</tbody></table>\n";
     }
     for (const Table& t : s.tables) htmlTable(h, t);
-    for (const std::string& n : s.notes) h << "<p class=\"note\">" << escaped(n) << "</p>\n";
+    for (const std::string& n : s.notes) h << "<p class=\"note\">" << htmlEscaped(n) << "</p>\n";
   }
   h << "</body></html>\n";
   return h.str();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <memory>
 #include <set>
 
@@ -67,14 +66,7 @@ class BatchConsole : public console::Console {
     while (!row.empty() && row.back() == ',') row.pop_back();
     if (!row.empty() && (messages_.empty() || messages_.back() != row)) messages_.push_back(trimmed(row));
   }
-  std::string today() override {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-    return text;
-  }
+  std::string today() override { return console::hostToday(); }
   void shutdown() override {}
 
  private:

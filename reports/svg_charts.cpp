@@ -15,18 +15,6 @@ const char* const kColours[] = {"#1f5fbf", "#c0392b", "#2e8b57", "#8e44ad", "#d3
 
 const char* colour(std::size_t i) { return kColours[i % std::size(kColours)]; }
 
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  return out;
-}
-
 // Round numbers for an axis: about five steps of 1, 2 or 5 times a power of ten.
 double niceStep(double span) {
   if (!(span > 0.0)) return 1.0;
@@ -75,8 +63,8 @@ Frame frameOf(Range x, Range y, bool yFromZero) {
 // labels, or one label per category at 1, 2, ...
 void drawFrame(std::ostringstream& s, const Chart& c, const Frame& f, const std::vector<std::string>& categories) {
   s << "<svg class=\"chart\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\" role=\"img\" aria-label=\""
-    << escaped(c.title) << "\"><title>" << escaped(c.title) << "</title>";
-  s << "<text x=\"" << kWidth / 2 << "\" y=\"22\" text-anchor=\"middle\" class=\"ct\">" << escaped(c.title) << "</text>";
+    << htmlEscaped(c.title) << "\"><title>" << htmlEscaped(c.title) << "</title>";
+  s << "<text x=\"" << kWidth / 2 << "\" y=\"22\" text-anchor=\"middle\" class=\"ct\">" << htmlEscaped(c.title) << "</text>";
   s << "<rect x=\"" << kLeft << "\" y=\"" << kTop << "\" width=\"" << kPlotWidth << "\" height=\"" << kPlotHeight
     << "\" fill=\"#fff\" stroke=\"#888\"/>";
   for (double y = f.yMin; y <= f.yMax + f.yStep / 2; y += f.yStep) {
@@ -88,7 +76,7 @@ void drawFrame(std::ostringstream& s, const Chart& c, const Frame& f, const std:
   if (!categories.empty()) {
     for (std::size_t i = 0; i < categories.size(); ++i)
       s << "<text x=\"" << f.X(static_cast<double>(i + 1)) << "\" y=\"" << labelY
-        << "\" text-anchor=\"middle\" class=\"tick\">" << escaped(categories[i]) << "</text>";
+        << "\" text-anchor=\"middle\" class=\"tick\">" << htmlEscaped(categories[i]) << "</text>";
   } else {
     const double xs = niceStep(f.xMax - f.xMin);
     for (double x = std::ceil(f.xMin / xs - 1e-9) * xs; x <= f.xMax + xs * 1e-6; x += xs)
@@ -96,15 +84,15 @@ void drawFrame(std::ostringstream& s, const Chart& c, const Frame& f, const std:
         << "</text>";
   }
   s << "<text x=\"" << kLeft + kPlotWidth / 2 << "\" y=\"" << kHeight - 14 << "\" text-anchor=\"middle\" class=\"axis\">"
-    << escaped(c.xLabel) << "</text>";
+    << htmlEscaped(c.xLabel) << "</text>";
   s << "<text transform=\"translate(18," << kTop + kPlotHeight / 2
-    << ") rotate(-90)\" text-anchor=\"middle\" class=\"axis\">" << escaped(c.yLabel) << "</text>";
+    << ") rotate(-90)\" text-anchor=\"middle\" class=\"axis\">" << htmlEscaped(c.yLabel) << "</text>";
 }
 
 void legendEntry(std::ostringstream& s, std::size_t i, const std::string& name, const char* fill) {
   const double y = kTop + 8 + 20 * static_cast<double>(i);
   s << "<rect x=\"" << kLeft + kPlotWidth + 12 << "\" y=\"" << y << "\" width=\"12\" height=\"12\" fill=\"" << fill
-    << "\"/><text x=\"" << kLeft + kPlotWidth + 30 << "\" y=\"" << y + 10 << "\" class=\"legend\">" << escaped(name)
+    << "\"/><text x=\"" << kLeft + kPlotWidth + 30 << "\" y=\"" << y + 10 << "\" class=\"legend\">" << htmlEscaped(name)
     << "</text>";
 }
 
@@ -114,7 +102,7 @@ void horizontalLimits(std::ostringstream& s, const Chart& c, const Frame& f) {
     s << "<line class=\"limit\" x1=\"" << kLeft << "\" x2=\"" << kLeft + kPlotWidth << "\" y1=\"" << f.Y(l.value)
       << "\" y2=\"" << f.Y(l.value) << "\" stroke=\"#b00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>";
     s << "<text x=\"" << kLeft + kPlotWidth - 4 << "\" y=\"" << f.Y(l.value) - 4
-      << "\" text-anchor=\"end\" class=\"tick limit-label\">" << escaped(l.name) << ' ' << chartNumber(l.value)
+      << "\" text-anchor=\"end\" class=\"tick limit-label\">" << htmlEscaped(l.name) << ' ' << chartNumber(l.value)
       << "</text>";
   }
 }
@@ -155,7 +143,7 @@ std::string pointsChart(const Chart& c) {
     }
     for (const auto& [px, py] : series.points)
       s << "<circle class=\"mark point\" cx=\"" << f.X(px) << "\" cy=\"" << f.Y(py) << "\" r=\"3.5\" fill=\""
-        << colour(i) << "\"><title>" << escaped(series.name) << ": " << chartNumber(py) << "</title></circle>";
+        << colour(i) << "\"><title>" << htmlEscaped(series.name) << ": " << chartNumber(py) << "</title></circle>";
     legendEntry(s, legend++, series.name, colour(i));
   }
   s << "</svg>";
@@ -181,8 +169,8 @@ std::string barsChart(const Chart& c) {
       const double left = f.X(static_cast<double>(g + 1)) - groupWidth / 2 + barWidth * static_cast<double>(b);
       const double top = std::min(f.Y(*v), f.Y(0.0)), height = std::abs(f.Y(*v) - f.Y(0.0));
       s << "<rect class=\"mark bar\" x=\"" << left << "\" y=\"" << top << "\" width=\"" << barWidth * 0.92
-        << "\" height=\"" << std::max(height, 0.5) << "\" fill=\"" << colour(b) << "\"><title>" << escaped(c.barGroups[g].label)
-        << ", " << escaped(b < c.barSeries.size() ? c.barSeries[b] : "") << ": " << chartNumber(*v) << "</title></rect>";
+        << "\" height=\"" << std::max(height, 0.5) << "\" fill=\"" << colour(b) << "\"><title>" << htmlEscaped(c.barGroups[g].label)
+        << ", " << htmlEscaped(b < c.barSeries.size() ? c.barSeries[b] : "") << ": " << chartNumber(*v) << "</title></rect>";
     }
   for (std::size_t b = 0; b < c.barSeries.size(); ++b) legendEntry(s, b, c.barSeries[b], colour(b));
   horizontalLimits(s, c, f);
@@ -201,7 +189,7 @@ std::string boxesChart(const Chart& c) {
   for (std::size_t i = 0; i < c.boxes.size(); ++i) {
     const BoxSummary& b = c.boxes[i];
     const double x = f.X(static_cast<double>(i + 1));
-    s << "<g class=\"mark box\"><title>" << escaped(b.label) << ": minimum " << chartNumber(b.minimum) << ", quartiles "
+    s << "<g class=\"mark box\"><title>" << htmlEscaped(b.label) << ": minimum " << chartNumber(b.minimum) << ", quartiles "
       << chartNumber(b.lowerQuartile) << " and " << chartNumber(b.upperQuartile) << ", median " << chartNumber(b.median)
       << ", maximum " << chartNumber(b.maximum) << "</title>";
     s << "<line x1=\"" << x << "\" x2=\"" << x << "\" y1=\"" << f.Y(b.maximum) << "\" y2=\"" << f.Y(b.minimum)
@@ -254,6 +242,18 @@ std::string histogramChart(const Chart& c) {
 }
 
 }  // namespace
+
+std::string htmlEscaped(const std::string& s) {
+  std::string out;
+  for (char c : s) switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  return out;
+}
 
 std::string chartNumber(double v) {
   char buffer[32];

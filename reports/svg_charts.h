@@ -12,6 +12,9 @@
 
 namespace reports {
 
+// A text as the content or an attribute value of an HTML or SVG element.
+std::string htmlEscaped(const std::string& text);
+
 // One chart as an <svg> element that scales to the width of the page.
 std::string svgChart(const Chart& chart);
 
