@@ -562,7 +562,15 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   if (!workbench::countsInRange(session)) throw ReportError("the counts of the readings are out of range");
   if (workbench::writeStudy(session) == workbench::StudySaveOutcome::DirectoryFull)
     throw ReportError("no more studies can be added to the directory of gage " + withoutTrailingBlanks(w.gageNumber));
-  workbench::saveStudyData(session);
+  // The study is in the directory now; measurements that fail to be
+  // written leave it without them, as a save cut short on the data entry
+  // screen does, and the message says so.
+  try {
+    workbench::saveStudyData(session);
+  } catch (const ReportError& e) {
+    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + withoutTrailingBlanks(w.gageNumber) +
+                      " is saved without its readings: " + e.what());
+  }
   result.gageRecord = w.gageRecordNumber;
   result.study = w.studyNumber;
   return result;
