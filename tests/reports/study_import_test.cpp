@@ -301,7 +301,7 @@ TEST(StudyImport, ABadFileChangesNothingAndNamesItsLineAndColumn) {
   }
 }
 
-TEST(StudyImport, RefusesAGageNumberTakenOrMissing) {
+TEST(StudyImport, RefusesAGageNumberTakenOrMissingAndAGageOfLongMethodData) {
   testsupport::TempDirectory dir;
   reportstest::plantLongStudy(dir.path(), {{{"1"}, {"1"}}, {{"1"}, {"1"}}}, {"", "", ""});
   const auto before = filesOf(dir.path());
@@ -314,6 +314,16 @@ TEST(StudyImport, RefusesAGageNumberTakenOrMissing) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("G-9"), std::string::npos) << missing.err;
   EXPECT_EQ(filesOf(dir.path()), before);
+
+  // An accuracy gage of long method data takes no readings from a file.
+  testsupport::TempDirectory accuracyDir;
+  reportstest::plantStudy(accuracyDir.path(), accuracy::accuracyProgram(), {}, {}, 'L');
+  const auto accuracyBefore = filesOf(accuracyDir.path());
+  const CommandRun longData =
+      runWithInput({"--data", accuracyDir.path().string(), "import", "BIA", "G-1", "-", "--master", "1"}, "reading\n1\n");
+  EXPECT_EQ(longData.status, 1);
+  EXPECT_NE(longData.err.find("takes its readings from a long method study"), std::string::npos) << longData.err;
+  EXPECT_EQ(filesOf(accuracyDir.path()), accuracyBefore);
 }
 
 }  // namespace
