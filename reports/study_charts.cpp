@@ -92,7 +92,7 @@ std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid,
   charts.push_back(std::move(byOp));
 
   Chart range = chartOf("Range chart by operator", "Part", "Range");
-  Chart interaction = chartOf("Operator \xC3\x97 part interaction (average of the trials)", "Part", "Average");
+  Chart interaction = chartOf("Operator by part interaction (average of the trials)", "Part", "Average");
   range.xCategories = interaction.xCategories = parts;
   range.fromZero = true;
   Chart xbar = chartOf("X-bar chart (average of the trials, by operator and part)", "Operator and part", "Average");

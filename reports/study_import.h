@@ -27,22 +27,10 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/csv_table.h"
 #include "workbench/study_template.h"
 
 namespace reports {
-
-// The fields of a CSV text (RFC 4180: commas, double quotes, CR LF or LF
-// line ends), each row with the line it starts on.
-struct CsvRow {
-  int line = 0;
-  std::vector<std::string> fields;
-};
-struct CsvTable {
-  std::vector<std::string> header;
-  std::vector<CsvRow> rows;  // rows without any text are left out
-};
-// A ReportError naming source, line and column for a quote left open.
-CsvTable readCsv(std::string_view text, const std::string& source);
 
 // The gage number is the one the import names.
 struct NewGage {

@@ -77,7 +77,7 @@ const MethodPage kPages[] = {
            dir, testsupport::kManualLongStudy, {"-3.0", "3.0", ""});
      },
      {"Components of variation", "Measurements by part", "Measurements by operator", "Range chart by operator",
-      "Operator \xC3\x97 part interaction (average of the trials)",
+      "Operator by part interaction (average of the trials)",
       "X-bar chart (average of the trials, by operator and part)"},
      {"Repeatability &amp; Reproducibility (R&amp;R)", "Two-way ANOVA with interaction", "class=\"limit\"",
       "X-double-bar", "LCL", "% Tolerance"}, 5200},
