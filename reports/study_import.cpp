@@ -71,6 +71,9 @@ struct MethodImport {
   // `counts` receives the count texts they make.
   void (*take)(const ReadingsFile& file, const StudyImportOptions& options, workbench::StudyMethod& method,
                CountTexts& counts, std::vector<std::string>& notes);
+  // Why the gage retrieved into the method cannot take readings from a
+  // file; empty when it can. None: every gage can.
+  std::string (*gageRefusal)(const workbench::StudyMethod& method) = nullptr;
 };
 
 void takeLong(const ReadingsFile& file, const StudyImportOptions&, workbench::StudyMethod& method, CountTexts& counts,
@@ -172,6 +175,13 @@ void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, w
   counts = {{StudyText::RepeatedMeasurements, countText(n)}};
 }
 
+std::string accuracyGageRefusal(const workbench::StudyMethod& method) {
+  const auto& m = static_cast<const accuracy::AccuracyMethod&>(method);
+  return accuracy::dataSourceOf(m) == accuracy::DataSource::LongMethodData
+             ? "takes its readings from a long method study, not from a file"
+             : "";
+}
+
 template <class M>
 std::unique_ptr<workbench::StudyMethod> make() {
   return std::make_unique<M>();
@@ -184,7 +194,7 @@ const std::vector<MethodImport>& methodImports() {
   static const std::vector<MethodImport> methods = {
       {"AVR", longmethod::longMethodProgram, make<longmethod::LongMethod>, takeLong},
       {"RNG", shortmethod::shortMethodProgram, make<shortmethod::ShortMethod>, takeShort},
-      {"BIA", accuracy::accuracyProgram, make<accuracy::AccuracyMethod>, takeAccuracy},
+      {"BIA", accuracy::accuracyProgram, make<accuracy::AccuracyMethod>, takeAccuracy, accuracyGageRefusal},
       {"SLP", linearity::linearityProgram, make<linearity::LinearityMethod>, takeLinearity},
   };
   return methods;
@@ -280,9 +290,8 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   } else {
     const GageEntry g = findGage(directory, files.files, gage);
     workbench::retrieveGage(session, g.record, false);
-    if (description.libraryKeepsDataSource && w.dataSource && *w.dataSource != 'R')
-      throw ReportError("gage " + trimmedText(g.gage.number) +
-                        " takes its readings from a long method study, not from a file");
+    if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : ""; !why.empty())
+      throw ReportError("gage " + trimmedText(g.gage.number) + " " + why);
     workbench::clearStudyPart(session);
   }
   for (const auto& [text, value] : texts) w.text(text) = value;
