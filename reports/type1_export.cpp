@@ -1,7 +1,7 @@
 // The Type 1 study of MSR-CGK for the report tool: the readings as typed and
 // every figure of its report screen, with the reason of each N/A, and the
-// run chart of the readings with the reference, reference +- K/200 x T and
-// mean +- L/2 x s.
+// run chart and histogram of the readings with the reference,
+// reference +- K/200 x T and mean +- L/2 x s.
 
 #include "capability/type1_computation.h"
 #include "capability/type1_program.h"
@@ -9,6 +9,8 @@
 #include "methodkit/not_available.h"
 #include "methodkit/specification_rules.h"
 #include "reports/method_export.h"
+#include "reports/study_charts.h"
+#include "reports/type1_study.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -29,25 +31,6 @@ Figure resultFigure(const Type1Results& r, std::string name, float v, std::strin
   Figure f = figureOf(std::move(name), v, std::move(note));
   if (!f.value) f.note = whyNot(r, v);
   return f;
-}
-
-Chart runChart(const capability::Type1Readings& readings, const Type1Results& r) {
-  Chart chart{"Run chart of the readings", "Reading", "Value", {}, {}, std::nullopt, {}};
-  ChartSeries series{"Reading", {}, true};
-  for (int i = 1; i <= capability::kMaxReadings; ++i)
-    if (!methodkit::blankText(readings.text(i))) series.points.emplace_back(i, workbench::valueOf(readings.text(i)));
-  chart.series.push_back(std::move(series));
-  // Each line in single precision, as the report screen's figures are.
-  const auto lines = [&](const char* below, const char* above, float centre, float half) {
-    chart.limits.push_back({below, figureValue(centre - half)});
-    chart.limits.push_back({above, figureValue(centre + half)});
-  };
-  chart.limits.push_back({"Reference", figureValue(r.reference)});
-  if (methodkit::available(r.tolerance) && r.tolerancePercent > 0.0f)
-    lines("Ref - K/200 T", "Ref + K/200 T", r.reference, r.tolerancePercent / 200.0f * r.tolerance);
-  if (methodkit::available(r.standardDeviation) && methodkit::available(r.mean))
-    lines("Mean - L/2 s", "Mean + L/2 s", r.mean, r.studyVariation / 2.0f * r.standardDeviation);
-  return chart;
 }
 
 }  // namespace
@@ -110,7 +93,15 @@ StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage, const
                                  methodkit::available(c.resolutionPercent) ? (c.resolutionTooCoarse ? "yes" : "no") : "N/A"));
   if (c.shortfall != Type1Shortfall::None) s.notes.emplace_back(capability::shortfallText(c.shortfall));
   r.sections.push_back(std::move(s));
-  if (c.readings > 0) r.charts.push_back(runChart(readings, c));
+  if (c.readings > 0) {
+    std::vector<double> values;
+    for (int i = 1; i <= capability::kMaxReadings; ++i)
+      if (!methodkit::blankText(readings.text(i))) values.push_back(workbench::valueOf(readings.text(i)));
+    const bool toleranceKnown = methodkit::available(c.tolerance);
+    for (Chart& chart : type1Charts(values, toleranceKnown ? std::optional<double>(c.tolerance) : std::nullopt,
+                                    type1StudyOf(c)))
+      r.charts.push_back(std::move(chart));
+  }
   return r;
 }
 

@@ -25,8 +25,14 @@ Type1Study type1Study(const std::vector<std::string>& readings, const std::strin
       readings, {master, minimumSpec, maximumSpec, optionText(options.tolerancePercent),
                  optionText(options.spreadInDeviations), false});
   if (c.readings == 0) throw std::invalid_argument("a Type 1 study needs readings");
-  Type1Study r;
+  Type1Study r = type1StudyOf(c);
   r.options = options;
+  return r;
+}
+
+Type1Study type1StudyOf(const capability::Type1Results& c) {
+  Type1Study r;
+  r.options = {c.tolerancePercent, c.studyVariation};
   r.readings = c.readings;
   r.master = c.reference;
   r.average = c.mean;

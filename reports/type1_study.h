@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace capability {
+struct Type1Results;
+}
+
 namespace reports {
 
 struct Type1Options {
@@ -42,5 +46,7 @@ struct Type1Study {
 // minimum is blank or both are equal).
 Type1Study type1Study(const std::vector<std::string>& readings, const std::string& master,
                       const std::string& minimumSpec, const std::string& maximumSpec, const Type1Options& options);
+// The figures of a computation already made, K and L as it took them.
+Type1Study type1StudyOf(const capability::Type1Results& results);
 
 }  // namespace reports

@@ -81,13 +81,14 @@ TEST(Type1StudyExport, EqualReadingsGiveNotAvailableWithTheReason) {
   EXPECT_EQ(figure(t, "Verdict")["text"], "N/A");
 }
 
-TEST(Type1StudyExport, HtmlDrawsTheRunChartWithItsReferenceLines) {
+TEST(Type1StudyExport, HtmlDrawsTheRunChartAndHistogramWithTheirReferenceLines) {
   testsupport::TempDirectory dir;
   plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
   const reportstest::CommandRun r = run({"--data", dir.path().string(), "html", "CGK", "G-1", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* line : {"Reference 5", "Ref - K/200 T 4.98", "Ref + K/200 T 5.02", "Mean - L/2 s", "Mean + L/2 s"})
-    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  for (const char* text : {"Run chart of the readings", "Histogram of the readings", "Reference 5",
+                           "Ref. - K/200 T 4.98", "Ref. + K/200 T 5.02", "Mean - L/2 s 4.9952", "Mean + L/2 s 5.0058"})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
 }
 
 }  // namespace
