@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "capability/type1_program.h"
-#include "capability/type1_records.h"
 #include "command_run.h"
 #include "planted_study.h"
 #include "temp_directory.h"
@@ -25,22 +23,6 @@ using workbench::StudyText;
 
 const std::vector<std::string>& kMasterReadings = testsupport::kType1MasterReadings;
 
-void plantType1Study(const std::filesystem::path& dir, const std::vector<std::string>& readings,
-                     const std::string& reference, const std::string& minimum, const std::string& maximum) {
-  capability::Type1Readings r;
-  for (std::size_t i = 0; i < readings.size(); ++i) r.text(static_cast<int>(i) + 1) = readings[i];
-  std::vector<std::string> records;
-  for (int k = 1; k <= capability::kReadingRecords; ++k) records.push_back(capability::composeReadingsRecord(r, k));
-  reportstest::plantStudy(dir, capability::type1Program(),
-                          {{capability::kReferenceValue, reference},
-                           {StudyText::MinimumSpec, minimum},
-                           {StudyText::MaximumSpec, maximum},
-                           {capability::kTolerancePercent, "20"},
-                           {capability::kStudyVariation, "6"},
-                           {capability::kPlannedReadings, std::to_string(readings.size())}},
-                          records);
-}
-
 Json exported(const std::string& data) {
   const reportstest::CommandRun r = run({"--data", data, "export", "--json", "CGK", "G-1", "1"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -49,7 +31,7 @@ Json exported(const std::string& data) {
 
 TEST(Type1StudyExport, EveryFigureOfTheReportScreenAndTheReadings) {
   testsupport::TempDirectory dir;
-  plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
+  reportstest::plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
   const Json j = exported(dir.path().string());
   EXPECT_EQ(j["readings"]["rows"].size(), 25u);
   EXPECT_EQ(j["readings"]["rows"][24]["Value"], "5.001");
@@ -73,7 +55,7 @@ TEST(Type1StudyExport, EveryFigureOfTheReportScreenAndTheReadings) {
 
 TEST(Type1StudyExport, EqualReadingsGiveNotAvailableWithTheReason) {
   testsupport::TempDirectory dir;
-  plantType1Study(dir.path(), std::vector<std::string>(10, "5.000"), "5.000", "4.9", "5.1");
+  reportstest::plantType1Study(dir.path(), std::vector<std::string>(10, "5.000"), "5.000", "4.9", "5.1");
   const Json j = exported(dir.path().string());
   const Json& t = section(j, "Type 1 Gage Study");
   EXPECT_TRUE(figure(t, "Cg")["value"].is_null());
@@ -83,7 +65,7 @@ TEST(Type1StudyExport, EqualReadingsGiveNotAvailableWithTheReason) {
 
 TEST(Type1StudyExport, HtmlDrawsTheRunChartAndHistogramWithTheirReferenceLines) {
   testsupport::TempDirectory dir;
-  plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
+  reportstest::plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
   const reportstest::CommandRun r = run({"--data", dir.path().string(), "html", "CGK", "G-1", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* text : {"Run chart of the readings", "Histogram of the readings", "Reference 5",
