@@ -17,6 +17,7 @@
 #include "mainmenu/main_menu.h"
 #include "program_rig.h"
 #include "workbench/configuration.h"
+#include "workbench/gage_library.h"
 #include "temp_directory.h"
 
 namespace reliability {
@@ -72,16 +73,20 @@ std::vector<std::string> invariantProblems(const ProgramRig& rig) {
   if (!rig.session) return problems;
   const wb::Workspace& w = rig.session->workspace;
   if (w.gageStatus != wb::kGageEdit || w.gageRecordNumber < 1) return problems;
-  const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / rig.description().libraryName),
+  // The library the program works on at this moment: MSR-BIA's F2 holds a
+  // gage of the long method's library while its lists are on the screen.
+  const wb::LibraryFiles library = wb::activeLibrary(*rig.session);
+  const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / library.library),
                                               wb::kGageRecordLength);
   const auto n = static_cast<std::size_t>(w.gageRecordNumber);
   if (n > gages.size() || gages[n - 1][0] != wb::kGageInUse) {
-    problems.push_back("the Workspace names gage " + std::to_string(n) + ", which the library does not hold");
+    problems.push_back("the Workspace names gage " + std::to_string(n) + ", which " + library.library +
+                       " does not hold");
     return problems;
   }
   if (w.studyLoaded && w.studyNumber > 0) {
     const auto records = testsupport::fileRecords(
-        testsupport::fileBytes(data / (rig.description().filePrefix + std::to_string(n) + ".IDX")),
+        testsupport::fileBytes(data / (library.prefix + std::to_string(n) + ".IDX")),
         wb::kIndexRecordLength);
     wb::IndexEntries entries;
     for (std::size_t r = 1; r < records.size(); ++r) entries.push_back(wb::splitIndexEntry(records[r]));
@@ -172,6 +177,34 @@ TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
       if (!held) return;
     }
   }
+}
+
+// MSR-BIA's F2 after its own gage 1 was deleted: the long method's gage 1 is
+// in memory while its study list is shown, and the accuracy gage made from
+// it takes the free record 1. Every check holds at every key.
+TEST(Soak, ChecksFollowTheLibraryOfF2) {
+  const StudyProgramUnderTest& under = studyProgramsUnderTest().back();
+  ASSERT_TRUE(under.readsLongMethodStudy);
+  testsupport::TempDirectory dir;
+  ASSERT_TRUE(prepareProgramsDirectory(under, dir.path()));
+  ProgramRig rig(under, dir.path());
+  std::vector<std::string> problems;
+  bool longMethodGageShown = false;
+  rig.con.beforeRead = [&] {
+    for (const auto& p : invariantProblems(rig)) problems.push_back(p);
+    const workbench::Workspace& w = rig.session->workspace;
+    if (workbench::activeLibrary(*rig.session).library == "GLN-LIB" && w.gageStatus == workbench::kGageEdit &&
+        w.gageRecordNumber == 1)
+      longMethodGageShown = true;
+  };
+  EXPECT_EQ(rig.run("{F4}1{Enter}Y{F6}{F1}" + kUseLongMethodStudy + "{Enter}" + kLongMethodMasters + "{F5}{Esc}{Esc}Y"),
+            Ending::Left);
+  EXPECT_TRUE(longMethodGageShown);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  const auto gages = testsupport::fileRecords(testsupport::fileBytes(dir.path() / "DATA" / "GAC-LIB"),
+                                              workbench::kGageRecordLength);
+  ASSERT_EQ(gages.size(), 1u);
+  EXPECT_EQ(gages[0][0], workbench::kGageInUse);
 }
 
 // MSR-HUB: the main menu, the Study menu and the data storage setup, with
