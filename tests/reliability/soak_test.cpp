@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -29,6 +31,39 @@ unsigned long fromEnvironment(const char* name, unsigned long otherwise) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtoul(v, nullptr, 10) : otherwise;
 }
+
+// How long one soak run goes on. By default a fixed number of keys, the
+// same on every machine. MSR_SOAK_STEPS sets that number. MSR_SOAK_SECONDS
+// gives the whole test a time budget instead, shared out evenly among its
+// runs: each run goes on until its share is used, at least the default
+// number of keys and at most MSR_SOAK_STEPS when that is set too, so that a
+// fast machine soaks longer and a slow one no less than the default.
+class SoakLength {
+ public:
+  SoakLength(long defaultSteps, int runs)
+      : floor_(std::min(defaultSteps, static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", defaultSteps)))),
+        share_(std::chrono::duration<double>(static_cast<double>(fromEnvironment("MSR_SOAK_SECONDS", 0)) /
+                                             std::max(runs, 1))) {
+    const bool budget = share_.count() > 0;
+    cap_ = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", budget ? 0 : defaultSteps));
+    if (cap_ == 0) cap_ = std::numeric_limits<long>::max();
+  }
+  // Called as a run starts.
+  void start() {
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(share_);
+  }
+  // Whether the run has gone far enough after `steps` keys.
+  bool done(long steps) const {
+    if (steps >= cap_) return true;
+    return share_.count() > 0 && steps >= floor_ && std::chrono::steady_clock::now() >= deadline_;
+  }
+
+ private:
+  long floor_;
+  long cap_ = 0;
+  std::chrono::duration<double> share_;
+  std::chrono::steady_clock::time_point deadline_{};
+};
 
 // Keys in the script notation, each with its weight: function keys and the
 // keys of the fields often, Esc seldom enough that the stream gets deep into
@@ -105,7 +140,7 @@ struct SoakFigures {
 
 // One soak of one program; false with the problem reported when an
 // invariant broke or the program ended in a way it must not.
-bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, SoakFigures& figures) {
+bool soak(const StudyProgramUnderTest& under, unsigned long seed, SoakLength& length, SoakFigures& figures) {
   // From a gage with a study that verifies, so that the stream also reaches
   // the method's report screens.
   testsupport::TempDirectory dir;
@@ -118,7 +153,8 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
   const std::string program = under.program().programName;
   std::optional<workbench::HandOffValues> resume;
   std::string lastTitle;
-  while (figures.steps < steps) {
+  length.start();
+  while (!length.done(figures.steps)) {
     ProgramRig rig(under, dir.path());
     bool broken = false;
     rig.con.beforeRead = [&] {
@@ -135,7 +171,7 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
         ADD_FAILURE() << program << " soak, seed " << seed << ", step " << figures.steps << ": " << problems[0]
                       << "\n" << rig.con.dump();
       }
-      if (broken || figures.steps >= steps) throw console::ScriptEnded();
+      if (broken || length.done(figures.steps)) throw console::ScriptEnded();
     };
     Ending ending;
     try {
@@ -161,15 +197,15 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
 }
 
 TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
-  const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 6000));
   const unsigned long fixedSeed = fromEnvironment("MSR_SOAK_SEED", 0);
+  // Two seeds of their own for each program, unless one is to be replayed.
+  const std::vector<unsigned long> seeds =
+      fixedSeed ? std::vector<unsigned long>{fixedSeed} : std::vector<unsigned long>{1, 2};
+  SoakLength length(6000, static_cast<int>(studyProgramsUnderTest().size() * seeds.size()));
   for (const StudyProgramUnderTest& under : studyProgramsUnderTest()) {
-    // Two seeds of their own each run, unless one is to be replayed.
-    const std::vector<unsigned long> seeds =
-        fixedSeed ? std::vector<unsigned long>{fixedSeed} : std::vector<unsigned long>{1, 2};
     for (unsigned long seed : seeds) {
       SoakFigures figures;
-      const bool held = soak(under, seed, steps, figures);
+      const bool held = soak(under, seed, length, figures);
       std::printf("%s soak, seed %lu: %ld steps, %d runs, %d transfers, %zu screens:", under.program().programName.c_str(),
                   seed, figures.steps, figures.runs, figures.transfers, figures.screens.size());
       for (const auto& [title, times] : figures.screens) std::printf(" [%s] %d;", title.c_str(), times);
@@ -212,7 +248,7 @@ TEST(Soak, ChecksFollowTheLibraryOfF2) {
 // takes the probe out of the test's directory). CAL.PTH always names an existing directory
 // and nothing is left beside it; a program started ends the run.
 TEST(Soak, RandomKeysThroughTheMainMenu) {
-  const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 8000));
+  SoakLength length(8000, 1);
   const unsigned long seed = fromEnvironment("MSR_SOAK_SEED", 1);
   testsupport::TempDirectory dir;
   layOutProgramsDirectory(dir.path());
@@ -228,7 +264,8 @@ TEST(Soak, RandomKeysThroughTheMainMenu) {
   long done = 0;
   int runs = 0;
   std::set<std::string> paths;
-  while (done < steps) {
+  length.start();
+  while (!length.done(done)) {
     SteppedConsole con;
     console::FileSystem files(dir.path());
     console::Printer printer(dir.path() / "LPT1");
@@ -244,7 +281,7 @@ TEST(Soak, RandomKeysThroughTheMainMenu) {
         paths.insert(values[0]);
       for (const auto& e : fs::directory_iterator(dir.path()))
         if (e.path().filename().string().front() == '.') problem = "left behind: " + e.path().filename().string();
-      if (!problem.empty() || done >= steps) throw console::ScriptEnded();
+      if (!problem.empty() || length.done(done)) throw console::ScriptEnded();
     };
     std::string script;
     for (int i = 0; i < 500; ++i) script += keys[pick(random)];
