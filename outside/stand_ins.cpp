@@ -95,7 +95,7 @@ int runCertlog(console::Platform& p) {
   std::size_t first = 0;
   if (havePath)
     showLibrary(p, config.dataPath, first);
-  else
+  else  // the suite's line without its "Any Key": R and Esc still work here
     s.printAt(9, 1, std::string(workbench::kNoDataDirectory.substr(0, workbench::kNoDataDirectory.find('.') + 1)));
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
