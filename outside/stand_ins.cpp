@@ -91,12 +91,12 @@ int runCertlog(console::Platform& p) {
   s.printAt(7, 1, "<D>    Delete the last gage (record marked D, its files removed)");
   s.printAt(8, 1, "<Esc>  Back to the main menu (MSR-HUB)");
   workbench::SuiteConfiguration config;
-  const bool havePath = workbench::readPathFile(p.files, config);
+  const bool havePath = workbench::readPathFile(p.files, config) && workbench::dataPathSet(config.dataPath);
   std::size_t first = 0;
   if (havePath)
     showLibrary(p, config.dataPath, first);
-  else
-    s.printAt(9, 1, std::string("No data directory: ") + workbench::kPathFile + " cannot be read.");
+  else  // the suite's line without its "Any Key": R and Esc still work here
+    s.printAt(9, 1, std::string(workbench::kNoDataDirectory.substr(0, workbench::kNoDataDirectory.find('.') + 1)));
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
     if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));

@@ -222,10 +222,20 @@ void backupQuestionAndTransfer(Relocator& r) {
   startCertlog(r);
 }
 
+// CAL.PTH names no data directory: nothing is opened, not even GAGE-LIB;
+// row 25 says how to set it, and any key leads back to CERTLOG.
+[[noreturn]] void noDataDirectory(Relocator& r) {
+  r.colours.frame(r.screen());
+  r.screen().printAt(25, 1, std::string(workbench::kNoDataDirectory));
+  workbench::getKey(r.con());
+  startCertlog(r);
+}
+
 [[noreturn]] void mainRoutine(Relocator& r) {
   r.screen().setCursorShape(0, 13);
   r.colours.normal(r.screen());
   r.screen().clear();
+  if (!workbench::dataPathSet(r.config.dataPath)) noDataDirectory(r);
   completeInterruptedTransfer(r);
   r.total = r.trap.run(location::kOpenCurrentLibrary, [&] {
     const int h = r.files().open(r.currentPath + kGageLibrary, kGageRecordLength);
