@@ -375,8 +375,9 @@ std::string refusalMessage(const PlanRefusal& refusal) {
   return message::kGageFileMissing;
 }
 
-int runRelocator(console::Platform& platform) {
+int runRelocator(console::Platform& platform, std::chrono::milliseconds lockPatience) {
   Relocator r(platform);
+  r.lockPatience = lockPatience;
   startUp(r);
   for (;;) {
     try {

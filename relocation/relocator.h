@@ -70,8 +70,6 @@ struct Relocator {
   long start = 0, end = 0;
   std::optional<TransferPlan> plan;  // the checked transfer once the checks accept
   std::string notice;                // for row 17 when the form is drawn next
-  // How long a lock held by another program is waited for before the
-  // busy-device prompt.
   std::chrono::milliseconds lockPatience = workbench::kSaveLockPatience;
 
   console::Console& con() { return platform.console; }
@@ -80,7 +78,10 @@ struct Relocator {
 };
 
 // The whole program. Returns the exit status when it ends to the shell.
-int runRelocator(console::Platform& platform);
+// lockPatience: how long a data directory's lock held by another program
+// is waited for before the busy-device prompt.
+int runRelocator(console::Platform& platform,
+                 std::chrono::milliseconds lockPatience = workbench::kSaveLockPatience);
 
 // DataPath with the trailing "\" RELOCATR keeps ("A:" becomes "A:\").
 std::string relocatorPath(std::string_view dataPath);
