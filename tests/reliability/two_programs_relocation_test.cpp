@@ -73,15 +73,24 @@ bool endedWell(pid_t child) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The CERTLOG stand-in on its keys; 0 when it waits for more at the end.
-int certlog(const fs::path& dir, const std::string& keys, const std::string& today) {
+// The CERTLOG stand-in in this process, its gages added on `today`.
+struct CertlogRun {
+  CertlogRun(const fs::path& dir, const std::string& today) : files(dir), printer(dir / "LPT1") {
+    con.setToday(today);
+  }
+  testsupport::RunOutcome run(const std::string& keys) {
+    return testsupport::runProgram(con, keys, [&] { return outside::runCertlog(platform); });
+  }
   console::VirtualConsole con;
-  con.setToday(today);
-  console::FileSystem files(dir);
-  console::Printer printer(dir / "LPT1");
+  console::FileSystem files;
+  console::Printer printer;
   console::RecordingStarter starter;
   console::Platform platform{con, files, printer, starter};
-  return testsupport::runProgram(con, keys, [&] { return outside::runCertlog(platform); }).waiting ? 0 : 1;
+};
+
+// CERTLOG on its keys; 0 when it waits for more at the end.
+int certlog(const fs::path& dir, const std::string& keys, const std::string& today) {
+  return CertlogRun(dir, today).run(keys).waiting ? 0 : 1;
 }
 
 // The keys of RELOCATR's form: start, end and new path, then F1.
@@ -91,13 +100,24 @@ std::string formKeys(const std::string& start, const std::string& end, const std
   return "{Del}{Del}{Del}" + start + "{Enter}{Del}{Del}{Del}" + end + "{Enter}" + clearPath + path + "{F1}";
 }
 
+// A console that keeps row 25 each time the program shows its page
+// without waiting for a key (as it does while it waits for a lock).
+class WatchedConsole : public SteppedConsole {
+ public:
+  void present() override {
+    presentedRow25.push_back(rowTrimmed(25));
+    SteppedConsole::present();
+  }
+  std::vector<std::string> presentedRow25;
+};
+
 // RELOCATR in this process; `beforeRead` is called whenever it asks for a key.
 struct RelocatorRun {
   explicit RelocatorRun(const fs::path& dir) : files(dir), printer(dir / "LPT1") {}
   testsupport::RunOutcome run(const std::string& keys, std::chrono::milliseconds patience = 3s) {
     return testsupport::runProgram(con, keys, [&] { return relocation::runRelocator(platform, patience); });
   }
-  SteppedConsole con;
+  WatchedConsole con;
   console::FileSystem files;
   console::Printer printer;
   console::RecordingStarter starter;
@@ -226,6 +246,27 @@ TEST_F(RelocatorBeside, CertlogAddingAGageWhileTheTransferRuns) {
   EXPECT_EQ(gages, (std::vector<long>{4, 2, 0}));  // CERTLOG's gage after the rebuilt library
 }
 
+// CERTLOG finding the lock held past its patience writes nothing and says so.
+TEST_F(RelocatorBeside, CertlogFindingTheLockHeldWritesNothing) {
+  Signal held, release;
+  const pid_t other = startProcess([&] {
+    console::FileSystem files(dir.path());
+    if (!files.tryLock(std::string("DATA\\") + workbench::kSaveLockFile)) return 1;
+    held.send();
+    release.await();
+    return 0;
+  });
+  held.await();
+  const std::string before = testsupport::fileBytes(dir.path() / "DATA/GAGE-LIB");
+  CertlogRun certlog(dir.path(), "LATER");
+  EXPECT_TRUE(certlog.run("A").waiting);
+  release.send();
+  EXPECT_TRUE(endedWell(other));
+  EXPECT_EQ(certlog.con.rowTrimmed(25), "The gage could not be added: data in use by another program.");
+  EXPECT_EQ(testsupport::fileBytes(dir.path() / "DATA/GAGE-LIB"), before);
+  EXPECT_FALSE(fs::exists(dir.path() / "DATA/G-6"));
+}
+
 // Two operators, each with a range of their own, one at the backup question
 // while the other's transfer is done.
 TEST_F(RelocatorBeside, SecondRelocatorDoneWhileTheFirstWaitsAtTheBackupQuestion) {
@@ -329,6 +370,7 @@ TEST_F(RelocatorBeside, StudyProgramSavingWhileRelocatorTransfers) {
     };
     const std::string before = testsupport::fileBytes(dir.path() / "DATA/GAGE-LIB");
     EXPECT_EQ(relocator.run(form + "C{F10}x", 300ms).started, "CERTLOG");
+    EXPECT_EQ(relocator.con.presentedRow25.at(0), workbench::kSaveLockWaiting);
     EXPECT_EQ(row25, "DEVICE ERROR, <F10> CONTINUE, <esc> QUIT TO DOS");
     EXPECT_EQ(libraryWhileHeld, before);  // nothing of the transfer before the lock is had
     EXPECT_FALSE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
