@@ -169,7 +169,7 @@ std::optional<std::string> journalFault(console::FileSystem& files, std::string_
   if (onOtherDrive(files, currentPath, newPath)) return "new path is on another drive";
   if (const auto refused = libraryRefusal(files, currentPath, newPath))
     return refused->file + (refused->directory == Directory::New ? " on new path" : " on current path") +
-           (refused->reason == PlanRefusal::Reason::SameLibrary ? " is the current one" : " is not a plain file");
+           (refused->reason == PlanRefusal::Reason::SameLibrary ? " is the current one" : " is a link or not a file");
 
   // The renames as the plan of the range gives them, gage by gage.
   const long n = plan.moved();

@@ -43,9 +43,8 @@ void messageRow(Relocator& r, std::string_view text) {
 }
 
 // Row 17 in the frame pair without blanking it first (the transfer's
-// progress lines, each written over the one before).
-// Each is shown on the terminal as its step starts, so that a slow step
-// is seen to be under way.
+// progress lines, each written over the one before), shown on the terminal
+// at once: a slow step is seen to be under way.
 void progressRow(Relocator& r, std::string_view text) {
   r.colours.frame(r.screen());
   r.screen().printAt(kMessageRow, 2, text);

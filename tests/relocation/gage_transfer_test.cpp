@@ -367,7 +367,7 @@ TEST_F(InterruptionTest, PlantedJournalPassesTheFormsChecksBeforeAnyChange) {
          fs::remove(dir.path() / "NEW/GAGE-LIB");
          fs::create_symlink("../DATA/GAGE-LIB", dir.path() / "NEW/GAGE-LIB");
        },
-       "GAGE-LIB on new path is not a plain file"},
+       "GAGE-LIB on new path is a link or not a file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
