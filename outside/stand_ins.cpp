@@ -13,20 +13,20 @@
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
 #include "workbench/save_lock.h"
+#include "workbench/screen_colours.h"
 #include "workbench/suite_programs.h"
 
 namespace outside {
 
 namespace {
 
-const std::string kEscKey(1, console::key::kEsc);
 
 std::string mainMenuName() {
   return std::string(workbench::suiteProgram(workbench::SuiteProgramId::MainMenu).name);
 }
 
 void plainScreen(console::Screen& s) {
-  s.setColour(7, 0);
+  workbench::screenColoursFor("").plain(s);
   s.clear();
 }
 
@@ -48,7 +48,7 @@ void start(console::Platform& p, const std::string& name, const std::vector<std:
 // Waits for Esc and starts MSR-HUB, as often as the start fails.
 [[noreturn]] void backToMainMenuOnEsc(console::Platform& p) {
   for (;;) {
-    if (workbench::getKey(p.console) == kEscKey) start(p, mainMenuName());
+    if (console::isEsc(workbench::getKey(p.console))) start(p, mainMenuName());
   }
 }
 
@@ -123,7 +123,7 @@ int runCertlog(console::Platform& p) {
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
     if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
-    if (k == kEscKey) start(p, mainMenuName());
+    if (console::isEsc(k)) start(p, mainMenuName());
     if (!havePath) continue;
     if (k == "A" || k == "G") {
       writeUnderLock(p, config.dataPath, "added", [&] {
@@ -218,7 +218,7 @@ int runLedgpost(console::Platform& p) {
   for (;;) {
     start(p, program, {workbench::kResumeArgument});
     s.printAt(21, 1, "<Esc> Back to the main menu (MSR-HUB), any other key: try again.");
-    if (workbench::getKey(p.console) == kEscKey) {
+    if (console::isEsc(workbench::getKey(p.console))) {
       start(p, mainMenuName());
       backToMainMenuOnEsc(p);
     }

@@ -388,7 +388,7 @@ int runRelocator(console::Platform& platform, std::chrono::milliseconds lockPati
       platform.files.unlock();
     } catch (const workbench::QuitToDos&) {
       platform.files.closeAll();
-      platform.console.screen().setColour(7, 0);
+      r.colours.plain(platform.console.screen());
       platform.console.screen().clear();
       return 0;
     }

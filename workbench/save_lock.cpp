@@ -43,10 +43,11 @@ void lockDataDirectory(console::FileSystem& files, console::Console& con, ErrorT
   });
 }
 
-SaveLock::SaveLock(StudySession& session, std::chrono::milliseconds patience) : session_(session) {
+SaveLock::SaveLock(StudySession& session) : session_(session) {
   if (session.saveLocks++ > 0) return;
   try {
-    lockDataDirectory(session.files(), session.con(), session.trap, session.dataFile(kSaveLockFile), patience);
+    lockDataDirectory(session.files(), session.con(), session.trap, session.dataFile(kSaveLockFile),
+                      session.saveLockPatience);
   } catch (...) {
     --session.saveLocks;
     throw;

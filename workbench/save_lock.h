@@ -39,7 +39,8 @@ void lockDataDirectory(console::FileSystem& files, console::Console& con, ErrorT
 class SaveLock {
  public:
   // Saves inside a save (the first study of a new gage) share the lock.
-  explicit SaveLock(StudySession& session, std::chrono::milliseconds patience = kSaveLockPatience);
+  // Waits the session's saveLockPatience for a lock another program holds.
+  explicit SaveLock(StudySession& session);
   ~SaveLock();
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "console/device_fault.h"
@@ -60,10 +62,7 @@ class Signal {
 pid_t startProcess(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
-  if (child == 0) {
-    console::FaultInjector::instance().clear();  // the test's watch stays with the test
-    ::_exit(body());
-  }
+  if (child == 0) ::_exit(body());
   return child;
 }
 
@@ -111,13 +110,15 @@ class WatchedConsole : public SteppedConsole {
   std::vector<std::string> presentedRow25;
 };
 
-// RELOCATR in this process; `beforeRead` is called whenever it asks for a key.
+// RELOCATR in this process; `beforeRead` is called whenever it asks for a
+// key, and `faults` watches its file operations.
 struct RelocatorRun {
-  explicit RelocatorRun(const fs::path& dir) : files(dir), printer(dir / "LPT1") {}
+  explicit RelocatorRun(const fs::path& dir) : files(dir, faults), printer(dir / "LPT1", &faults), starter(&faults) {}
   testsupport::RunOutcome run(const std::string& keys, std::chrono::milliseconds patience = 3s) {
     return testsupport::runProgram(con, keys, [&] { return relocation::runRelocator(platform, patience); });
   }
   WatchedConsole con;
+  console::FaultPlan faults;
   console::FileSystem files;
   console::Printer printer;
   console::RecordingStarter starter;
@@ -181,24 +182,16 @@ std::vector<std::string> calibrationProblems(const fs::path& dir, const std::vec
   return problems;
 }
 
-// Slows every rename of this process and calls `first` at the first one:
-// the other program is started while the transfer is under way.
-class SlowRenames {
- public:
-  explicit SlowRenames(std::function<void()> first) {
-    console::FaultInjector::instance().setObserver([this, first = std::move(first)](console::FaultOp op) {
-      if (op != console::FaultOp::Rename) return;
-      if (renames_++ == 0) first();
-      std::this_thread::sleep_for(30ms);
-    });
-  }
-  ~SlowRenames() { console::FaultInjector::instance().clear(); }
-  SlowRenames(const SlowRenames&) = delete;
-  SlowRenames& operator=(const SlowRenames&) = delete;
-
- private:
-  int renames_ = 0;
-};
+// Slows every rename of a RELOCATR run and calls `first` at the first
+// one: the other program is started while the transfer is under way. (The
+// plan calls a copy of its observer: what it counts lives outside.)
+void slowRenames(RelocatorRun& run, std::function<void()> first) {
+  run.faults.setObserver([renames = std::make_shared<int>(0), first = std::move(first)](console::FaultOp op) {
+    if (op != console::FaultOp::Rename) return;
+    if ((*renames)++ == 0) first();
+    std::this_thread::sleep_for(30ms);
+  });
+}
 
 class RelocatorBeside : public ::testing::Test {
  protected:
@@ -236,10 +229,8 @@ TEST_F(RelocatorBeside, CertlogAddingAGageWhileTheBackupQuestionIsUp) {
 TEST_F(RelocatorBeside, CertlogAddingAGageWhileTheTransferRuns) {
   RelocatorRun relocator(dir.path());
   pid_t other = 0;
-  {
-    SlowRenames slow([&] { other = startProcess([&] { return certlog(dir.path(), "G", "LATER"); }); });
-    EXPECT_EQ(relocator.run(formKeys("2", "3", "DATA2") + "Cx").started, "CERTLOG");
-  }
+  slowRenames(relocator, [&] { other = startProcess([&] { return certlog(dir.path(), "G", "LATER"); }); });
+  EXPECT_EQ(relocator.run(formKeys("2", "3", "DATA2") + "Cx").started, "CERTLOG");
   EXPECT_TRUE(endedWell(other));
   std::vector<long> gages;
   EXPECT_EQ(problems(&gages), std::vector<std::string>{});
@@ -312,15 +303,13 @@ TEST_F(RelocatorBeside, SecondRelocatorDoneWhileTheFirstWaitsAtTheBackupQuestion
 TEST_F(RelocatorBeside, SecondRelocatorStartedWhileTheFirstTransferRuns) {
   RelocatorRun relocator(dir.path());
   pid_t other = 0;
-  {
-    SlowRenames slow([&] {
-      other = startProcess([&] {
-        RelocatorRun second(dir.path());
-        return second.run(formKeys("2", "2", "DATA3") + "Cx").started == "CERTLOG" ? 0 : 1;
-      });
+  slowRenames(relocator, [&] {
+    other = startProcess([&] {
+      RelocatorRun second(dir.path());
+      return second.run(formKeys("2", "2", "DATA3") + "Cx").started == "CERTLOG" ? 0 : 1;
     });
-    EXPECT_EQ(relocator.run(formKeys("1", "1", "DATA2") + "Cx").started, "CERTLOG");
-  }
+  });
+  EXPECT_EQ(relocator.run(formKeys("1", "1", "DATA2") + "Cx").started, "CERTLOG");
   EXPECT_TRUE(endedWell(other));
   std::vector<long> gages;
   EXPECT_EQ(problems(&gages), std::vector<std::string>{});
@@ -350,8 +339,8 @@ TEST_F(RelocatorBeside, StudyProgramSavingWhileRelocatorTransfers) {
         if (rig.con.keysRead() != static_cast<int>(keyCount(save)) - 1) return;
         // The F5 of the save comes next; hold the lock as that save does,
         // until the test has seen RELOCATR meet it.
-        console::FaultInjector::instance().setObserver([&](console::FaultOp) {
-          console::FaultInjector::instance().setObserver(nullptr);
+        rig.faults.setObserver([&, first = std::make_shared<bool>(true)](console::FaultOp) {
+          if (!std::exchange(*first, false)) return;
           inSave.send();
           release.await();
         });
@@ -383,23 +372,23 @@ TEST_F(RelocatorBeside, StudyProgramSavingWhileRelocatorTransfers) {
   Signal atPrompt, transferred;
   std::string row25 = "(the save never waited)";
   pid_t study = 0;
-  {
-    SlowRenames slow([&] {
-      study = startProcess([&] {
-        ProgramRig rig(longMethod, dir.path());
-        rig.con.beforeRead = [&] {
-          if (rig.con.keysRead() != static_cast<int>(keyCount(save))) return;
-          const std::string prompt = rig.con.rowTrimmed(25);
-          atPrompt.send();
-          transferred.await();
-          if (prompt != "DEVICE ERROR, <F10> CONTINUE, <esc> QUIT TO DOS") ::_exit(2);
-        };
-        return rig.run(save + "{F10}{Esc}Y") == Ending::Left ? 0 : 1;
-      });
-      atPrompt.await();
+  RelocatorRun relocator(dir.path());
+  slowRenames(relocator, [&] {
+    study = startProcess([&] {
+      ProgramRig rig(longMethod, dir.path());
+      rig.saveLockPatience = 200ms;
+      rig.con.beforeRead = [&] {
+        if (rig.con.keysRead() != static_cast<int>(keyCount(save))) return;
+        const std::string prompt = rig.con.rowTrimmed(25);
+        atPrompt.send();
+        transferred.await();
+        if (prompt != "DEVICE ERROR, <F10> CONTINUE, <esc> QUIT TO DOS") ::_exit(2);
+      };
+      return rig.run(save + "{F10}{Esc}Y") == Ending::Left ? 0 : 1;
     });
-    EXPECT_EQ(RelocatorRun(dir.path()).run(form + "Cx").started, "CERTLOG");
-  }
+    atPrompt.await();
+  });
+  EXPECT_EQ(relocator.run(form + "Cx").started, "CERTLOG");
   transferred.send();
   EXPECT_TRUE(endedWell(study)) << "the save did not meet the transfer's lock, or did not go through after it";
   EXPECT_EQ(problems(), std::vector<std::string>{});
