@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <random>
-#include <stdexcept>
 
 #include "program_rig.h"
 #include "temp_directory.h"
@@ -126,12 +125,6 @@ int walkDamagedFiles(const StudyProgramUnderTest& under, const std::map<std::str
     }
   }
   return walks;
-}
-
-const StudyProgramUnderTest& programNamed(const std::string& name) {
-  for (const StudyProgramUnderTest& under : studyProgramsUnderTest())
-    if (under.program().programName == name) return under;
-  throw std::logic_error(name + " is not under test");
 }
 
 TEST(DamagedFiles, AreReadWithoutACrashAndLeftAsTheyAre) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,6 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
        {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
       {linearity::linearityProgram, methodOf<linearity::LinearityMethod>(), kLinearityPrepare,
        {{"data", "{F3}2.05{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
-      {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
-       {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
       {accuracy::accuracyProgram, methodOf<accuracy::AccuracyMethod>(), kAccuracyPrepare,
        {{"raw data", "{F3}10.01{Enter}", "{F5}", "{Esc}"},
         {"print", "{F8}", "P", "{Esc}"},
@@ -113,8 +112,17 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
         {"long method data", "{F4}2{Enter}Y{F3}" + kLongMethodMasters, "{F5}", "{Esc}",
          "{F4}1{Enter}Y" + kUseLongMethodStudy + "{Enter}{Esc}{Esc}Y"}},
        true},
+      {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
+       {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };
   return all;
+}
+
+// The program of that name among them.
+inline const StudyProgramUnderTest& programNamed(const std::string& name) {
+  for (const StudyProgramUnderTest& under : studyProgramsUnderTest())
+    if (under.program().programName == name) return under;
+  throw std::logic_error(name + " is not under test");
 }
 
 }  // namespace reliability
