@@ -175,6 +175,91 @@ TEST_F(LongStudyExport, BadRequestsGetAClearMessageAndANonZeroStatus) {
   }
 }
 
+// Runs in a directory of its own with the environment a user would have,
+// and gives back the process's own afterwards.
+class StartedElsewhere : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = std::filesystem::current_path();
+    for (const char* name : {"MSR_SUITE_DIR", "XDG_DATA_HOME", "HOME"})
+      if (const char* v = std::getenv(name)) environment_.emplace_back(name, v);
+    ::unsetenv("MSR_SUITE_DIR");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (root_.path() / "home").c_str(), 1);
+    std::filesystem::create_directories(root_.path() / "elsewhere");
+    std::filesystem::current_path(root_.path() / "elsewhere");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(saved_);
+    for (const char* name : {"MSR_SUITE_DIR", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
+    for (const auto& [name, value] : environment_) ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  // A suite directory whose CAL.PTH holds `path`, with the long study planted in DATA.
+  std::filesystem::path suite(const std::string& name, const std::string& pathFile) {
+    const auto dir = root_.path() / name;
+    std::filesystem::create_directories(dir / "DATA");
+    reportstest::writeFile(dir / "CAL.PTH", pathFile);
+    reportstest::plantLongStudy(dir / "DATA", kManualStudy, {"-3.0", "3.0", ""});
+    return dir;
+  }
+  testsupport::TempDirectory root_;
+  std::filesystem::path saved_;
+  std::vector<std::pair<std::string, std::string>> environment_;
+};
+
+TEST_F(StartedElsewhere, WithoutCalPthHereTheLaunchersSuiteDirectoryIsUsed) {
+  const struct {
+    const char* variable;  // set to the suite directory's path, or to its parent
+    std::string suiteName;
+  } cases[] = {{"MSR_SUITE_DIR", "chosen"}, {"XDG_DATA_HOME", "xdg/msr-suite"}, {nullptr, "home/.local/share/msr-suite"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suiteName);
+    const auto dir = suite(c.suiteName, "\"DATA\"\r\n");
+    if (c.variable) ::setenv(c.variable, (std::string(c.variable) == "XDG_DATA_HOME" ? dir.parent_path() : dir).c_str(), 1);
+    const CommandRun r = run({"list", "AVR"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("G-1"), std::string::npos);
+    if (c.variable) ::unsetenv(c.variable);
+    std::filesystem::remove_all(dir);
+  }
+  const CommandRun none = run({"list", "AVR"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("msr-report: no CAL.PTH in "), std::string::npos) << none.err;
+}
+
+TEST_F(StartedElsewhere, SmallFaultsAreSaidAsTheyAre) {
+  ::setenv("MSR_SUITE_DIR", suite("empty", "").c_str(), 1);
+  const CommandRun empty = run({"list", "AVR"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_NE(empty.err.find("CAL.PTH in " + (root_.path() / "empty").string() + " is empty"), std::string::npos)
+      << empty.err;
+  const auto dir = suite("suite", "\"DATA\"\r\n");
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"--data", (dir / "CAL.PTH").string(), "list", "AVR"}, 1, "is not a directory"},
+      {{"--data", (dir / "DATA").string(), "list", "AVR", "--bogus"}, 2, "The following argument"},
+      {{"--data", (dir / "DATA").string(), "export", "--json", "AVR", "G-1", "1", "--alpha", "2"}, 2, "--alpha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CommandRun r = run(c.arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.rfind("msr-report: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(run({"--version"}).out, "msr-report 1.0.0\n");
+
+  // A library cut inside its second record: the first gage is listed, and the fault said.
+  std::filesystem::resize_file(dir / "DATA" / "GLN-LIB", 100);
+  const CommandRun cut = run({"--data", (dir / "DATA").string(), "list", "AVR"});
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.out.find("G-1"), std::string::npos);
+  EXPECT_EQ(cut.err, "msr-report: GLN-LIB is cut short: 100 bytes, not a whole number of 75-byte gage records\n");
+}
+
 TEST_F(LongStudyExport, DamagedIndexShowsNoStudyRatherThanGarbage) {
   reportstest::writeFile(dir_.path() / "GLN-1.IDX", std::string(70, '\0') + "zz");
   const CommandRun r = run({"--data", data(), "export", "--json", "AVR", "G-1", "1"});
