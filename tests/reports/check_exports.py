@@ -23,8 +23,14 @@ validator = jsonschema.Draft7Validator(schema)
 failures = []
 for path in sorted(pathlib.Path(sys.argv[2]).iterdir()):
     if path.suffix == ".json":
-        for error in validator.iter_errors(json.loads(path.read_text(encoding="utf-8"))):
+        report = json.loads(path.read_text(encoding="utf-8"))
+        for error in validator.iter_errors(report):
             failures.append(f"{path.name}: {'/'.join(map(str, error.absolute_path))}: {error.message}")
+        # An id names one figure or table of the report.
+        ids = [f.get("id") for s in report.get("sections", []) for f in s.get("figures", [])]
+        ids += [t.get("id") for s in report.get("sections", []) for t in s.get("tables", [])]
+        for twice in sorted({i for i in ids if ids.count(i) > 1}):
+            failures.append(f"{path.name}: id {twice} stands more than once")
     elif path.name.endswith("-figures.csv"):
         frame = pandas.read_csv(path, keep_default_na=False, na_values=[""])
         if frame["value"].dtype.kind != "f":

@@ -76,6 +76,8 @@ const std::vector<PlantedExample>& examples() {
          reportstest::plantRawAccuracyStudy(d, reportstest::kRawReadings, "5.95",
                                             {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
        }},
+      {"accuracy-long-method-data", "BIA",
+       [](const fs::path& d) { reportstest::plantLongMethodDataAccuracyStudy(d, {{StudyText::Process, "0.50"}}); }},
       {"linearity", "SLP",
        [](const fs::path& d) {
          reportstest::plantLinearityStudy(d, reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});

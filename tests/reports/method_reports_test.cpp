@@ -93,18 +93,7 @@ TEST(AccuracyStudyReport, RawReadingsWithTheType1StudyBeside) {
 
 TEST(AccuracyStudyReport, LongMethodDataGivesEachOperatorAndTheGrandFigures) {
   testsupport::TempDirectory dir;
-  accuracy::AccuracyStudy study;
-  study.operators = 2;
-  study.operatorAverage(1) = 10.02f;
-  study.operatorAverage(2) = 9.97f;
-  study.text(1) = "10.00";
-  study.text(2) = "10.00";
-  const auto source = accuracy::DataSource::LongMethodData;
-  reportstest::plantStudy(dir.path(), accuracy::accuracyProgram(),
-                          {{StudyText::RepeatedMeasurements, "2"}, {StudyText::Process, "0.50"}},
-                          {accuracy::composeSummaryRecord(study, source),
-                           accuracy::composeEntryRecord(study, source, 2)},
-                          static_cast<char>(source));
+  reportstest::plantLongMethodDataAccuracyStudy(dir.path(), {{StudyText::Process, "0.50"}});
   const Json j = exported(dir.path().string(), "BIA");
   const Json& a = section(j, "Accuracy");
   EXPECT_NEAR(valueOf(figure(a, "Accuracy of operator A")), 0.02, 1e-5);
