@@ -75,7 +75,7 @@ class VerificationScreen {
     s_.printAt(partRow(p), kStatusColumn, kAboveUcl);
   }
   void reversedRow(int p) {
-    s_.setColour(session_.colours.normalBg, session_.colours.normalFg);
+    session_.colours.reversed(s_);
     wholeRow(p);
     session_.colours.normal(s_);
   }
@@ -151,7 +151,7 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
   for (;;) {
     s.printAt(kPromptRow, kPromptColumn, kDeleteOrReenter);
     const console::KeyValue k = workbench::getKey(con);
-    if (k == std::string(1, key::kEsc)) {
+    if (console::isEsc(k)) {
       clearPrompts(session);
       return RangeOutcome::Leave;
     }
@@ -166,7 +166,7 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
       std::string& cell = grid.cell(p, v.currentOperator, t);
       const workbench::FieldResult r = workbench::fieldEditor(
           con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth), workbench::exit_keys::kNone, 'N');
-      if (r.key == std::string(1, key::kEsc)) {
+      if (console::isEsc(r.key)) {
         workbench::clearArea(con, kTrialRow, kTrialRow, kPromptColumn, kTrialWidth);
         reentered = false;
         break;
@@ -214,7 +214,7 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
     }
     const console::KeyValue k = workbench::getKey(session.con());
     show = Show::AsShown;
-    if (k == std::string(1, key::kEsc)) return RangeOutcome::Leave;
+    if (console::isEsc(k)) return RangeOutcome::Leave;
     switch (console::extendedCode(k)) {
       case key::kF5:
         workbench::saveStudyData(session);

@@ -37,9 +37,6 @@ const GageField kGageFields[] = {
 };
 constexpr int kGageFieldCount = 3;
 
-bool isEsc(const console::KeyValue& k) { return k == std::string(1, key::kEsc); }
-bool isEnter(const console::KeyValue& k) { return k == std::string(1, key::kEnter); }
-
 void drawGageDetail(StudySession& session) {
   screenFrame(session, 1, 1, session.workspace.gageStatus);
   auto& s = session.screen();
@@ -71,9 +68,9 @@ void gageDetail(StudySession& session) {
     std::string& text = session.workspace.*f.text;
     const FieldResult r = fieldEditor(session.con(), f.row, 25, text, f.width, exit_keys::kFieldMoves, 'C');
     text = r.text;
-    if (isEsc(r.key)) break;
+    if (console::isEsc(r.key)) break;
     const char code = extendedCode(r.key);
-    if (isEnter(r.key) || code == key::kCtrlRight || code == key::kDown) {
+    if (console::isEnter(r.key) || code == key::kCtrlRight || code == key::kDown) {
       if (field < kGageFieldCount) ++field;
     } else if (code == key::kCtrlLeft || code == key::kUp) {
       if (field > 1) --field;

@@ -139,7 +139,7 @@ int runStudyProgram(console::Platform& platform, const StudyProgramDescription& 
       continue;
     } catch (const QuitToDos&) {
       platform.files.closeAll();
-      platform.console.screen().setColour(7, 0);
+      session.colours.plain(platform.console.screen());
       platform.console.screen().clear();
       return 0;
     }

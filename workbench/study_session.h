@@ -3,6 +3,7 @@
 // trap, Workspace and the screen being worked on. Every screen routine of
 // the framework and of the methods works on this.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct StudySession {
   int screenNumber = 1;
   int mode = 1;
   int saveLocks = 0;  // saves in progress holding the data directory's save lock
+  // How long a save that finds the save lock held waits for it before the
+  // ErrorTrap answers as for a busy device.
+  std::chrono::milliseconds saveLockPatience = std::chrono::seconds(3);
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }

@@ -45,10 +45,7 @@ struct Rig : gagetest::SessionRig<longmethod::LongMethod> {
   void directoryOf(int gage, int studies) { SessionRig::directoryOf(gage, studies, kFirstStudyHeader); }
 };
 
-class StudyFiles : public ::testing::Test {
- protected:
-  void TearDown() override { console::FaultInjector::instance().clear(); }
-};
+class StudyFiles : public ::testing::Test {};
 
 struct MenuCase {
   const StudyProgramDescription& (*program)();
@@ -146,12 +143,12 @@ TEST(StudyProgram, ARestartWhileF2ReadsTheLongMethodFilesLeavesTheAccuracyFilesI
   std::string libraryInF2, libraryAfterRestart;
   run.method.onLongMethodData = [&](StudySession& s) {
     libraryInF2 = activeLibrary(s).library;
-    console::FaultInjector::instance().failNth(console::FaultOp::Open, 1, console::fault::kTooManyFiles);
+    run.p.faults.failNth(console::FaultOp::Open, 1, console::fault::kTooManyFiles);
     s.trap.run(230, [&] { s.files().readText("GLN-LIB"); });
   };
   run.method.onReport = [&](StudySession& s) { libraryAfterRestart = activeLibrary(s).library; };
   run.go(accuracy::accuracyProgram(), "{F2}{Esc}{F8}{Wait}");
-  console::FaultInjector::instance().clear();
+  run.p.faults.clear();
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(libraryInF2, "GLN-LIB");
   EXPECT_EQ(libraryAfterRestart, "GAC-LIB");

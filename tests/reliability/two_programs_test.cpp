@@ -166,6 +166,9 @@ TEST(TwoPrograms, ASaveThatFindsTheLockHeldWaitsThenAsksAsForABusyDevice) {
     ASSERT_EQ(c, 'y');
 
     ProgramRig rig(test.under, dir.path());
+    // The lock stays held until the prompt is shown, so a short wait ends
+    // the same way as the program's own.
+    rig.saveLockPatience = std::chrono::milliseconds(200);
     std::string row25, libraryWhileHeld;
     rig.con.beforeRead = [&] {
       if (rig.con.keysRead() == static_cast<int>(keyCount(test.save))) {
