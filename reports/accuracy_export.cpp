@@ -15,19 +15,19 @@ using accuracy::AccuracyResults;
 using accuracy::DataSource;
 using workbench::StudyText;
 
-constexpr float kNotAvailable = workbench::notAvailableValue();
-
 namespace {
 
-// Why a figure on the tolerance or the process is not available; nothing
-// when it is.
-std::string percentWhy(const AccuracyResults& r, bool ofTolerance, float figure) {
-  if (!workbench::isNotAvailable(figure)) return "";
-  const float base = r[ofTolerance ? AccuracyResults::kTolerance : AccuracyResults::kProcess];
-  if (workbench::isNotAvailable(base))
-    return ofTolerance ? "no tolerance: Minimum Spec. blank, or the two specifications equal"
-                       : "no process: Process (6 sigma) blank or 0";
-  return "the base rounds to 0 at the data's decimals";
+// An element of the results; when it is not available, the computation's
+// reason stands in its note.
+Figure resultFigure(std::string id, std::string name, const AccuracyResults& r, int element, std::string note = {}) {
+  const float v = r[element];
+  return figureOf(std::move(id), std::move(name), v,
+                  workbench::isNotAvailable(v) ? std::string(accuracy::notAvailableText(r.why.at(element)))
+                                               : std::move(note));
+}
+
+Cell resultCell(const AccuracyResults& r, int element) {
+  return cellOf(r[element], std::string(accuracy::notAvailableText(r.why.at(element))));
 }
 
 void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const AccuracyResults& res,
@@ -131,13 +131,10 @@ Section accuracySection(const AccuracyData& a) {
   if (raw)
     figures.figures.push_back(numberFigure("measurements", "Measurements taken", res.measurements,
                                            std::to_string(res.measurements), "up to the first blank reading"));
-  figures.figures.push_back(figureOf("average", raw ? "Average of the readings" : "Average of the masters",
-                                     res[AccuracyResults::kAverage]));
-  figures.figures.push_back(figureOf("tolerance", "Tolerance", res[AccuracyResults::kTolerance],
-                                     percentWhy(res, true, res[AccuracyResults::kTolerance])));
-  figures.figures.push_back(
-      figureOf("process", "Process (6 sigma)", res[AccuracyResults::kProcess],
-               percentWhy(res, false, res[AccuracyResults::kProcess])));
+  figures.figures.push_back(resultFigure("average", raw ? "Average of the readings" : "Average of the masters", res,
+                                         AccuracyResults::kAverage));
+  figures.figures.push_back(resultFigure("tolerance", "Tolerance", res, AccuracyResults::kTolerance));
+  figures.figures.push_back(resultFigure("process", "Process (6 sigma)", res, AccuracyResults::kProcess));
   Table byOperator{raw ? "Accuracy of the readings" : "Accuracy by operator", raw ? "" : "Operator", {}, {}, {},
                    "accuracy.by_operator"};
   for (const auto& [label, id] : {std::pair{"Observed", "observed"}, {"Accuracy", "accuracy"},
@@ -148,37 +145,30 @@ Section accuracySection(const AccuracyData& a) {
     const float observed = raw ? static_cast<float>(workbench::valueOf(a.data.text(accuracy::kMasterText)))
                                : a.data.operatorAverage(k);
     byOperator.addRow(who, idOf(who),
-                      {cellOf(observed), cellOf(res[AccuracyResults::accuracy(k)]),
-                       cellOf(res[AccuracyResults::percentTolerance(k)], percentWhy(res, true, kNotAvailable)),
-                       cellOf(res[AccuracyResults::percentVariation(k)], percentWhy(res, false, kNotAvailable))});
+                      {cellOf(observed), resultCell(res, AccuracyResults::accuracy(k)),
+                       resultCell(res, AccuracyResults::percentTolerance(k)),
+                       resultCell(res, AccuracyResults::percentVariation(k))});
   }
   figures.tables.push_back(std::move(byOperator));
   for (int k = 1; k <= a.operators(); ++k) {
     const std::string letter(1, static_cast<char>(std::tolower(accuracy::operatorLetter(k))));
     const std::string who = raw ? "" : std::string(" of operator ") + accuracy::operatorLetter(k);
     const std::string suffix = raw ? "" : "." + letter;
+    figures.figures.push_back(resultFigure("accuracy" + suffix, "Accuracy" + who, res, AccuracyResults::accuracy(k),
+                                           "|average - observed|"));
     figures.figures.push_back(
-        figureOf("accuracy" + suffix, "Accuracy" + who, res[AccuracyResults::accuracy(k)], "|average - observed|"));
-    figures.figures.push_back(figureOf("percent_tolerance" + suffix, "% Tolerance" + who,
-                                       res[AccuracyResults::percentTolerance(k)],
-                                       percentWhy(res, true, res[AccuracyResults::percentTolerance(k)])));
-    figures.figures.push_back(figureOf("percent_process" + suffix, "% Process" + who,
-                                       res[AccuracyResults::percentVariation(k)],
-                                       percentWhy(res, false, res[AccuracyResults::percentVariation(k)])));
+        resultFigure("percent_tolerance" + suffix, "% Tolerance" + who, res, AccuracyResults::percentTolerance(k)));
+    figures.figures.push_back(
+        resultFigure("percent_process" + suffix, "% Process" + who, res, AccuracyResults::percentVariation(k)));
   }
   if (!raw) {
-    const std::string noOperators = a.operators() == 0 ? "no operators" : "";
-    const float grandAverage = res[AccuracyResults::kGrandAverage], grandAccuracy = res[AccuracyResults::kGrandAccuracy];
-    figures.figures.push_back(figureOf("grand_average", "Grand average of the operators", grandAverage,
-                                       workbench::isNotAvailable(grandAverage) ? noOperators : ""));
-    figures.figures.push_back(figureOf("grand_accuracy", "Grand accuracy", grandAccuracy,
-                                       workbench::isNotAvailable(grandAccuracy) ? noOperators : ""));
-    figures.figures.push_back(figureOf("grand_percent_tolerance", "Grand % Tolerance",
-                                       res[AccuracyResults::kGrandPercentTolerance],
-                                       percentWhy(res, true, res[AccuracyResults::kGrandPercentTolerance])));
-    figures.figures.push_back(figureOf("grand_percent_process", "Grand % Process",
-                                       res[AccuracyResults::kGrandPercentVariation],
-                                       percentWhy(res, false, res[AccuracyResults::kGrandPercentVariation])));
+    figures.figures.push_back(
+        resultFigure("grand_average", "Grand average of the operators", res, AccuracyResults::kGrandAverage));
+    figures.figures.push_back(resultFigure("grand_accuracy", "Grand accuracy", res, AccuracyResults::kGrandAccuracy));
+    figures.figures.push_back(
+        resultFigure("grand_percent_tolerance", "Grand % Tolerance", res, AccuracyResults::kGrandPercentTolerance));
+    figures.figures.push_back(
+        resultFigure("grand_percent_process", "Grand % Process", res, AccuracyResults::kGrandPercentVariation));
   }
   return figures;
 }
