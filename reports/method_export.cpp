@@ -9,6 +9,7 @@
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"
 #include "reports/report_error.h"
+#include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -135,13 +136,6 @@ void noteRecords(StudyReport& report, const StudyFile& study, std::size_t expect
 StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
                         const std::vector<StudyTextField>& methodTexts) {
   using workbench::StudyText;
-  std::vector<StudyTextField> texts = {{"Study Date", "date", StudyText::Date},
-                                       {"Part Number", "part_number", StudyText::PartNumber},
-                                       {"Char. Measured", "characteristic", StudyText::Characteristic},
-                                       {"Unit of Meas", "unit", StudyText::Unit}};
-  texts.insert(texts.end(), methodTexts.begin(), methodTexts.end());
-  texts.insert(texts.end(), {{"Performed By", "performed_by", StudyText::PerformedBy},
-                             {"Comment", "comment", StudyText::Comment}});
   StudyReport r;
   r.program = method.program;
   r.method = method.method;
@@ -150,7 +144,22 @@ StudyReport reportShell(const MethodExport& method, const StudyFile& study, cons
   r.gageType = fileText(gage.gage.type);
   r.gageRecord = gage.record;
   r.studyNumber = study.study.number;
-  for (const StudyTextField& t : texts) r.addStudyText(t.label, t.id, fileText(study.text(t.text)));
+  // The method's texts are specifications and counts, which the programs
+  // read by value (a blank is none); the others are texts only.
+  const auto add = [&](const StudyTextField& t, bool byValue) {
+    const std::string& text = study.text(t.text);
+    r.addStudyText(t.label, t.id, fileText(text),
+                   byValue && !methodkit::blankText(text) ? std::optional(workbench::valueOf(text)) : std::nullopt);
+  };
+  for (const StudyTextField& t : {StudyTextField{"Study Date", "date", StudyText::Date},
+                                  {"Part Number", "part_number", StudyText::PartNumber},
+                                  {"Char. Measured", "characteristic", StudyText::Characteristic},
+                                  {"Unit of Meas", "unit", StudyText::Unit}})
+    add(t, false);
+  for (const StudyTextField& t : methodTexts) add(t, true);
+  for (const StudyTextField& t : {StudyTextField{"Performed By", "performed_by", StudyText::PerformedBy},
+                                  {"Comment", "comment", StudyText::Comment}})
+    add(t, false);
   return r;
 }
 

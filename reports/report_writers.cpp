@@ -221,7 +221,9 @@ std::string csvReport(const StudyReport& r) {
                std::to_string(r.studyNumber), ""});
   for (std::size_t i = 0; i < r.studyTexts.size(); ++i) {
     const auto& [label, text] = r.studyTexts[i];
-    csvRow(out, {"Study", "study." + (i < r.studyTextIds.size() ? r.studyTextIds[i] : label), label, "", "", "", text, ""});
+    const std::string value = i < r.studyTextValues.size() ? valueText(r.studyTextValues[i]) : std::string();
+    csvRow(out, {"Study", "study." + (i < r.studyTextIds.size() ? r.studyTextIds[i] : label), label, "", "", value,
+                 text, ""});
   }
   for (const std::string& n : r.dataNotes) csvRow(out, {"Study", "study.data_note", "Data", "", "", "", n, ""});
   for (const Section& s : r.sections) {
@@ -261,7 +263,9 @@ std::string jsonReport(const StudyReport& r) {
   Json texts = Json::object();
   for (std::size_t i = 0; i < r.studyTexts.size(); ++i) {
     const auto& [label, text] = r.studyTexts[i];
-    texts[i < r.studyTextIds.size() ? r.studyTextIds[i] : label] = Json{{"label", label}, {"text", text}};
+    Json entry{{"label", label}, {"text", text}};
+    if (i < r.studyTextValues.size() && r.studyTextValues[i]) entry["value"] = *r.studyTextValues[i];
+    texts[i < r.studyTextIds.size() ? r.studyTextIds[i] : label] = std::move(entry);
   }
   j["study"] = Json{{"number", r.studyNumber}, {"texts", std::move(texts)}, {"complete", r.dataNotes.empty()},
                     {"dataNotes", r.dataNotes}};

@@ -20,9 +20,11 @@ std::string fileText(std::string_view text) {
   return workbench::trimTrailingBlanks(console::utf8FromCp437(text));
 }
 
-void StudyReport::addStudyText(std::string label, std::string textId, std::string text) {
+void StudyReport::addStudyText(std::string label, std::string textId, std::string text,
+                               std::optional<double> value) {
   studyTexts.emplace_back(std::move(label), std::move(text));
   studyTextIds.push_back(std::move(textId));
+  studyTextValues.push_back(value);
 }
 
 void Table::addColumn(std::string label, std::string columnId) {

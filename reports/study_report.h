@@ -100,6 +100,8 @@ struct StudyReport {
   int studyNumber = 0;
   std::vector<std::pair<std::string, std::string>> studyTexts;  // label, text as typed
   std::vector<std::string> studyTextIds{};                      // beside studyTexts: "minimum_spec"
+  std::vector<std::optional<double>> studyTextValues{};        // beside studyTexts: the number a count or
+                                                               // specification text stands for
   Table readings;
   std::vector<Section> sections;
   std::vector<ReadingRow> tidyReadings{};
@@ -108,7 +110,8 @@ struct StudyReport {
   // blank cells, missing records. Empty for a whole study.
   std::vector<std::string> dataNotes{};
 
-  void addStudyText(std::string label, std::string textId, std::string text);
+  void addStudyText(std::string label, std::string textId, std::string text,
+                    std::optional<double> value = std::nullopt);
   std::vector<Chart> charts;
 };
 

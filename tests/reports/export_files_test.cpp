@@ -196,7 +196,7 @@ TEST(CsvExport, TextsASpreadsheetWouldRunAsFormulasAreWrittenAsTextAndNumbersSta
   EXPECT_NE(figures.find("Study,gage.number,Gage Number,,,,'=1+2,\r\n"), std::string::npos);
   EXPECT_NE(figures.find(",'+CMD,"), std::string::npos);
   EXPECT_NE(figures.find(",'@SUM(1;2),"), std::string::npos);
-  EXPECT_NE(figures.find("Study,study.minimum_spec,Minimum Spec.,,,,-3.0,\r\n"), std::string::npos);
+  EXPECT_NE(figures.find("Study,study.minimum_spec,Minimum Spec.,,,-3,-3.0,\r\n"), std::string::npos);
   const std::string readings = exported(dir.path(), "readings", "AVR", "=1+2");
   EXPECT_NE(readings.find("'=1+2,1,1,A,2,0.41,false\r\n"), std::string::npos);
   EXPECT_NE(readings.find("'=1+2,1,2,A,1,-0.56,false\r\n"), std::string::npos);

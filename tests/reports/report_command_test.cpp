@@ -57,6 +57,11 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
   EXPECT_EQ(texts["date"]["text"], "12-01-2026");
   EXPECT_EQ(texts["performed_by"]["label"], "Performed By");
   EXPECT_EQ(texts["performed_by"]["text"], "QA LAB");
+  EXPECT_FALSE(texts["performed_by"].contains("value"));
+  // Specifications and counts also by value; a blank one has none.
+  EXPECT_EQ(texts["minimum_spec"]["value"], -3.0);
+  EXPECT_EQ(texts["trials"]["value"], 3);
+  EXPECT_FALSE(texts["process"].contains("value"));
   EXPECT_TRUE(j["study"]["complete"]);
   EXPECT_EQ(reportstest::cellText(j["readingsTable"], 0, "part_2"), "-0.56");
   // The tidy readings: part, operator, trial, the text as typed and its value.
