@@ -65,7 +65,7 @@ std::string_view notAvailableText(AccuracyNotAvailable why) {
 }
 
 AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, int n,
-                                const AccuracySpecification& specification) {
+                                const methodkit::SpecificationTexts& specification) {
   R r;
   r.elements.fill(kNotAvailable);
   r.source = source;

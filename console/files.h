@@ -1,6 +1,6 @@
 #pragma once
-// The file system as the programs see it: DOS-style names (C:\DATA\GLN-LIB,
-// DATA\GLN-12.IDX) mapped onto the host, random-access files of fixed-length
+// The file system as the programs see it: DOS-style names (C:\DATA\CAL.CNF,
+// DATA\HANDOFF.DAT) mapped onto the host, random-access files of fixed-length
 // records, whole text files, and the directory operations. Every failure is
 // thrown as a DeviceFault (device_fault.h).
 //

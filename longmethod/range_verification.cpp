@@ -38,13 +38,15 @@ int trialColumn(int trial) { return 12 * trial; }
 // The pieces of the screen for the operator shown (verification.currentOperator).
 class VerificationScreen {
  public:
-  VerificationScreen(StudySession& session, const LongMeasurementGrid& grid, RangeVerification& v)
-      : session_(session), s_(session.screen()), grid_(grid), v_(v), counts_(studyCounts(session)) {}
+  VerificationScreen(StudySession& session, const LongMeasurementGrid& grid, RangeVerification& v,
+                     methodkit::EntryPosition& position)
+      : session_(session), s_(session.screen()), grid_(grid), v_(v), position_(position),
+        counts_(studyCounts(session)) {}
 
   void full() {
     workbench::screenFrame(session_, kScreen, session_.mode, session_.workspace.gageStatus);
     workbench::statusWord(session_.con(), session_.colours, workbench::Status::Today);
-    session_.workspace.operatorIndex = v_.currentOperator;
+    position_.operatorIndex = v_.currentOperator;
     workbench::infoLine(session_, kInfoRow, kScreen);
     averageAndLimit();
     s_.printAt(6, 2, "PART");
@@ -132,6 +134,7 @@ class VerificationScreen {
   console::Screen& s_;
   const LongMeasurementGrid& grid_;
   RangeVerification& v_;
+  methodkit::EntryPosition& position_;
   StudyCounts counts_;
 };
 
@@ -202,9 +205,9 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
   v.currentOperator = 1;
   enum class Show { Full, Refresh, AsShown };
   Show show = refreshOnly ? Show::Refresh : Show::Full;
-  VerificationScreen screen(session, method.grid, v);
+  VerificationScreen screen(session, method.grid, v, method.position);
   for (;;) {
-    session.workspace.operatorIndex = v.currentOperator;
+    method.position.operatorIndex = v.currentOperator;
     if (show == Show::Full) screen.full();
     if (show == Show::Refresh) screen.refresh(v.handledPart);
     v.drawn = true;

@@ -82,7 +82,7 @@ struct AccuracyData {
 
 AccuracyData readAccuracy(StudyReport& r, const StudyFile& study, const GageInfo& gage) {
   AccuracyData a;
-  a.source = gage.gage.dataSource == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
+  a.source = gage.gage.mark == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
                                                                                     : DataSource::RawData;
   a.n = countIn(r, study, StudyText::RepeatedMeasurements, "Number of Repeated Measurements", 1,
                 accuracy::kMaxMeasurements);

@@ -8,6 +8,7 @@
 
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/long_study_layouts.h"
 #include "methodkit/range_constants.h"
 #include "reports/method_export.h"
 #include "workbench/numbers.h"
@@ -84,9 +85,12 @@ struct LongStudy {
 
 LongStudy readLongStudy(StudyReport& r, const StudyFile& study) {
   LongStudy s;
-  s.counts = {countIn(r, study, StudyText::Operators, "Number of Operators", 2, 3),
-              countIn(r, study, StudyText::Parts, "Number of Parts", 1, 10),
-              countIn(r, study, StudyText::Trials, "Number of Trials", 2, 3)};
+  // Held to the long method's count rules: operators, parts, trials.
+  const std::vector<workbench::CountRule>& rules = methodkit::longStudyCounts();
+  const auto held = [&](std::size_t i, const char* label) {
+    return countIn(r, study, rules[i].text, label, rules[i].minimum, rules[i].maximum);
+  };
+  s.counts = {held(0, "Number of Operators"), held(1, "Number of Parts"), held(2, "Number of Trials")};
   const auto& counts = s.counts;
   s.grid.clear(counts);
   // File record p + 1 holds part p; a record the file lacks reads as blanks.

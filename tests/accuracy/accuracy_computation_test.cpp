@@ -81,7 +81,7 @@ TEST(RawDataAccuracy, ReadingsAreTakenUpToTheFirstBlankOne) {
 
 TEST(RawDataAccuracy, ToleranceAndProcessRules) {
   struct Case {
-    AccuracySpecification spec;
+    methodkit::SpecificationTexts spec;
     float tolerance;  // 0: not available
     float process;
   };
@@ -176,7 +176,7 @@ TEST(NotAvailable, EachElementSaysWhyItHasNoNumber) {
     const char* what;
     AccuracyStudy study;
     DataSource source;
-    AccuracySpecification specification;
+    methodkit::SpecificationTexts specification;
     std::vector<std::pair<int, N>> expected;
   };
   const Case cases[] = {

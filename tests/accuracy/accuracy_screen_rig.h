@@ -33,7 +33,7 @@ struct AccuracyRig : testsupport::StudySessionRig<accuracy::AccuracyMethod> {
     workbench::Workspace& w = session.workspace;
     w.gageName = "CALIPER";
     w.gageType = "DIAL";
-    w.dataSource = source;
+    method.dataSource = source;
     w.studyLoaded = true;
     w.studyDate = "12-01-2026";
     w.setCount(workbench::StudyText::RepeatedMeasurements, n);

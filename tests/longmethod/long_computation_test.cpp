@@ -129,7 +129,7 @@ TEST(ExactSingles, EveryFigureIsTheSingleOfTheRules) {
     const char* name;
     StudyTexts texts;
     std::vector<int> deleted;
-    LongSpecificationTexts specification;
+    methodkit::SpecificationTexts specification;
     std::vector<float> rb, xa, pa;  // RB(0..O), XA(0..O), PA(1..P)
     float rp, ucl;
     std::array<float, 20> slots;  // slots 1-20
@@ -535,7 +535,7 @@ TEST(NotAvailable, EachResultSaysWhyItHasNoNumber) {
   struct Case {
     const char* what;
     StudyTexts texts;
-    LongSpecificationTexts specification;
+    methodkit::SpecificationTexts specification;
     std::vector<std::pair<LongSlot, LongNotAvailable>> expected;
   };
   const StudyTexts onePart = {{{"1.0"}, {"1.2"}}, {{"1.1"}, {"1.4"}}};

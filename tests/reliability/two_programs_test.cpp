@@ -105,7 +105,7 @@ TEST(TwoPrograms, AccuracyRawDataAndLongMethodDataSavesIntoOneDataDirectory) {
   for (std::size_t g = 0; g < gages.size(); ++g) {
     const workbench::GageRecord gage = workbench::splitGageRecord(gages[g], true);
     EXPECT_EQ(gage.status, workbench::kGageInUse) << g + 1;
-    if (gage.dataSource == 'L') {
+    if (gage.mark == 'L') {
       EXPECT_EQ(gage.number, "G-1") << g + 1;
       ++fromLongMethod;
     } else {
