@@ -7,6 +7,7 @@
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
 #include "reports/method_export.h"
+#include "reports/study_charts.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -26,7 +27,7 @@ Figure resultFigure(std::string id, std::string name, const AccuracyResults& r, 
                                                : std::move(note));
 }
 
-Cell resultCell(const AccuracyResults& r, int element) {
+TableCell resultCell(const AccuracyResults& r, int element) {
   return cellOf(r[element], std::string(accuracy::notAvailableText(r.why.at(element))));
 }
 
@@ -40,6 +41,10 @@ void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const Accura
                                   workbench::isNotAvailable(tolerance) ? std::nullopt
                                                                        : std::optional<double>(tolerance),
                                   options.type1);
+  for (Chart& c : type1Charts(readings, workbench::isNotAvailable(tolerance) ? std::nullopt
+                                                                           : std::optional<double>(tolerance),
+                              t))
+    r.charts.push_back(std::move(c));
   type1.figures.push_back(numberFigure("type1.n", "Readings n", t.readings, std::to_string(t.readings)));
   type1.figures.push_back(numberFigure("type1.master", "Master", t.master, sevenDigits(t.master)));
   type1.figures.push_back(numberFigure("type1.average", "Average", t.average, sevenDigits(t.average),
@@ -173,31 +178,21 @@ Section accuracySection(const AccuracyData& a) {
   return figures;
 }
 
+// The accuracy of each operator; raw readings are drawn by the Type 1
+// study's run chart and histogram.
 void addChart(StudyReport& r, const AccuracyData& a) {
+  if (a.raw()) return;
   const AccuracyResults& res = a.results;
-  Chart chart{a.raw() ? "Readings against the master" : "Accuracy by operator", a.raw() ? "Measurement" : "Operator",
-              a.raw() ? "Reading" : "Accuracy", {}, {}, std::nullopt, {}};
-  if (a.raw()) {
-    ChartSeries readings{"Reading", {}, true};
-    for (int i = 1; i <= res.measurements; ++i) {
-      chart.xCategories.push_back(std::to_string(i));
-      readings.points.emplace_back(i, workbench::valueOf(a.data.text(i)));
-    }
-    chart.series.push_back(std::move(readings));
-    chart.limits.push_back({"Master", workbench::valueOf(a.data.text(accuracy::kMasterText))});
-    if (!workbench::isNotAvailable(res[AccuracyResults::kAverage]))
-      chart.limits.push_back({"Average", figureValue(res[AccuracyResults::kAverage])});
-  } else {
-    ChartSeries accuracies{"Accuracy", {}, false};
-    for (int k = 1; k <= a.operators(); ++k) {
-      chart.xCategories.push_back(std::string(1, accuracy::operatorLetter(k)));
-      if (!workbench::isNotAvailable(res[AccuracyResults::accuracy(k)]))
-        accuracies.points.emplace_back(k, figureValue(res[AccuracyResults::accuracy(k)]));
-    }
-    chart.series.push_back(std::move(accuracies));
-    if (!workbench::isNotAvailable(res[AccuracyResults::kGrandAccuracy]))
-      chart.limits.push_back({"Grand accuracy", figureValue(res[AccuracyResults::kGrandAccuracy])});
+  Chart chart{"Accuracy by operator", "Operator", "Accuracy", {}, {}, std::nullopt, {}};
+  ChartSeries accuracies{"Accuracy", {}, false};
+  for (int k = 1; k <= a.operators(); ++k) {
+    chart.xCategories.push_back(std::string(1, accuracy::operatorLetter(k)));
+    if (!workbench::isNotAvailable(res[AccuracyResults::accuracy(k)]))
+      accuracies.points.emplace_back(k, figureValue(res[AccuracyResults::accuracy(k)]));
   }
+  chart.series.push_back(std::move(accuracies));
+  if (!workbench::isNotAvailable(res[AccuracyResults::kGrandAccuracy]))
+    chart.limits.push_back({"Grand accuracy", figureValue(res[AccuracyResults::kGrandAccuracy])});
   r.charts.push_back(std::move(chart));
 }
 

@@ -11,6 +11,7 @@
 #include "methodkit/long_study_layouts.h"
 #include "methodkit/range_constants.h"
 #include "reports/method_export.h"
+#include "reports/study_charts.h"
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
 
@@ -131,7 +132,7 @@ void addReadings(StudyReport& r, const LongStudy& s) {
   for (int p = 1; p <= counts.parts; ++p) r.readings.addColumn(partName(p), partId(p));
   for (int o = 1; o <= counts.operators; ++o)
     for (int t = 1; t <= counts.trials; ++t) {
-      std::vector<Cell> row;
+      std::vector<TableCell> row;
       for (int p = 1; p <= counts.parts; ++p) row.push_back(textCell(fileText(s.grid.cell(p, o, t))));
       r.readings.addRow(operatorName(o) + " / " + std::to_string(t), operatorId(o) + "_" + std::to_string(t),
                         std::move(row));
@@ -166,7 +167,7 @@ Section rangesSection(const LongStudy& study) {
     Table t{std::move(title), "Operator", {}, {}, {}, std::move(id)};
     for (int p = 1; p <= counts.parts; ++p) t.addColumn(partName(p), partId(p));
     for (int o = 1; o <= counts.operators; ++o) {
-      std::vector<Cell> row;
+      std::vector<TableCell> row;
       for (int p = 1; p <= counts.parts; ++p) row.push_back(cellOf(value(p, o), kDeletedPart));
       t.addRow(operatorName(o), operatorId(o), std::move(row));
     }
@@ -182,7 +183,7 @@ Section rangesSection(const LongStudy& study) {
     byOperator.addRow(operatorName(o), operatorId(o), {cellOf(s.RB(o)), cellOf(s.XA(o))});
   ranges.tables.push_back(std::move(byOperator));
   Table byPart{"Part averages", "", {}, {}, {}, "ranges.part_averages"};
-  std::vector<Cell> averages;
+  std::vector<TableCell> averages;
   for (int p = 1; p <= counts.parts; ++p) {
     byPart.addColumn(partName(p), partId(p));
     averages.push_back(cellOf(s.PA(p), kDeletedPart));
@@ -283,10 +284,10 @@ void anovaNotAvailable(Section& anova, const std::string& reason) {
   anova.notes.push_back("No analysis of variance: " + reason + ".");
 }
 
-// The analysis of variance of the same readings, parts not deleted. The
-// readings go in by value; a blank is no reading, so a study with blank
-// cells has none.
-Section anovaSection(const LongStudy& study, const ExportOptions& options) {
+// The analysis of variance of the same readings, parts not deleted, given
+// back in result for the charts. The readings go in by value; a blank is no
+// reading, so a study with blank cells has none.
+Section anovaSection(const LongStudy& study, const ExportOptions& options, std::optional<GageAnova>& result) {
   const auto& counts = study.counts;
   const longmethod::LongResults& res = study.results();
   Section anova{"Analysis of Variance", {}, {}, {}, "anova"};
@@ -309,8 +310,8 @@ Section anovaSection(const LongStudy& study, const ExportOptions& options) {
       for (int t = 1; t <= counts.trials; ++t)
         crossed.at(static_cast<int>(i), o - 1, t - 1) = workbench::valueOf(study.grid.cell(study.kept[i], o, t));
   const float tolerance = res[longmethod::kTolerance];
-  const GageAnova a = gageAnova(crossed, options.anova,
-                                workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance));
+  const GageAnova& a = result.emplace(gageAnova(
+      crossed, options.anova, workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance)));
   anova.figures.push_back(optionalFigure("anova.interaction.p", "P-value of Operator x Part", a.interactionP,
                                          "no interaction to test (one part or no spread)"));
   anova.figures.push_back(textFigure("anova.interaction.pooled", "Interaction pooled into repeatability",
@@ -334,30 +335,6 @@ Section anovaSection(const LongStudy& study, const ExportOptions& options) {
   return anova;
 }
 
-// Charts: the range chart with its UCL, and the averages by operator.
-void addCharts(StudyReport& r, const LongStudy& study) {
-  const longmethod::LongStageOne& s = study.stageOne();
-  Chart rangeChart{"Range chart by operator", "Part", "Range", {}, {}, std::nullopt, {}};
-  Chart averageChart{"X-bar chart by operator", "Part", "Average", {}, {}, std::nullopt, {}};
-  for (int p = 1; p <= study.counts.parts; ++p) {
-    rangeChart.xCategories.push_back(std::to_string(p));
-    averageChart.xCategories.push_back(std::to_string(p));
-  }
-  for (int o = 1; o <= study.counts.operators; ++o) {
-    ChartSeries rangeSeries{"Operator " + operatorName(o), {}, true}, averages{"Operator " + operatorName(o), {}, true};
-    for (int p : study.kept) {
-      rangeSeries.points.emplace_back(p, figureValue(s.R(p, o)));
-      averages.points.emplace_back(p, figureValue(s.M(p, o)));
-    }
-    rangeChart.series.push_back(std::move(rangeSeries));
-    averageChart.series.push_back(std::move(averages));
-  }
-  if (!workbench::isNotAvailable(s.ucl)) rangeChart.limits.push_back({"UCL", figureValue(s.ucl)});
-  if (!workbench::isNotAvailable(s.rDoubleBar())) rangeChart.limits.push_back({"R-bar", figureValue(s.rDoubleBar())});
-  r.charts.push_back(std::move(rangeChart));
-  r.charts.push_back(std::move(averageChart));
-}
-
 }  // namespace
 
 StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
@@ -375,8 +352,9 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
   r.sections.push_back(rangesSection(s));
   r.sections.push_back(constantsSection(s));
   r.sections.push_back(resultsSection(s));
-  r.sections.push_back(anovaSection(s, options));
-  addCharts(r, s);
+  std::optional<GageAnova> anova;
+  r.sections.push_back(anovaSection(s, options, anova));
+  r.charts = longMethodCharts(s.grid, s.counts, s.stageOne(), s.kept, anova);
   return r;
 }
 

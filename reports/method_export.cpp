@@ -85,17 +85,17 @@ Figure optionalFigure(std::string id, std::string name, const std::optional<doub
   return numberFigure(std::move(id), std::move(name), *value, sevenDigits(*value), std::move(note));
 }
 
-Cell cellOf(float value, std::string whyNot) {
+TableCell cellOf(float value, std::string whyNot) {
   if (workbench::isNotAvailable(value)) return {"N/A", std::nullopt, std::move(whyNot)};
   return {workbench::numberText(value, false), figureValue(value)};
 }
 
-Cell cellOf(const std::optional<double>& value, std::string whyNot) {
+TableCell cellOf(const std::optional<double>& value, std::string whyNot) {
   if (!value) return {"N/A", std::nullopt, std::move(whyNot)};
   return {sevenDigits(*value), *value};
 }
 
-Cell textCell(std::string text) { return {std::move(text)}; }
+TableCell textCell(std::string text) { return {std::move(text)}; }
 
 std::string idOf(std::string_view label) {
   std::string out;

@@ -59,9 +59,9 @@ Figure optionalFigure(std::string id, std::string name, const std::optional<doub
                       std::string note = {});
 // Table cells: a single-precision result as the screens write it, a double
 // to seven digits, a text.
-Cell cellOf(float value, std::string whyNot = {});
-Cell cellOf(const std::optional<double>& value, std::string whyNot = {});
-Cell textCell(std::string text);
+TableCell cellOf(float value, std::string whyNot = {});
+TableCell cellOf(const std::optional<double>& value, std::string whyNot = {});
+TableCell textCell(std::string text);
 // An id from a label: "Part 1" gives "part_1".
 std::string idOf(std::string_view label);
 

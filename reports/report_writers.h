@@ -18,7 +18,5 @@ std::string csvReport(const StudyReport& report);
 std::string csvReadings(const StudyReport& report);
 std::string jsonReport(const StudyReport& report);
 std::string htmlReport(const StudyReport& report);
-// One chart as an <svg> element.
-std::string svgChart(const Chart& chart);
 
 }  // namespace reports

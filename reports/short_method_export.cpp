@@ -61,7 +61,7 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
   r.readings.id = "readings";
   for (int o = 1; o <= counts.operators; ++o) r.readings.addColumn("Operator " + operatorName(o), idOf(operatorName(o)));
   for (int p = 1; p <= counts.parts; ++p) {
-    std::vector<Cell> row;
+    std::vector<TableCell> row;
     for (int o = 1; o <= counts.operators; ++o) {
       const std::string reading = fileText(grid.cell(p, o));
       row.push_back(textCell(reading));

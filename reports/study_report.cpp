@@ -32,12 +32,12 @@ void Table::addColumn(std::string label, std::string columnId) {
   columnIds.push_back(std::move(columnId));
 }
 
-void Table::addRow(std::string label, std::string rowId, std::vector<Cell> row) {
+void Table::addRow(std::string label, std::string rowId, std::vector<TableCell> row) {
   rowLabels.push_back(std::move(label));
   rowIds.push_back(std::move(rowId));
   std::vector<std::string> texts;
   texts.reserve(row.size());
-  for (const Cell& c : row) texts.push_back(c.text);
+  for (const TableCell& c : row) texts.push_back(c.text);
   cells.push_back(std::move(texts));
   values.push_back(std::move(row));
 }
