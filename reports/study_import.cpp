@@ -217,7 +217,7 @@ std::map<StudyText, std::string> templateTexts(const workbench::StudyProgramDesc
   std::map<StudyText, std::string> texts;
   for (const auto& [text, given] : options.texts) {
     const auto& fields = program.studyTemplate.fields;
-    const StudyText wanted = text;  // clang 14, which builds the fuzz targets, captures no structured binding
+    const StudyText wanted = text;  // a structured binding is not captured by clang 14
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.text == wanted; });
     if (field == fields.end())
       throw ReportError(program.programName + "'s study template has no field for the option giving \"" + given + "\"");
