@@ -35,7 +35,7 @@ std::optional<fs::path> launcherSuiteDirectory() {
 fs::path dataDirectoryOf(const fs::path& suite) {
   console::FileSystem files(suite);
   workbench::SuiteConfiguration config;
-  if (!workbench::readPathFile(files, config) || config.dataPath.empty())
+  if (!workbench::readPathFile(files, config) || !workbench::dataPathSet(config.dataPath))
     throw ReportError("CAL.PTH in " + suite.string() +
                       " is empty: set the data directory in MSR-HUB (F3), or name it with --data DIR");
   return files.hostPath(config.dataPath);

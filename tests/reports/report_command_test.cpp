@@ -233,11 +233,14 @@ TEST_F(StartedElsewhere, WithoutCalPthHereTheLaunchersSuiteDirectoryIsUsed) {
 }
 
 TEST_F(StartedElsewhere, SmallFaultsAreSaidAsTheyAre) {
-  ::setenv("MSR_SUITE_DIR", suite("empty", "").c_str(), 1);
-  const CommandRun empty = run({"list", "AVR"});
-  EXPECT_EQ(empty.status, 1);
-  EXPECT_NE(empty.err.find("CAL.PTH in " + (root_.path() / "empty").string() + " is empty"), std::string::npos)
-      << empty.err;
+  // An empty CAL.PTH, and one whose path is blanks.
+  for (const char* pathFile : {"", "\"  \"\r\n"}) {
+    ::setenv("MSR_SUITE_DIR", suite("empty", pathFile).c_str(), 1);
+    const CommandRun empty = run({"list", "AVR"});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("CAL.PTH in " + (root_.path() / "empty").string() + " is empty"), std::string::npos)
+        << empty.err;
+  }
   const auto dir = suite("suite", "\"DATA\"\r\n");
   const struct {
     std::vector<std::string> arguments;
