@@ -20,6 +20,7 @@
 #include "workbench/gage_operations.h"
 #include "workbench/numbers.h"
 #include "workbench/save_lock.h"
+#include "workbench/record_fields.h"
 #include "workbench/study_files.h"
 
 namespace reports {
@@ -45,10 +46,10 @@ class BatchConsole : public console::Console {
   // Keeps each message row 25 shows (a wait for the save lock, the device
   // message), without the keys of the device prompt.
   void present() override {
-    std::string row = trimmedText(screen_.rowText(console::kRows));
+    std::string row = workbench::trimTrailingBlanks(screen_.rowText(console::kRows));
     const std::string prompt = workbench::ErrorTrap::kDevicePromptSuffix;
     if (row.size() >= prompt.size() && row.compare(row.size() - prompt.size(), prompt.size(), prompt) == 0)
-      row = trimmedText(row.substr(0, row.size() - prompt.size()));
+      row = workbench::trimTrailingBlanks(row.substr(0, row.size() - prompt.size()));
     while (!row.empty() && row.back() == ',') row.pop_back();
     if (!row.empty() && (messages_.empty() || messages_.back() != row)) messages_.push_back(trimmedField(row));
   }
@@ -137,7 +138,7 @@ void takeLinearity(const ReadingsFile& file, const StudyImportOptions&, workbenc
 // --master as a reading: at most 8 digits, sign and decimal point.
 std::optional<std::string> masterOption(const StudyImportOptions& options) {
   if (!options.master) return std::nullopt;
-  std::string master = trimmedText(*options.master);
+  std::string master = workbench::trimTrailingBlanks(*options.master);
   if (master.size() > 8 || master.find_first_not_of("0123456789-+.") != std::string::npos)
     throw ReportError("--master \"" + master + "\" is not a reading of at most 8 digits, sign and decimal point");
   return master;
@@ -261,7 +262,7 @@ std::map<StudyText, std::string> templateTexts(const workbench::StudyProgramDesc
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.text == wanted; });
     if (field == fields.end())
       throw ReportError(program.programName + "'s study template has no field for the option giving \"" + given + "\"");
-    const std::string label = trimmedText(field->label.substr(0, field->label.find(':')));
+    const std::string label = workbench::trimTrailingBlanks(field->label.substr(0, field->label.find(':')));
     if (std::any_of(given.begin(), given.end(), [](char c) { return c < 32 || c > 126; }))
       throw ReportError(label + ": only printable characters");
     if (static_cast<int>(given.size()) > field->editWidth)
@@ -317,8 +318,8 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   const workbench::SaveLock lock(session);
   if (options.newGage) {
     for (const GageEntry& g : gagesOf(directory, files.files))
-      if (upperCase(trimmedText(g.gage.number)) == upperCase(trimmedText(gage)))
-        throw ReportError("gage " + trimmedText(g.gage.number) + " is in the " + description.libraryName +
+      if (upperCase(workbench::trimTrailingBlanks(g.gage.number)) == upperCase(workbench::trimTrailingBlanks(gage)))
+        throw ReportError("gage " + fileText(g.gage.number) + " is in the " + description.libraryName +
                           " library already (record " + std::to_string(g.record) + ")");
     if (workbench::firstFreeRecord(workbench::readLibrary(session, workbench::location::kLibraryReadFree)) > workbench::kMaxGages)
       throw ReportError(description.libraryName + " is full: no more gages can be added");
@@ -333,7 +334,7 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
     const GageEntry g = findGage(directory, files.files, gage);
     workbench::retrieveGage(session, g.record, false);
     if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : ""; !why.empty())
-      throw ReportError("gage " + trimmedText(g.gage.number) + " " + why);
+      throw ReportError("gage " + fileText(g.gage.number) + " " + why);
     workbench::clearStudyPart(session);
   }
   for (const auto& [text, value] : texts) w.text(text) = value;
@@ -343,14 +344,14 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   if (!method->studyTextsValid(session))
     throw ReportError("the study template's texts are not taken by " + description.programName);
   if (workbench::writeStudy(session) == workbench::StudySaveOutcome::DirectoryFull)
-    throw ReportError("no more studies can be added to the directory of gage " + trimmedText(w.gageNumber));
+    throw ReportError("no more studies can be added to the directory of gage " + fileText(w.gageNumber));
   // The study is in the directory now; measurements that fail to be
   // written leave it without them, as a save cut short on the data entry
   // screen does, and the message says so.
   try {
     workbench::saveStudyData(session);
   } catch (const ReportError& e) {
-    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + trimmedText(w.gageNumber) +
+    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + fileText(w.gageNumber) +
                       " is saved without its readings: " + e.what());
   }
   result.gageRecord = w.gageRecordNumber;

@@ -41,7 +41,8 @@ struct Type1Study {
   Type1Options options;
 };
 
-// The readings as typed (blank ones left out), the master's text and the
+// The readings as typed (blank ones left out; std::invalid_argument when no
+// other is left), the master's text and the
 // specification texts (the tolerance is |maximum - minimum|, none when the
 // minimum is blank or both are equal).
 Type1Study type1Study(const std::vector<std::string>& readings, const std::string& master,

@@ -33,8 +33,8 @@ TEST(Type1StudyExport, EveryFigureOfTheReportScreenAndTheReadings) {
   testsupport::TempDirectory dir;
   reportstest::plantType1Study(dir.path(), kMasterReadings, "5.000", "4.9", "5.1");
   const Json j = exported(dir.path().string());
-  EXPECT_EQ(j["readings"]["rows"].size(), 25u);
-  EXPECT_EQ(j["readings"]["rows"][24]["Value"], "5.001");
+  EXPECT_EQ(j["readingsTable"]["rows"].size(), 25u);
+  EXPECT_EQ(reportstest::cellText(j["readingsTable"], 24, "reading"), "5.001");
   const Json& t = section(j, "Type 1 Gage Study");
   const std::pair<const char*, double> figures[] = {
       {"Mean", 5.00048},     {"Standard deviation s", 0.0017588}, {"Bias (mean - reference)", 0.00048},
@@ -59,8 +59,19 @@ TEST(Type1StudyExport, EqualReadingsGiveNotAvailableWithTheReason) {
   const Json j = exported(dir.path().string());
   const Json& t = section(j, "Type 1 Gage Study");
   EXPECT_TRUE(figure(t, "Cg")["value"].is_null());
-  EXPECT_EQ(figure(t, "Cg")["note"], "N/A: all readings are equal, the standard deviation is 0");
+  EXPECT_EQ(figure(t, "Cg")["reason"], "N/A: all readings are equal, the standard deviation is 0");
   EXPECT_EQ(figure(t, "Verdict")["text"], "N/A");
+}
+
+// An accuracy study whose only reading is blank has no Type 1 study beside
+// it, and its export still ends well.
+TEST(Type1StudyExport, AccuracyStudyWithABlankReadingOnlyHasNoType1Study) {
+  testsupport::TempDirectory dir;
+  reportstest::plantRawAccuracyStudy(dir.path(), {""}, "5.0",
+                                     {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
+  const reportstest::CommandRun r = run({"--data", dir.path().string(), "export", "--json", "BIA", "G-1", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_THROW(section(Json::parse(r.out), "Type 1 Gage Study"), std::runtime_error);
 }
 
 TEST(Type1StudyExport, HtmlDrawsTheRunChartAndHistogramWithTheirReferenceLines) {
