@@ -196,21 +196,18 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
 
   // The analysis of variance of the same readings, parts not deleted.
   Section anova{"Analysis of Variance", {}, {}, {}};
-  if (kept.empty() || counts.trials < 2) {
-    anova.notes.push_back("No analysis of variance: every part is deleted.");
+  const float tolerance = res[longmethod::kTolerance];
+  const longmethod::LongAnova computed =
+      longmethod::longStudyAnova(grid, counts,
+                                 workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance),
+                                 options.anova);
+  if (!computed.analysis) {
+    anova.notes.push_back("No analysis of variance. " + computed.notAvailable + ".");
   } else {
-    CrossedStudy crossed(static_cast<int>(kept.size()), counts.operators, counts.trials);
-    for (std::size_t i = 0; i < kept.size(); ++i)
-      for (int o = 1; o <= counts.operators; ++o)
-        for (int t = 1; t <= counts.trials; ++t)
-          crossed.at(static_cast<int>(i), o - 1, t - 1) = workbench::valueOf(grid.cell(kept[i], o, t));
-    const float tolerance = res[longmethod::kTolerance];
-    const GageAnova a = gageAnova(crossed, options.anova,
-                                  workbench::isNotAvailable(tolerance) ? std::nullopt
-                                                                       : std::optional<double>(tolerance));
-    auto anovaTable = [&](std::string title, const std::vector<AnovaRow>& rows) {
+    const longmethod::GageAnova& a = *computed.analysis;
+    auto anovaTable = [&](std::string title, const std::vector<longmethod::AnovaRow>& rows) {
       Table t{std::move(title), "Source", {"DF", "SS", "MS", "F", "P"}, {}, {}};
-      for (const AnovaRow& row : rows) {
+      for (const longmethod::AnovaRow& row : rows) {
         t.rowLabels.push_back(row.source);
         t.cells.push_back({std::to_string(row.df), sevenDigits(row.ss), row.ms ? sevenDigits(*row.ms) : "",
                            row.f ? sevenDigits(*row.f) : "", row.p ? sevenDigits(*row.p) : ""});
@@ -237,13 +234,15 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
     if (!a.pooled.empty()) anova.tables.push_back(anovaTable("Two-way ANOVA without interaction", a.pooled));
     Table comp{"Variance components", "Source",
                {"Variance", "% Contribution", "Std. Dev.", "Study Var.", "% Study Var.", "% Tolerance"}, {}, {}};
-    for (const VarianceComponent& v : a.components) {
+    for (const longmethod::VarianceComponent& v : a.components) {
       comp.rowLabels.push_back(v.source);
-      comp.cells.push_back({sevenDigits(v.variance), sevenDigits(v.percentContribution), sevenDigits(v.standardDeviation),
-                            sevenDigits(v.studyVariation), sevenDigits(v.percentStudyVariation),
-                            v.percentTolerance ? sevenDigits(*v.percentTolerance) : "N/A"});
+      auto percent = [](const std::optional<double>& x) { return x ? sevenDigits(*x) : std::string("N/A"); };
+      comp.cells.push_back({sevenDigits(v.variance), percent(v.percentContribution), sevenDigits(v.standardDeviation),
+                            sevenDigits(v.studyVariation), percent(v.percentStudyVariation),
+                            percent(v.percentTolerance)});
     }
     anova.tables.push_back(comp);
+    for (const std::string& why : a.notAvailable) anova.notes.push_back("N/A: " + why + ".");
 
     // How far the two methods differ, on the same 5.15 standard deviations.
     const double k = 5.15;
