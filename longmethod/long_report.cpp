@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "longmethod/long_anova_page.h"
 #include "longmethod/long_computation.h"
 #include "longmethod/long_data_table.h"
 #include "longmethod/long_printouts.h"
@@ -47,6 +48,9 @@ void showLongReport(workbench::StudySession& session, LongMethod& method, const 
   keys.transfer = [&] { workbench::transferResults(session, longResultLines(computation), kLocationTransfer); };
   keys.other = [&](const console::KeyValue& key) {
     if (key == "R") {
+      computation = drawReport(session, lastStageOne);
+    } else if (key == "A") {
+      showLongAnovaPage(session, method.grid, computation);
       computation = drawReport(session, lastStageOne);
     } else if (key == "D") {
       const StudyCounts counts = studyCounts(session);
