@@ -47,7 +47,7 @@ float percentOf(float accuracy, float base, int decimals) {
 }  // namespace
 
 AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, int n,
-                                const AccuracySpecification& specification) {
+                                const methodkit::SpecificationTexts& specification) {
   R r;
   r.elements.fill(kNotAvailable);
   r.source = source;

@@ -8,16 +8,10 @@
 #include <string>
 
 #include "accuracy/accuracy_study.h"
+#include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 
 namespace accuracy {
-
-// The header texts the computation reads.
-struct AccuracySpecification {
-  std::string minimumSpec;
-  std::string maximumSpec;
-  std::string process;  // "Process (6 sigma)"
-};
 
 // The AccuracyResults elements 1 to 20. Raw data sets 1 to 4, 7 and 10
 // (operator 1's places); long method data sets them for every operator and
@@ -49,6 +43,6 @@ struct AccuracyResults {
 
 // n is the study's number of repeated measurements (1 to 10; held to that).
 AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, int n,
-                                const AccuracySpecification& specification);
+                                const methodkit::SpecificationTexts& specification);
 
 }  // namespace accuracy

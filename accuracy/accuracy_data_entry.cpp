@@ -5,13 +5,7 @@
 #include "accuracy/accuracy_program.h"
 #include "console/keys.h"
 #include "methodkit/grid_entry.h"
-#include "workbench/field_editor.h"
 #include "workbench/numbers.h"
-#include "workbench/preconditions.h"
-#include "workbench/prompts.h"
-#include "workbench/record_fields.h"
-#include "workbench/screen_frame.h"
-#include "workbench/study_files.h"
 
 namespace accuracy {
 
@@ -30,17 +24,12 @@ constexpr int kWidth = static_cast<int>(kAccuracyTextWidth);
 constexpr char kExitKeys[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp, key::kDown,
                               key::kPgUp,     key::kPgDn,      key::kF5, '\0'};
 
-// A text as the screen shows and edits it: trailing blanks removed, at most
-// the field width.
-std::string shownText(const std::string& text) {
-  return workbench::trimTrailingBlanks(text).substr(0, kAccuracyTextWidth);
-}
-
 // "MASTER MEASUREMENTS - Based on Long Method Data": the master of part i
 // in the one column of the grid, row i.
 class MasterGrid : public methodkit::GridEntry {
  public:
-  MasterGrid(AccuracyStudy& study, int parts) : study_(study), parts_(parts) {}
+  MasterGrid(AccuracyStudy& study, int parts, methodkit::EntryPosition& position)
+      : study_(study), parts_(parts), position_(position) {}
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{kInfoRow, 1, 4, kTextColumn, kWidth, 1, kExitKeys};
     return kLayout;
@@ -52,89 +41,67 @@ class MasterGrid : public methodkit::GridEntry {
     session.screen().printAt(4, 2, "PART");
     for (int i = 1; i <= parts_; ++i) session.screen().printAt(i + 4, 2, workbench::numberText(static_cast<float>(i)));
   }
-  void showPosition(workbench::Workspace& w, const methodkit::GridCell& at) const override {
-    w.part = at.row;
-    w.masterMeasurement = false;
+  void showPosition(const methodkit::GridCell& at) override {
+    position_.part = at.row;
+    position_.master = false;
   }
   void clear() override {}  // F9 is not a key of this screen
 
  private:
   AccuracyStudy& study_;
   int parts_;
+  methodkit::EntryPosition& position_;
 };
 
-void drawRawDataScreen(StudySession& session, const AccuracyStudy& study, int n) {
-  auto& s = session.screen();
-  workbench::screenFrame(session, kRawDataScreen, session.mode, session.workspace.gageStatus);
-  s.printAt(4, 2, "MEASUREMENT");
-  for (int i = 1; i <= n; ++i) {
-    s.printAt(i + 4, 2, workbench::numberText(static_cast<float>(i)));
-    s.printAt(i + 4, kTextColumn, workbench::padToWidth(shownText(study.text(i)), kWidth));
+// "ACCURACY DATA ENTRY - Based on Raw Data": grid rows 1 to n are the
+// readings, row n + 1 the master measurement beside the first of them.
+class RawDataGrid : public methodkit::GridEntry {
+ public:
+  RawDataGrid(AccuracyStudy& study, int n, methodkit::EntryPosition& position)
+      : study_(study), n_(n), position_(position) {}
+  const methodkit::GridLayout& layout() const override {
+    static const methodkit::GridLayout kLayout{kInfoRow, 1, 4, kTextColumn, kWidth, 1, kExitKeys, kRawDataScreen};
+    return kLayout;
   }
-  s.printAt(kMasterRow, 30, "Master Measurement:");
-  s.printAt(kMasterRow, kMasterColumn, workbench::padToWidth(shownText(study.text(kMasterText)), kWidth));
-  workbench::statusWord(session.con(), session.colours,
-                        session.workspace.dataLoaded ? workbench::Status::EditData : workbench::Status::EnterData);
-}
+  int rows() const override { return n_ + 1; }
+  int columns() const override { return 1; }
+  std::string& cell(const methodkit::GridCell& at) override { return study_.text(master(at) ? kMasterText : at.row); }
+  methodkit::GridPlace place(const methodkit::GridCell& at) const override {
+    if (master(at)) return {kMasterRow, kMasterColumn};
+    return GridEntry::place(at);
+  }
+  void drawLabels(StudySession& session, int) override {
+    auto& s = session.screen();
+    s.printAt(4, 2, "MEASUREMENT");
+    for (int i = 1; i <= n_; ++i) s.printAt(i + 4, 2, workbench::numberText(static_cast<float>(i)));
+    s.printAt(kMasterRow, 30, "Master Measurement:");
+  }
+  void showPosition(const methodkit::GridCell& at) override {
+    position_.part = at.row;
+    position_.master = master(at);
+  }
+  void clear() override {}  // F9 is not a key of this screen
 
-// "ACCURACY DATA ENTRY - Based on Raw Data": fields 1 to n are the readings,
-// field n + 1 the master measurement beside the first of them.
-void rawDataEntry(StudySession& session, AccuracyStudy& study) {
-  workbench::Workspace& w = session.workspace;
-  session.screenNumber = kRawDataScreen;
-  const int n = measurementCount(session);
-  drawRawDataScreen(session, study, n);
-  int field = 1;
-  for (;;) {
-    const bool master = field > n;
-    w.part = field;
-    w.masterMeasurement = master;
-    workbench::infoLine(session, kInfoRow, kRawDataScreen);
-    std::string& text = study.text(master ? kMasterText : field);
-    const workbench::FieldResult r =
-        workbench::fieldEditor(session.con(), master ? kMasterRow : field + 4, master ? kMasterColumn : kTextColumn,
-                               shownText(text), kWidth, kExitKeys, 'N');
-    text = r.text;
-    if (r.key == std::string(1, key::kEsc)) {
-      w.masterMeasurement = false;
-      session.colours.normal(session.screen());
-      session.screen().clear();
-      return;
-    }
-    switch (console::extendedCode(r.key)) {
-      case key::kUp:
-      case key::kCtrlLeft:
-        if (field > 1) --field;
-        break;
-      case key::kPgUp:
-      case key::kPgDn:
-        break;
-      case key::kF5:
-        saveAccuracyData(session);
-        break;
-      default:  // Enter, Down, Ctrl+Right
-        if (field <= n) ++field;
-        break;
-    }
-  }
-}
+ private:
+  bool master(const methodkit::GridCell& at) const { return at.row > n_; }
+
+  AccuracyStudy& study_;
+  int n_;
+  methodkit::EntryPosition& position_;
+};
 
 }  // namespace
 
-void saveAccuracyData(StudySession& session) {
-  session.workspace.librarySelector = 'A';
-  workbench::saveStudyData(session);
-}
-
-void accuracyDataEntry(StudySession& session, AccuracyStudy& study) {
-  if (dataSourceOf(session) == DataSource::LongMethodData) {
-    session.workspace.librarySelector = 'A';
-    MasterGrid grid(study, measurementCount(session));
+void accuracyDataEntry(StudySession& session, AccuracyMethod& method) {
+  // F5 saves to the program's own files, also when F2 goes on to this entry.
+  session.libraryInUse = 0;
+  if (dataSourceOf(method) == DataSource::LongMethodData) {
+    MasterGrid grid(method.study, measurementCount(session), method.position);
     methodkit::gridDataEntry(session, grid);
     return;
   }
-  if (!workbench::inMemory(session, 10, {workbench::Needs::Study})) return;
-  rawDataEntry(session, study);
+  RawDataGrid grid(method.study, measurementCount(session), method.position);
+  methodkit::gridDataEntry(session, grid);
 }
 
 }  // namespace accuracy

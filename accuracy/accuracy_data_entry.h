@@ -4,16 +4,14 @@
 // "ACCURACY DATA ENTRY - Based on Raw Data" (screen 6), the readings of the
 // selected part and its master measurement.
 
-#include "accuracy/accuracy_study.h"
 #include "workbench/study_session.h"
 
 namespace accuracy {
 
+class AccuracyMethod;
+
 // The screen of the gage's data source; returns on Esc. Without a study in
 // memory it shows the notice "No Study in Memory.  " instead.
-void accuracyDataEntry(workbench::StudySession& session, AccuracyStudy& study);
-
-// F5: records 2 and 3 into the study's StudyDataFile in the accuracy files.
-void saveAccuracyData(workbench::StudySession& session);
+void accuracyDataEntry(workbench::StudySession& session, AccuracyMethod& method);
 
 }  // namespace accuracy

@@ -1,15 +1,19 @@
 #include "accuracy/accuracy_program.h"
 
+#include <algorithm>
+
 #include "accuracy/accuracy_data_entry.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_report.h"
 #include "accuracy/use_long_method_data.h"
+#include "console/keys.h"
+#include "methodkit/long_study_layouts.h"
+#include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
 namespace accuracy {
 
-using workbench::InfoLineKind;
 using workbench::ScreenLayout;
 using workbench::StudyProgramDescription;
 
@@ -19,13 +23,17 @@ StudyProgramDescription describe() {
   StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Accuracy);
   p.rightColumnHeading = "Routines for Accuracy Files";
   p.optionMenuRow8 = "<F2> Use Long Method Data";
-  p.usesLongMethodData = true;
+  // F2 reads the long method's library and studies.
+  const workbench::SuiteProgram& longMethod = workbench::suiteProgram(workbench::SuiteProgramId::LongMethod);
+  p.readLibraries = {{std::string(longMethod.library), std::string(longMethod.filePrefix),
+                      methodkit::longStudyHeaderLayout(), methodkit::longStudyCounts()}};
+  p.optionMenuKeys = {{console::key::kF2, kLongMethodLibrary}};
   p.screens[1].dividerRow = 15;
   for (int n : {3, 6}) p.screens[n].fieldKeyHelp = true;
 
   // Study template: 10 fields, 1-10 repeated measurements. GAC-LIB keeps the
   // data source of each gage at offset 51.
-  p.libraryKeepsDataSource = true;
+  p.libraryKeepsGageMark = true;
   using workbench::StudyText;
   p.studyTemplate.fields = workbench::templateFields(
       workbench::templateWithSpecification(),
@@ -50,7 +58,6 @@ StudyProgramDescription describe() {
   workbench::drawnScreen(longData, "GAGE LONG METHOD DATA", {});
 
   ScreenLayout& raw = p.screens[6];
-  raw.infoLine = InfoLineKind::MasterOrPart;
   workbench::drawnScreen(raw, "ACCURACY DATA ENTRY - Based on Raw Data", {{19, 2, "<F5> Save             "}});
 
   const char* const kReportLegend = "<P> Print        <T> Transfer Results";
@@ -63,13 +70,13 @@ StudyProgramDescription describe() {
 
 }  // namespace
 
-DataSource dataSourceOf(const workbench::StudySession& session) {
-  return session.workspace.dataSource == 'L' ? DataSource::LongMethodData : DataSource::RawData;
+DataSource dataSourceOf(const AccuracyMethod& method) {
+  return method.dataSource == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
+                                                                            : DataSource::RawData;
 }
 
 int measurementCount(const workbench::StudySession& session) {
-  return workbench::clampInt(session.workspace.count(workbench::StudyText::RepeatedMeasurements), 1,
-                             kMaxMeasurements);
+  return std::max(1, workbench::heldCount(session, workbench::StudyText::RepeatedMeasurements));
 }
 
 void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
@@ -79,43 +86,59 @@ void AccuracyMethod::clearMeasurements(workbench::StudySession&) {
   longReadings = {};
 }
 
-void AccuracyMethod::dataEntry(workbench::StudySession& session) { accuracyDataEntry(session, study); }
+void AccuracyMethod::dataEntry(workbench::StudySession& session) { accuracyDataEntry(session, *this); }
 
-void AccuracyMethod::report(workbench::StudySession& session) { accuracyReport(session, study); }
+void AccuracyMethod::report(workbench::StudySession& session) { accuracyReport(session, *this); }
+
+void AccuracyMethod::optionMenuKey(workbench::StudySession& session, char extendedCode) {
+  if (extendedCode == console::key::kF2) useLongMethodData(session);
+}
 
 void AccuracyMethod::useLongMethodData(workbench::StudySession& session) { accuracy::useLongMethodData(session, *this); }
+
+std::string AccuracyMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3 && screen != 6) return {};
+  if (position.master) return methodkit::studyLabel(session) + "    Master Measurement";
+  return methodkit::studyLabel(session) + "    PART: " + methodkit::twoPlaces(position.part) + "          ";
+}
+
+void AccuracyMethod::takeGageMark(workbench::StudySession&, std::optional<char> mark) { dataSource = mark; }
+
+char AccuracyMethod::gageMarkToSave(workbench::StudySession&) {
+  if (!dataSource) dataSource = static_cast<char>(DataSource::RawData);
+  return *dataSource;
+}
 
 namespace {
 
 bool readingLongMethodFiles(const workbench::StudySession& session) {
-  return session.workspace.librarySelector == 'L';
+  return session.libraryInUse == kLongMethodLibrary;
 }
 
 }  // namespace
 
 int AccuracyMethod::dataRecordCount(const workbench::StudySession& session) const {
   if (readingLongMethodFiles(session))
-    return workbench::clampInt(session.workspace.count(workbench::StudyText::Parts), 0, workbench::kLongMaxParts);
+    return workbench::heldCount(session, workbench::StudyText::Parts);
   return 2;
 }
 
 void AccuracyMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
   if (readingLongMethodFiles(session)) {
-    if (k >= 1 && k <= workbench::kLongMaxParts)
-      longReadings[static_cast<std::size_t>(k - 1)] = workbench::splitLongDataRecord(
-          record, workbench::clampInt(session.workspace.count(workbench::StudyText::Operators), 0,
-                                      workbench::kLongMaxOperators));
+    if (k >= 1 && k <= methodkit::kLongMaxParts)
+      longReadings[static_cast<std::size_t>(k - 1)] =
+          methodkit::splitLongDataRecord(record, workbench::heldCount(session, workbench::StudyText::Operators));
     return;
   }
-  if (k == 1) splitSummaryRecord(record, dataSourceOf(session), study);
+  if (k == 1) splitSummaryRecord(record, dataSourceOf(*this), study);
   if (k == 2) splitEntryRecord(record, measurementCount(session), study);
 }
 
 void AccuracyMethod::composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const {
   // The long method's files are never written from here.
   if (readingLongMethodFiles(session)) return;
-  if (k == 1) record = composeSummaryRecord(study, dataSourceOf(session));
-  if (k == 2) record = composeEntryRecord(study, dataSourceOf(session), measurementCount(session));
+  if (k == 1) record = composeSummaryRecord(study, dataSourceOf(*this));
+  if (k == 2) record = composeEntryRecord(study, dataSourceOf(*this), measurementCount(session));
 }
 
 const StudyProgramDescription& accuracyProgram() {

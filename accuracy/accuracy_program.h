@@ -2,10 +2,13 @@
 // MSR-BIA: the accuracy study program, from raw readings or from a long
 // method study.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "accuracy/accuracy_study.h"
 #include "accuracy/long_method_averages.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -20,9 +23,15 @@ inline constexpr int kLocationTransfer = 402;
 inline constexpr int kLocationLongMethodRead = 404;
 inline constexpr int kLocationGageWrite = 405;
 
+class AccuracyMethod;
+
+// The library index of the long method's files in the description's
+// readLibraries, in use while F2 reads them.
+inline constexpr int kLongMethodLibrary = 1;
+
 // The data source of the gage in memory: long method data only for a gage
 // read from GAC-LIB with "L" (or created by F2), raw data otherwise.
-DataSource dataSourceOf(const workbench::StudySession& session);
+DataSource dataSourceOf(const AccuracyMethod& method);
 // The number of repeated measurements n of the study in memory, held to 1-10.
 int measurementCount(const workbench::StudySession& session);
 
@@ -33,8 +42,17 @@ class AccuracyMethod : public workbench::StudyMethod {
   void dataEntry(workbench::StudySession& session) override;
   // F8.
   void report(workbench::StudySession& session) override;
+  // F2 of the option menu, with the long method's library in use.
+  void optionMenuKey(workbench::StudySession& session, char extendedCode) override;
   // F2: an accuracy gage and study from a long method study.
-  void useLongMethodData(workbench::StudySession& session) override;
+  void useLongMethodData(workbench::StudySession& session);
+  // The master grid's and the raw data entry's InfoLine: the part, or the
+  // master measurement.
+  std::string infoLineText(const workbench::StudySession& session, int screen) const override;
+  // GAC-LIB keeps the data source of each gage at offset 51.
+  void takeGageMark(workbench::StudySession& session, std::optional<char> mark) override;
+  // A gage not read from GAC-LIB is saved as raw data.
+  char gageMarkToSave(workbench::StudySession& session) override;
   // AccuracyTexts 1 to 11 emptied, no operators' averages, no long method
   // readings.
   void clearMeasurements(workbench::StudySession& session) override;
@@ -47,6 +65,10 @@ class AccuracyMethod : public workbench::StudyMethod {
 
   AccuracyStudy study;
   LongStudyReadings longReadings{};
+  // The data source of the gage ("R" or "L") as read from GAC-LIB; none for
+  // a gage not read from it.
+  std::optional<char> dataSource;
+  methodkit::EntryPosition position;
 };
 
 }  // namespace accuracy

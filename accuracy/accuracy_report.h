@@ -3,11 +3,12 @@
 // Long Method Data", screen 7, or "- Based on Raw Data", screen 8) with
 // P to print and T to hand the results to LEDGPOST.
 
-#include "accuracy/accuracy_study.h"
 #include "workbench/study_session.h"
 
 namespace accuracy {
 
-void accuracyReport(workbench::StudySession& session, const AccuracyStudy& study);
+class AccuracyMethod;
+
+void accuracyReport(workbench::StudySession& session, const AccuracyMethod& method);
 
 }  // namespace accuracy

@@ -25,9 +25,9 @@ bool longPartDeleted(const LongStudyReadings& readings, int part) {
 
 std::optional<LongMethodAverages> longMethodAverages(const LongStudyReadings& readings,
                                                      const LongStudyCounts& counts) {
-  const int operators = workbench::clampInt(counts.operators, 1, workbench::kLongMaxOperators);
-  const int parts = workbench::clampInt(counts.parts, 0, workbench::kLongMaxParts);
-  const int trials = workbench::clampInt(counts.trials, 1, workbench::kLongMaxTrials);
+  const int operators = workbench::clampInt(counts.operators, 1, methodkit::kLongMaxOperators);
+  const int parts = workbench::clampInt(counts.parts, 0, methodkit::kLongMaxParts);
+  const int trials = workbench::clampInt(counts.trials, 1, methodkit::kLongMaxTrials);
   LongMethodAverages result;
   result.operators = operators;
   int partsUsed = 0;

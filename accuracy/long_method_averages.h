@@ -7,12 +7,12 @@
 #include <array>
 #include <optional>
 
-#include "workbench/long_study_layouts.h"
+#include "methodkit/long_study_layouts.h"
 
 namespace accuracy {
 
 // The readings of parts 1 to 10 as the long method's data records hold them.
-using LongStudyReadings = std::array<workbench::LongPartReadings, workbench::kLongMaxParts>;
+using LongStudyReadings = std::array<methodkit::LongPartReadings, methodkit::kLongMaxParts>;
 
 struct LongStudyCounts {
   int operators = 0;
@@ -22,7 +22,7 @@ struct LongStudyCounts {
 
 struct LongMethodAverages {
   int operators = 0;
-  std::array<float, workbench::kLongMaxOperators + 1> averages{};  // index 1 to operators
+  std::array<float, methodkit::kLongMaxOperators + 1> averages{};  // index 1 to operators
 };
 
 // Whether part p (1-based) of the readings is deleted.

@@ -6,7 +6,6 @@
 #include "accuracy/accuracy_data_entry.h"
 #include "accuracy/accuracy_program.h"
 #include "accuracy/long_method_averages.h"
-#include "workbench/field_editor.h"
 #include "workbench/file_locations.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
@@ -14,10 +13,7 @@
 #include "workbench/paged_list.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
-#include "workbench/record_file.h"
-#include "workbench/save_lock.h"
 #include "workbench/screen_frame.h"
-#include "workbench/study_detail.h"
 #include "workbench/study_files.h"
 #include "workbench/study_index.h"
 
@@ -85,53 +81,30 @@ void endEmpty(StudySession& session) {
 // The accuracy gage at the first free record of GAC-LIB, with the data
 // source "L", and its first study with the long method study's texts and
 // the operators' averages; false when nothing was made (after the
-// DirectoryFullNotice when the library is full). The save holds the save
-// lock from the choice of the record on, and the gage's directory and study
-// are whole before the library record names them: a save cut short leaves
-// only files at a record that is still free, which are cleared away first.
+// DirectoryFullNotice when the library is full).
 bool createAccuracyGageAndStudy(StudySession& session, AccuracyMethod& method, const LongMethodAverages& averages,
                                 int parts) {
-  namespace location = workbench::location;
   workbench::Workspace& w = session.workspace;
-  w.librarySelector = 'A';
-  workbench::statusWord(session.con(), session.colours, workbench::Status::SaveGage);
-  const workbench::SaveLock lock(session);
-  const int record = workbench::firstFreeRecord(workbench::readLibrary(session, location::kLibraryReadFree));
-  if (record > workbench::kMaxGages) {
-    int which = 1;
-    workbench::directoryFullNotice(session.con(), which);
-    return false;
-  }
-  const workbench::GageRecord gage{workbench::kGageInUse, w.gageNumber, w.gageName, w.gageType,
-                                   static_cast<char>(DataSource::LongMethodData)};
-  w.gageRecordNumber = record;
-  w.dataSource = static_cast<char>(DataSource::LongMethodData);
-  workbench::removeGageFiles(session, workbench::activeLibrary(session).prefix, record, location::kRemoveLeftover);
-
-  // A new study of the new gage with the long method study's texts; its
-  // number of repeated measurements is the number of parts.
-  for (StudyText t : {StudyText::Operators, StudyText::Parts, StudyText::Trials}) w.text(t).clear();
-  w.text(StudyText::RepeatedMeasurements) = workbench::numberText(static_cast<float>(parts), false);
-  w.studyNumber = 0;
-  w.studyNumberText.clear();
-  w.studyLoaded = false;
-  w.dataLoaded = false;
-  method.study.clearTexts();
-  method.study.operators = averages.operators;
-  for (int k = 1; k <= kMaxOperators; ++k)
-    method.study.operatorAverage(k) = k <= averages.operators ? averages.averages[static_cast<std::size_t>(k)] : 0.0f;
-  method.longReadings = {};
-  if (!workbench::saveStudy(session)) return false;
-
-  {
-    workbench::RecordFile library(session, workbench::activeLibrary(session).library, workbench::kGageRecordLength,
-                                  location::kLibraryOpen);
-    library.write(record, workbench::composeGageRecord(gage), kLocationGageWrite);
-    library.close(location::kLibraryClose);
-  }
-  w.gageStatus = workbench::kGageEdit;
-  w.unsavedGage = false;
-  return true;
+  method.dataSource = static_cast<char>(DataSource::LongMethodData);
+  return workbench::saveNewGageWithStudy(
+      session,
+      [&] {
+        // A new study of the new gage with the long method study's texts; its
+        // number of repeated measurements is the number of parts.
+        for (StudyText t : {StudyText::Operators, StudyText::Parts, StudyText::Trials}) w.text(t).clear();
+        w.text(StudyText::RepeatedMeasurements) = workbench::numberText(static_cast<float>(parts), false);
+        w.studyNumber = 0;
+        w.studyNumberText.clear();
+        w.studyLoaded = false;
+        w.dataLoaded = false;
+        method.study.clearTexts();
+        method.study.operators = averages.operators;
+        for (int k = 1; k <= kMaxOperators; ++k)
+          method.study.operatorAverage(k) =
+              k <= averages.operators ? averages.averages[static_cast<std::size_t>(k)] : 0.0f;
+        method.longReadings = {};
+      },
+      kLocationGageWrite);
 }
 
 }  // namespace
@@ -175,7 +148,7 @@ void useLongMethodData(StudySession& session, AccuracyMethod& method) {
     return;
   }
 
-  accuracyDataEntry(session, method.study);
+  accuracyDataEntry(session, method);
   w.gageStatus = workbench::kGageEdit;
   w.studyLoaded = true;
 }

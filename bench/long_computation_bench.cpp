@@ -19,7 +19,7 @@ longmethod::LongMeasurementGrid fullStudy() {
 }
 
 const longmethod::StudyCounts kCounts{3, 10, 3};
-const longmethod::LongSpecificationTexts kSpecification{"10.00", "22.00", "15.0"};
+const methodkit::SpecificationTexts kSpecification{"10.00", "22.00", "15.0"};
 
 // Prepare mask, stage 1, stage 2 and the verdicts, as the report builds them.
 void BM_LongStudyReport(benchmark::State& state) {

@@ -22,7 +22,7 @@ shortmethod::ShortMeasurementGrid fullShortStudy() {
 
 void BM_ShortStudyReport(benchmark::State& state) {
   const shortmethod::ShortMeasurementGrid grid = fullShortStudy();
-  const shortmethod::ShortSpecificationTexts texts{"10.00", "22.00", "15.0"};
+  const methodkit::SpecificationTexts texts{"10.00", "22.00", "15.0"};
   for (auto _ : state) {
     shortmethod::ShortComputation c = shortmethod::computeShortResults(grid, {5, 10}, texts);
     benchmark::DoNotOptimize(c);
@@ -35,7 +35,7 @@ void BM_AccuracyRawDataReport(benchmark::State& state) {
   accuracy::AccuracyStudy study;
   for (int i = 1; i <= accuracy::kMaxMeasurements; ++i) study.text(i) = "6.0" + std::to_string(i % 10);
   study.text(accuracy::kMasterText) = "6.05";
-  const accuracy::AccuracySpecification specification{"5.00", "7.00", "1.50"};
+  const methodkit::SpecificationTexts specification{"5.00", "7.00", "1.50"};
   for (auto _ : state) {
     accuracy::AccuracyResults r =
         accuracy::computeAccuracy(study, accuracy::DataSource::RawData, accuracy::kMaxMeasurements, specification);
@@ -50,7 +50,7 @@ void BM_AccuracyLongMethodReport(benchmark::State& state) {
   for (int i = 1; i <= accuracy::kMaxMeasurements; ++i) study.text(i) = std::to_string(i) + ".00";
   study.operators = accuracy::kMaxOperators;
   for (int k = 1; k <= accuracy::kMaxOperators; ++k) study.operatorAverage(k) = 5.5f + 0.01f * static_cast<float>(k);
-  const accuracy::AccuracySpecification specification{"0.00", "11.00", "2.00"};
+  const methodkit::SpecificationTexts specification{"0.00", "11.00", "2.00"};
   for (auto _ : state) {
     accuracy::AccuracyResults r = accuracy::computeAccuracy(study, accuracy::DataSource::LongMethodData,
                                                             accuracy::kMaxMeasurements, specification);

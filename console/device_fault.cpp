@@ -13,9 +13,6 @@ namespace {
 // error handling shows them as a system error with the number.
 constexpr int kOutOfMemory = 7;
 constexpr int kRenameAcrossDisks = 74;
-
-// Guards the plans: a test may run layer operations on more than one thread.
-std::mutex injectorMutex;
 }  // namespace
 
 // Host errno -> error code. Where a failure means a missing directory on the
@@ -94,40 +91,33 @@ int faultCodeFromErrno(int err) {
   }
 }
 
-static_assert(static_cast<std::size_t>(FaultOp::Start) == 9, "one plan per kind of operation");
-
-FaultInjector& FaultInjector::instance() {
-  static FaultInjector injector;
-  return injector;
-}
-
-void FaultInjector::failNth(FaultOp op, int nth, int code, bool sticky) {
-  if (nth < 1) throw std::invalid_argument("FaultInjector::failNth: operations count from 1");
-  std::lock_guard lock(injectorMutex);
+void FaultPlan::failNth(FaultOp op, int nth, int code, bool sticky) {
+  if (nth < 1) throw std::invalid_argument("FaultPlan::failNth: operations count from 1");
+  std::lock_guard lock(mutex_);
   plans_[static_cast<std::size_t>(op)] = Plan{true, nth, code, sticky, false};
 }
 
-void FaultInjector::clear() {
-  std::lock_guard lock(injectorMutex);
+void FaultPlan::clear() {
+  std::lock_guard lock(mutex_);
   for (auto& plan : plans_) plan = Plan{};
   observer_ = nullptr;
 }
 
-void FaultInjector::setObserver(std::function<void(FaultOp)> observer) {
-  std::lock_guard lock(injectorMutex);
+void FaultPlan::setObserver(std::function<void(FaultOp)> observer) {
+  std::lock_guard lock(mutex_);
   observer_ = std::move(observer);
 }
 
-void FaultInjector::check(FaultOp op) {
+void FaultPlan::check(FaultOp op) {
   std::function<void(FaultOp)> observer;
   {
-    std::lock_guard lock(injectorMutex);
+    std::lock_guard lock(mutex_);
     observer = observer_;
   }
   if (observer) observer(op);
   int code = 0;
   {
-    std::lock_guard lock(injectorMutex);
+    std::lock_guard lock(mutex_);
     Plan& plan = plans_[static_cast<std::size_t>(op)];
     if (!plan.armed) return;
     if (!plan.firing) {

@@ -3,7 +3,10 @@
 // programs as a DeviceFault carrying the error code their error handling
 // classifies (24 device timeout ... 76 path not found).
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -39,15 +42,18 @@ class DeviceFault : public std::runtime_error {
 // Maps a host errno value to the error code of the table above.
 int faultCodeFromErrno(int err);
 
-// Kinds of operation a test can make fail.
+// Kinds of operation a test can make fail. Start stays the last one: the
+// plans are sized from it.
 enum class FaultOp { Open, Read, Write, Remove, Rename, MakeDirectory, RemoveDirectory, List, Print, Start };
+inline constexpr std::size_t kFaultOpKinds = static_cast<std::size_t>(FaultOp::Start) + 1;
 
-// Fault injection for tests: the n-th operation of a kind (counting from 1,
-// from the moment of arming) fails with the chosen code, once or until
-// cleared. Process-wide, since the operations happen deep inside the layer.
-class FaultInjector {
+// The faults a test arranges for the file system, printer and program
+// starter it builds: the n-th operation of a kind (counting from 1, from the
+// moment of arming) fails with the chosen code, once or until cleared. The
+// layer is handed a plan when it is built; a layer built without one (the
+// programs as they ship) never fails on purpose.
+class FaultPlan {
  public:
-  static FaultInjector& instance();
   void failNth(FaultOp op, int nth, int code, bool sticky = false);
   // Clears the plans and the observer.
   void clear();
@@ -67,8 +73,15 @@ class FaultInjector {
     bool sticky = false;
     bool firing = false;
   };
-  Plan plans_[10];
+  // A test may run layer operations on more than one thread.
+  std::mutex mutex_;
+  std::array<Plan, kFaultOpKinds> plans_{};
   std::function<void(FaultOp)> observer_;
 };
+
+// The layer's check before an operation: nothing without a plan.
+inline void checkFault(FaultPlan* plan, FaultOp op) {
+  if (plan) plan->check(op);
+}
 
 }  // namespace console

@@ -189,8 +189,8 @@ TemporaryFile createTemporaryBeside(const fs::path& target, std::string_view dos
 
 }  // namespace
 
-FileSystem::FileSystem(fs::path programDir, fs::path root)
-    : programDir_(std::move(programDir)), root_(std::move(root)) {}
+FileSystem::FileSystem(fs::path programDir, fs::path root, FaultPlan* faults)
+    : programDir_(std::move(programDir)), root_(std::move(root)), faults_(faults) {}
 
 FileSystem::~FileSystem() {
   closeAll();
@@ -286,7 +286,7 @@ std::uint64_t fileLength(int fd) {
 }  // namespace
 
 int FileSystem::open(std::string_view dosName, std::size_t recordLength) {
-  FaultInjector::instance().check(FaultOp::Open);
+  checkFault(faults_, FaultOp::Open);
   if (recordLength == 0) fail(fault::kBadFileName, "open", dosName, EINVAL);
   const fs::path p = hostPath(dosName);
   bool created = false;
@@ -314,7 +314,7 @@ int FileSystem::open(std::string_view dosName, std::size_t recordLength) {
 }
 
 std::string FileSystem::readRecord(int handle, long n) {
-  FaultInjector::instance().check(FaultOp::Read);
+  checkFault(faults_, FaultOp::Read);
   const OpenFile& f = file(handle);
   const off_t offset = recordOffset(f.recordLength, n, "read");
   std::string record(f.recordLength, ' ');  // what lies past the end stays blank
@@ -333,7 +333,7 @@ std::string FileSystem::readRecord(int handle, long n) {
 }
 
 void FileSystem::writeRecord(int handle, long n, std::string_view data) {
-  FaultInjector::instance().check(FaultOp::Write);
+  checkFault(faults_, FaultOp::Write);
   const std::size_t length = file(handle).recordLength;
   std::string record(data.substr(0, length));
   record.resize(length, ' ');
@@ -341,7 +341,7 @@ void FileSystem::writeRecord(int handle, long n, std::string_view data) {
 }
 
 void FileSystem::writeRecords(int handle, long n, std::string_view records) {
-  FaultInjector::instance().check(FaultOp::Write);
+  checkFault(faults_, FaultOp::Write);
   const std::size_t length = file(handle).recordLength;
   std::string whole(records);
   whole.resize((whole.size() + length - 1) / length * length, ' ');
@@ -384,12 +384,12 @@ void FileSystem::writeAt(int handle, long n, const std::string& bytes) {
 }
 
 std::uint64_t FileSystem::length(int handle) {
-  FaultInjector::instance().check(FaultOp::Read);
+  checkFault(faults_, FaultOp::Read);
   return fileLength(file(handle).fd);
 }
 
 long FileSystem::recordCount(int handle) {
-  FaultInjector::instance().check(FaultOp::Read);
+  checkFault(faults_, FaultOp::Read);
   const OpenFile& f = file(handle);
   const std::uint64_t len = fileLength(f.fd);
   const std::uint64_t size = f.recordLength;
@@ -415,7 +415,7 @@ void FileSystem::closeAll() {
 }
 
 std::string FileSystem::readText(std::string_view dosName) {
-  FaultInjector::instance().check(FaultOp::Open);
+  checkFault(faults_, FaultOp::Open);
   const fs::path p = hostPath(dosName);
   const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -423,7 +423,7 @@ std::string FileSystem::readText(std::string_view dosName) {
     fail(nameFault(err, p), "open", dosName, err);
   }
   const FdCloser closer(fd);
-  FaultInjector::instance().check(FaultOp::Read);
+  checkFault(faults_, FaultOp::Read);
   std::string text;
   char buffer[8192];
   for (;;) {
@@ -443,7 +443,7 @@ void FileSystem::writeText(std::string_view dosName, std::string_view bytes) {
   TemporaryFile temp = createTemporaryBeside(p, dosName);
   // The injected fault strikes where a full disk would: the temporary file
   // exists and must go again.
-  FaultInjector::instance().check(FaultOp::Write);
+  checkFault(faults_, FaultOp::Write);
   struct stat old;
   if (::stat(p.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     [[maybe_unused]] const int rc = ::fchmod(temp.fd(), old.st_mode & 07777);
@@ -495,7 +495,7 @@ std::optional<EntryIdentity> FileSystem::identity(std::string_view dosName) cons
 }
 
 void FileSystem::checkWritable(std::string_view dosName) {
-  FaultInjector::instance().check(FaultOp::Write);
+  checkFault(faults_, FaultOp::Write);
   const fs::path p = hostPath(dosName);
   if (::access(p.c_str(), W_OK) != 0) {
     const int err = errno;
@@ -504,7 +504,7 @@ void FileSystem::checkWritable(std::string_view dosName) {
 }
 
 void FileSystem::remove(std::string_view dosName) {
-  FaultInjector::instance().check(FaultOp::Remove);
+  checkFault(faults_, FaultOp::Remove);
   // Removing a gage takes every one of its files: the name as spelt is tried
   // first, and only when that fails is it looked up component by component.
   if (::unlink(resolve(dosName, false).c_str()) == 0) return;
@@ -516,7 +516,7 @@ void FileSystem::remove(std::string_view dosName) {
 }
 
 void FileSystem::rename(std::string_view fromDos, std::string_view toDos) {
-  FaultInjector::instance().check(FaultOp::Rename);
+  checkFault(faults_, FaultOp::Rename);
   const fs::path from = hostPath(fromDos);
   const fs::path to = hostPath(toDos);
   // Both directories made durable: a move into another directory that
@@ -553,7 +553,7 @@ void FileSystem::rename(std::string_view fromDos, std::string_view toDos) {
 }
 
 void FileSystem::makeDirectory(std::string_view dosName) {
-  FaultInjector::instance().check(FaultOp::MakeDirectory);
+  checkFault(faults_, FaultOp::MakeDirectory);
   const fs::path p = hostPath(dosName);
   if (::mkdir(p.c_str(), 0777) != 0) {
     const int err = errno;  // EEXIST: 75, the answer the directory probe looks for
@@ -563,7 +563,7 @@ void FileSystem::makeDirectory(std::string_view dosName) {
 }
 
 void FileSystem::removeDirectory(std::string_view dosName) {
-  FaultInjector::instance().check(FaultOp::RemoveDirectory);
+  checkFault(faults_, FaultOp::RemoveDirectory);
   const fs::path p = hostPath(dosName);
   if (::rmdir(p.c_str()) != 0) {
     const int err = errno;
@@ -574,7 +574,7 @@ void FileSystem::removeDirectory(std::string_view dosName) {
 }
 
 std::vector<std::string> FileSystem::list(std::string_view dosDir) {
-  FaultInjector::instance().check(FaultOp::List);
+  checkFault(faults_, FaultOp::List);
   const fs::path p = hostPath(dosDir);
   DIR* d = ::opendir(p.c_str());
   if (d == nullptr) {

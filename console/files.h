@@ -1,6 +1,6 @@
 #pragma once
-// The file system as the programs see it: DOS-style names (C:\DATA\GLN-LIB,
-// DATA\GLN-12.IDX) mapped onto the host, random-access files of fixed-length
+// The file system as the programs see it: DOS-style names (C:\DATA\CAL.CNF,
+// DATA\HANDOFF.DAT) mapped onto the host, random-access files of fixed-length
 // records, whole text files, and the directory operations. Every failure is
 // thrown as a DeviceFault (device_fault.h).
 //
@@ -36,7 +36,11 @@ class FileSystem {
   // programDir: the directory the programs run from (CAL.CNF, CAL.PTH, LPT1).
   // root: where a name with a drive letter or a leading "\" starts; the
   // root of the host's file system, or a directory of its own for a test.
-  explicit FileSystem(std::filesystem::path programDir, std::filesystem::path root = "/");
+  // faults: the failures a test arranges; none when it is null.
+  explicit FileSystem(std::filesystem::path programDir, std::filesystem::path root = "/",
+                      FaultPlan* faults = nullptr);
+  FileSystem(std::filesystem::path programDir, FaultPlan& faults)
+      : FileSystem(std::move(programDir), "/", &faults) {}
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
@@ -107,6 +111,7 @@ class FileSystem {
   std::filesystem::path resolve(std::string_view dosName, bool matchCase) const;
   std::filesystem::path programDir_;
   std::filesystem::path root_;
+  FaultPlan* faults_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;
   int lockFd_ = -1;

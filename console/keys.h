@@ -28,6 +28,13 @@ inline constexpr char kHome = 'G', kUp = 'H', kPgUp = 'I', kLeft = 'K', kRight =
                       kCtrlLeft = 's', kCtrlRight = 't';
 }  // namespace key
 
+// Named tests of a key value, in place of comparing it with a built text.
+inline bool isEsc(std::string_view k) { return k.size() == 1 && k[0] == key::kEsc; }
+inline bool isEnter(std::string_view k) { return k.size() == 1 && k[0] == key::kEnter; }
+inline bool isBackspace(std::string_view k) { return k.size() == 1 && k[0] == key::kBackspace; }
+// The extended key of this code character (key::kF10, key::kPgDn, ...).
+inline bool isExtendedKey(std::string_view k, char code) { return isExtended(k) && k[1] == code; }
+
 // Names used by test scripts and logs ("F1", "Enter", "CtrlLeft", ...);
 // returns an empty value for an unknown name.
 KeyValue keyByName(std::string_view name);

@@ -107,7 +107,8 @@ void send(int& fd, const std::filesystem::path& device, std::string_view bytes) 
 
 }  // namespace
 
-Printer::Printer(std::filesystem::path device) : device_(std::move(device)) {}
+Printer::Printer(std::filesystem::path device, FaultPlan* faults)
+    : device_(std::move(device)), faults_(faults) {}
 
 Printer::~Printer() {
   if (fd_ >= 0) ::close(fd_);
@@ -147,13 +148,13 @@ void Printer::ensureOpen() {
 }
 
 void Printer::printText(std::string_view text) {
-  FaultInjector::instance().check(FaultOp::Print);
+  checkFault(faults_, FaultOp::Print);
   ensureOpen();
   send(fd_, device_, text);
 }
 
 void Printer::printLine(std::string_view line) {
-  FaultInjector::instance().check(FaultOp::Print);
+  checkFault(faults_, FaultOp::Print);
   ensureOpen();
   std::string bytes(line);
   bytes += "\r\n";
@@ -165,7 +166,7 @@ void Printer::formFeed() { endPrintout("\f"); }
 void Printer::formFeedLine() { endPrintout("\f\r\n"); }
 
 void Printer::endPrintout(std::string_view bytes) {
-  FaultInjector::instance().check(FaultOp::Print);
+  checkFault(faults_, FaultOp::Print);
   ensureOpen();
   send(fd_, device_, bytes);
   // The printout is complete: the next one opens the device again (and a

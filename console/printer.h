@@ -15,7 +15,8 @@ namespace console {
 
 class Printer {
  public:
-  explicit Printer(std::filesystem::path device);
+  // faults: the failures a test arranges; none when it is null.
+  explicit Printer(std::filesystem::path device, FaultPlan* faults = nullptr);
   ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
@@ -35,6 +36,7 @@ class Printer {
   void ensureOpen();
   void endPrintout(std::string_view bytes);
   std::filesystem::path device_;
+  FaultPlan* faults_;
   int fd_ = -1;
 };
 

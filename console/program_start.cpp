@@ -10,7 +10,7 @@ int RecordingStarter::start(const std::string& name, const std::vector<std::stri
   // A start fails with a returned code, never a DeviceFault, so the injected
   // fault of a test comes back the same way.
   try {
-    FaultInjector::instance().check(FaultOp::Start);
+    checkFault(faults_, FaultOp::Start);
   } catch (const DeviceFault& f) {
     return f.code();
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "console/device_fault.h"
+
 namespace console {
 
 class ProgramStarter {
@@ -27,10 +29,13 @@ struct ProgramStarted : std::runtime_error {
 
 class RecordingStarter : public ProgramStarter {
  public:
+  // faults: the failures of starts a test arranges; none when it is null.
+  explicit RecordingStarter(FaultPlan* faults = nullptr) : faults_(faults) {}
   void markMissing(const std::string& name) { missing_.push_back(name); }
   int start(const std::string& name, const std::vector<std::string>& args = {}) override;
 
  private:
+  FaultPlan* faults_;
   std::vector<std::string> missing_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "linearity/linearity_report.h"
 #include "linearity/measurements_entry.h"
+#include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
@@ -46,9 +47,7 @@ const StudyProgramDescription& linearityProgram() {
 
 LinearityCounts studyCounts(const workbench::StudySession& session) {
   using workbench::StudyText;
-  const workbench::Workspace& w = session.workspace;
-  return {workbench::clampInt(w.count(StudyText::Parts), 0, kMaxParts),
-          workbench::clampInt(w.count(StudyText::Trials), 0, kMaxTrials)};
+  return {workbench::heldCount(session, StudyText::Parts), workbench::heldCount(session, StudyText::Trials)};
 }
 
 void LinearityMethod::clearMeasurements(workbench::StudySession&) { grid.clear(); }
@@ -75,5 +74,13 @@ void LinearityMethod::composeDataRecord(const workbench::StudySession& session, 
 void LinearityMethod::dataEntry(workbench::StudySession& session) { measurementsEntry(session, *this); }
 
 void LinearityMethod::report(workbench::StudySession& session) { linearityReport(session, *this); }
+
+std::string LinearityMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3) return {};
+  const std::string part = std::to_string(position.part % 10);
+  if (position.trial > 0)
+    return methodkit::studyLabel(session) + "    TRIAL: " + methodkit::twoPlaces(position.trial) + "      PART: " + part;
+  return methodkit::studyLabel(session) + "    MASTER MEAS.   PART: " + part;
+}
 
 }  // namespace linearity

@@ -6,6 +6,7 @@
 
 #include "linearity/linearity_grid.h"
 #include "workbench/study_program_description.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 
 namespace linearity {
@@ -31,7 +32,11 @@ class LinearityMethod : public workbench::StudyMethod {
   void splitDataRecord(workbench::StudySession& session, int k, std::string_view record) override;
   void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;
 
+  // The entry screen's InfoLine: the trial and part, or the master of the part.
+  std::string infoLineText(const workbench::StudySession& session, int screen) const override;
+
   LinearityGrid grid;
+  methodkit::EntryPosition position;
 };
 
 }  // namespace linearity

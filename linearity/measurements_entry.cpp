@@ -15,7 +15,8 @@ namespace {
 // part's column.
 class LinearityGridEntry : public methodkit::GridEntry {
  public:
-  LinearityGridEntry(LinearityGrid& grid, const LinearityCounts& counts) : grid_(grid), counts_(counts) {}
+  LinearityGridEntry(LinearityGrid& grid, const LinearityCounts& counts, methodkit::EntryPosition& position)
+      : grid_(grid), counts_(counts), position_(position) {}
 
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{.infoRow = 20,
@@ -43,9 +44,9 @@ class LinearityGridEntry : public methodkit::GridEntry {
   }
 
   // Trial 0 is the master measurement.
-  void showPosition(workbench::Workspace& w, const methodkit::GridCell& at) const override {
-    w.trial = at.row;
-    w.part = at.column;
+  void showPosition(const methodkit::GridCell& at) override {
+    position_.trial = at.row;
+    position_.part = at.column;
   }
 
   void clear() override { grid_.clear(); }
@@ -53,12 +54,13 @@ class LinearityGridEntry : public methodkit::GridEntry {
  private:
   LinearityGrid& grid_;
   LinearityCounts counts_;
+  methodkit::EntryPosition& position_;
 };
 
 }  // namespace
 
 void measurementsEntry(workbench::StudySession& session, LinearityMethod& method) {
-  LinearityGridEntry entry(method.grid, studyCounts(session));
+  LinearityGridEntry entry(method.grid, studyCounts(session), method.position);
   methodkit::gridDataEntry(session, entry);
 }
 

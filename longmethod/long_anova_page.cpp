@@ -2,15 +2,10 @@
 
 #include <optional>
 
-#include "longmethod/long_method_program.h"
-#include "longmethod/long_result_lines.h"
 #include "methodkit/not_available.h"
 #include "methodkit/printout.h"
 #include "methodkit/report_texts.h"
-#include "workbench/field_editor.h"
 #include "workbench/numbers.h"
-#include "workbench/prompts.h"
-#include "workbench/results_transfer.h"
 
 namespace longmethod {
 
@@ -206,17 +201,14 @@ std::vector<std::string> longAnovaPrintout(const LongReportTexts& texts, const L
   return methodkit::studyPrintout(texts, longAnovaLayout(texts, c, anova));
 }
 
-void showLongAnovaPage(workbench::StudySession& session, const LongMeasurementGrid& grid, const LongComputation& c) {
-  const LongAnova anova = longReportAnova(grid, studyCounts(session), c);
-  methodkit::reportFrame(session, kAnovaScreen);
-  methodkit::drawReportLayout(session.screen(), longAnovaLayout(methodkit::reportTexts(session), c, anova));
-  methodkit::ReportKeys keys;
-  keys.print = [&] {
-    methodkit::printLines(session, longAnovaPrintout(methodkit::reportTexts(session), c, anova), kLocationPrintAnova);
-  };
-  keys.transfer = [&] { workbench::transferResults(session, longResultLines(c), kLocationTransfer); };
-  keys.other = [](const console::KeyValue& key) { return key == "R"; };
-  methodkit::reportKeyLoop(session, keys);
+methodkit::ReportPage longAnovaPage(const LongReportTexts& texts, const LongComputation& c,
+                                    const LongMeasurementGrid& grid, const StudyCounts& counts) {
+  methodkit::ReportPage page;
+  page.screen = kAnovaScreen;
+  const LongAnova anova = longReportAnova(grid, counts, c);
+  page.layout = longAnovaLayout(texts, c, anova);
+  page.printout = [c, anova](const LongReportTexts& t) { return longAnovaPrintout(t, c, anova); };
+  return page;
 }
 
 }  // namespace longmethod

@@ -16,6 +16,7 @@
 #include "longmethod/long_anova.h"
 #include "longmethod/long_computation.h"
 #include "longmethod/long_printouts.h"
+#include "methodkit/report_flow.h"
 #include "methodkit/report_layout.h"
 #include "workbench/study_session.h"
 
@@ -38,10 +39,11 @@ methodkit::ReportLayout longAnovaLayout(const LongReportTexts& texts, const Long
 std::vector<std::string> longAnovaPrintout(const LongReportTexts& texts, const LongComputation& c,
                                            const LongAnova& anova);
 
-// Shows the page until Esc or R, which return to the report page (the
-// caller draws it again). P prints the page; T hands over the report's
-// average and range result lines.
-void showLongAnovaPage(workbench::StudySession& session, const LongMeasurementGrid& grid,
-                       const LongComputation& c);
+// The page of the report's second key, A, over the grid's parts not
+// deleted: drawn on screen 5, printed with P (the report flow's keys: Esc
+// goes back to the first page, T hands over its average and range result
+// lines).
+methodkit::ReportPage longAnovaPage(const LongReportTexts& texts, const LongComputation& c,
+                                    const LongMeasurementGrid& grid, const StudyCounts& counts);
 
 }  // namespace longmethod

@@ -26,8 +26,8 @@ using methodkit::rootOfSquares;
 using workbench::isNotAvailable;
 
 constexpr float kStandardDeviations = methodkit::kStudySpreadSigmas;
-constexpr double kStandardDeviationsDouble = 5.15;  // the process is scaled in double
-constexpr float kCategoriesFactor = 1.41f;
+constexpr double kStandardDeviationsDouble = methodkit::kStudySpreadSigmasDouble;
+constexpr float kCategoriesFactor = methodkit::kDistinctCategoriesFactor;
 constexpr float kHighLowCategories = 2.0f;
 constexpr int kLargestTableSubgroups = 15;
 
@@ -164,7 +164,7 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
 }
 
 LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts,
-                                const LongSpecificationTexts& specification) {
+                                const methodkit::SpecificationTexts& specification) {
   const Extent e = extentOf(counts);
   LongResults r;
   r.slots.fill(kNotAvailable);
@@ -240,7 +240,7 @@ LongVerdicts longVerdicts(const LongResults& results) {
 }
 
 LongComputation computeLongStudy(const LongMeasurementGrid& grid, const StudyCounts& counts,
-                                 const LongSpecificationTexts& specification) {
+                                 const methodkit::SpecificationTexts& specification) {
   LongComputation c;
   c.stageOne = computeLongStageOne(grid, counts, prepareLongDataMask(grid, counts));
   c.results = computeLongStageTwo(c.stageOne, counts, specification);

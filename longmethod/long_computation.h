@@ -27,13 +27,6 @@
 
 namespace longmethod {
 
-// The study header texts the computation reads, as typed (8 characters).
-struct LongSpecificationTexts {
-  std::string minimumSpec;  // "Minimum Spec.:"
-  std::string maximumSpec;  // "Maximum Spec.:"
-  std::string process;      // "Process (6 sigma):"
-};
-
 // Stage 1. Arrays are indexed from 1 as parts and operators are numbered;
 // index 0 of RB and XA holds the overall figure, index 0 of the per-part
 // arrays is unused. Entries outside the study's counts are 0.
@@ -142,13 +135,13 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
 
 // Stage 2 from the quantities of the last stage 1 and the header texts.
 LongResults computeLongStageTwo(const LongStageOne& stageOne, const StudyCounts& counts,
-                                const LongSpecificationTexts& specification);
+                                const methodkit::SpecificationTexts& specification);
 
 // The two verdicts of a stage 2.
 LongVerdicts longVerdicts(const LongResults& results);
 
 // Prepare mask, stage 1, stage 2 and the verdicts in one call.
 LongComputation computeLongStudy(const LongMeasurementGrid& grid, const StudyCounts& counts,
-                                 const LongSpecificationTexts& specification);
+                                 const methodkit::SpecificationTexts& specification);
 
 }  // namespace longmethod

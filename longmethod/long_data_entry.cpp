@@ -16,7 +16,8 @@ using workbench::StudySession;
 // operator at 18 x operator; PgUp and PgDn turn to the other trials.
 class LongGridEntry : public methodkit::GridEntry {
  public:
-  LongGridEntry(LongMeasurementGrid& grid, const StudyCounts& counts) : grid_(grid), counts_(counts) {}
+  LongGridEntry(LongMeasurementGrid& grid, const StudyCounts& counts, methodkit::EntryPosition& position)
+      : grid_(grid), counts_(counts), position_(position) {}
 
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{.infoRow = 17,
@@ -41,10 +42,10 @@ class LongGridEntry : public methodkit::GridEntry {
     for (int p = 1; p <= counts_.parts; ++p) s.printAt(4 + p, 2, workbench::numberText(static_cast<float>(p)));
   }
 
-  void showPosition(workbench::Workspace& w, const methodkit::GridCell& at) const override {
-    w.trial = at.page;
-    w.operatorIndex = at.column;
-    w.part = at.row;
+  void showPosition(const methodkit::GridCell& at) override {
+    position_.trial = at.page;
+    position_.operatorIndex = at.column;
+    position_.part = at.row;
   }
 
   // F9: the grid is emptied; the file is not touched.
@@ -53,12 +54,13 @@ class LongGridEntry : public methodkit::GridEntry {
  private:
   LongMeasurementGrid& grid_;
   StudyCounts counts_;
+  methodkit::EntryPosition& position_;
 };
 
 }  // namespace
 
 void longDataEntry(StudySession& session, LongMethod& method) {
-  LongGridEntry entry(method.grid, studyCounts(session));
+  LongGridEntry entry(method.grid, studyCounts(session), method.position);
   methodkit::gridDataEntry(session, entry);
 }
 

@@ -16,8 +16,8 @@ constexpr int kScreen = 8;
 constexpr int kInfoRow = 21;
 
 void drawOperator(workbench::StudySession& session, const LongMeasurementGrid& grid,
-                  const StudyCounts& counts, const LongComputation& c, int o) {
-  session.workspace.operatorIndex = o;
+                  const StudyCounts& counts, const LongComputation& c, int o, methodkit::EntryPosition& position) {
+  position.operatorIndex = o;
   workbench::infoLine(session, kInfoRow, kScreen);
   methodkit::drawReportLayout(session.screen(), longDataTableLayout(c, grid, counts, o));
 }
@@ -25,15 +25,16 @@ void drawOperator(workbench::StudySession& session, const LongMeasurementGrid& g
 }  // namespace
 
 console::KeyValue showLongDataTable(workbench::StudySession& session, const LongMeasurementGrid& grid,
-                                    const StudyCounts& counts, const LongComputation& computation) {
+                                    const StudyCounts& counts, const LongComputation& computation,
+                                    methodkit::EntryPosition& position) {
   methodkit::reportFrame(session, kScreen);
   int o = 1;
   for (;;) {
-    drawOperator(session, grid, counts, computation, o);
+    drawOperator(session, grid, counts, computation, o, position);
     const console::KeyValue key = workbench::getKey(session.con());
     if (key == std::string(1, console::key::kEsc) || key == "P" || key == "R") {
       // The table opens at operator A next time.
-      session.workspace.operatorIndex = 1;
+      position.operatorIndex = 1;
       return key;
     }
     const char code = console::extendedCode(key);

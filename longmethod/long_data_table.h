@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 
 namespace longmethod {
@@ -14,7 +15,9 @@ namespace longmethod {
 // report's last computation. Returns the key that ended it: Esc, "P"
 // (print the data table) or "R" (back to the report). The data table stays
 // on the screen.
+// position takes the operator shown, for the InfoLine.
 console::KeyValue showLongDataTable(workbench::StudySession& session, const LongMeasurementGrid& grid,
-                                    const StudyCounts& counts, const LongComputation& computation);
+                                    const StudyCounts& counts, const LongComputation& computation,
+                                    methodkit::EntryPosition& position);
 
 }  // namespace longmethod

@@ -24,15 +24,15 @@ void LongMeasurementGrid::deletePart(int part, const StudyCounts& counts) {
 }
 
 void LongMeasurementGrid::composeRecord(int part, int operators, std::string& record) const {
-  workbench::LongPartReadings readings;
+  methodkit::LongPartReadings readings;
   for (int t = 1; t <= kMaxTrials; ++t)
     for (int o = 1; o <= std::min(operators, kMaxOperators); ++o)
       readings[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(o - 1)] = cell(part, o, t);
-  workbench::composeLongDataRecord(readings, operators, record);
+  methodkit::composeLongDataRecord(readings, operators, record);
 }
 
 void LongMeasurementGrid::splitRecord(int part, int operators, std::string_view record) {
-  const workbench::LongPartReadings readings = workbench::splitLongDataRecord(record, operators);
+  const methodkit::LongPartReadings readings = methodkit::splitLongDataRecord(record, operators);
   for (int t = 1; t <= kMaxTrials; ++t)
     for (int o = 1; o <= std::min(operators, kMaxOperators); ++o)
       cell(part, o, t) = readings[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(o - 1)];

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/long_study_layouts.h"
+#include "methodkit/long_study_layouts.h"
 
 namespace longmethod {
 
-inline constexpr int kMaxParts = workbench::kLongMaxParts;
-inline constexpr int kMaxOperators = workbench::kLongMaxOperators;
-inline constexpr int kMaxTrials = workbench::kLongMaxTrials;
-inline constexpr std::size_t kCellWidth = workbench::kLongCellWidth;
+inline constexpr int kMaxParts = methodkit::kLongMaxParts;
+inline constexpr int kMaxOperators = methodkit::kLongMaxOperators;
+inline constexpr int kMaxTrials = methodkit::kLongMaxTrials;
+inline constexpr std::size_t kCellWidth = methodkit::kLongCellWidth;
 inline constexpr std::size_t kDataRecordLength = workbench::kStudyRecordLength;
 inline constexpr std::string_view kDeletedText = "DELETED";
 

@@ -3,7 +3,8 @@
 #include "longmethod/long_anova_page.h"
 #include "longmethod/long_data_entry.h"
 #include "longmethod/range_verification.h"
-#include "workbench/long_study_layouts.h"
+#include "methodkit/long_study_layouts.h"
+#include "workbench/gage_library.h"
 #include "workbench/suite_programs.h"
 
 namespace longmethod {
@@ -16,8 +17,8 @@ namespace {
 StudyProgramDescription describe() {
   StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
 
-  p.studyTemplate = workbench::longStudyTemplate();
-  p.studyHeader = workbench::longStudyHeaderLayout();
+  p.studyTemplate = methodkit::longStudyTemplate();
+  p.studyHeader = methodkit::longStudyHeaderLayout();
 
   p.screens[3].fieldKeyHelp = true;
   workbench::drawnScreen(p.screens[3], "LONG METHOD DATA ENTRY" + std::string(25, ' '),
@@ -40,7 +41,7 @@ StudyProgramDescription describe() {
   p.screens[7].legends.push_back({23, 71, "<A> ANOVA"});
 
   workbench::drawnReportScreen(p.screens[kAnovaScreen], 2, "VARIABLE MEASUREMENT SYSTEM STUDY - ANOVA", "",
-                               "<P> Print   <R> Report   <T> Transfer Results");
+                               "<P> Print   <T> Transfer Results");
 
   p.screens[8].dividerRow = 20;
   workbench::drawnScreen(p.screens[8], "VARIABLE MEASUREMENT SYSTEM STUDY - Data Table",
@@ -52,10 +53,8 @@ StudyProgramDescription describe() {
 
 StudyCounts studyCounts(const workbench::StudySession& session) {
   using workbench::StudyText;
-  const workbench::Workspace& w = session.workspace;
-  auto held = [](int v, int most) { return v < 0 ? 0 : v > most ? most : v; };
-  return {held(w.count(StudyText::Operators), kMaxOperators), held(w.count(StudyText::Parts), kMaxParts),
-          held(w.count(StudyText::Trials), kMaxTrials)};
+  return {workbench::heldCount(session, StudyText::Operators), workbench::heldCount(session, StudyText::Parts),
+          workbench::heldCount(session, StudyText::Trials)};
 }
 
 void LongMethod::clearMeasurements(workbench::StudySession& session) { grid.clear(studyCounts(session)); }
@@ -82,5 +81,20 @@ const StudyProgramDescription& longMethodProgram() {
 void LongMethod::dataEntry(workbench::StudySession& session) { longDataEntry(session, *this); }
 
 void LongMethod::report(workbench::StudySession& session) { longMethodReport(session, *this); }
+
+std::string LongMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  const std::string op = methodkit::operatorLetter(position.operatorIndex);
+  switch (screen) {
+    case 3:
+      return methodkit::studyLabel(session) + "    TRIAL: " + std::to_string(position.trial % 10) + "  OPER: " + op +
+             "  PART: " + methodkit::twoPlaces(position.part);
+    case 6:
+      return methodkit::studyLabel(session) + "          OPERATOR: " + op;
+    case 8:
+      return "OPERATOR: " + op;
+    default:
+      return {};
+  }
+}
 
 }  // namespace longmethod

@@ -5,6 +5,7 @@
 
 #include "longmethod/long_measurement_grid.h"
 #include "workbench/study_program_description.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 
 namespace longmethod {
@@ -29,7 +30,12 @@ class LongMethod : public workbench::StudyMethod {
   void splitDataRecord(workbench::StudySession& session, int part, std::string_view record) override;
   void composeDataRecord(const workbench::StudySession& session, int part, std::string& record) const override;
 
+  // The InfoLine of the data entry (trial, operator, part), the range
+  // verification (study, operator) and the data table (operator).
+  std::string infoLineText(const workbench::StudySession& session, int screen) const override;
+
   LongMeasurementGrid grid;
+  methodkit::EntryPosition position;
 };
 
 }  // namespace longmethod

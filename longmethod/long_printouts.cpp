@@ -27,11 +27,6 @@ std::string trialHeading(int t) { return "TRIAL " + workbench::numberText(static
 
 }  // namespace
 
-LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& session) {
-  const workbench::Workspace& w = session.workspace;
-  return {w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec), w.text(StudyText::Process)};
-}
-
 std::string longFigure(float v, std::string_view mask) { return resultFigure(v, mask, Medium::Screen); }
 
 std::string longPartFigure(float v, std::string_view mask) {

@@ -36,9 +36,6 @@ inline constexpr std::string_view kProcessBelowRRFigure = "-----";
 // the kit's report texts.
 using LongReportTexts = methodkit::ReportTexts;
 
-// The header texts the computation reads.
-LongSpecificationTexts longSpecificationTexts(const workbench::StudySession& session);
-
 // ---------------------------------------------------------------------------
 // Figures
 

@@ -38,13 +38,15 @@ int trialColumn(int trial) { return 12 * trial; }
 // The pieces of the screen for the operator shown (verification.currentOperator).
 class VerificationScreen {
  public:
-  VerificationScreen(StudySession& session, const LongMeasurementGrid& grid, RangeVerification& v)
-      : session_(session), s_(session.screen()), grid_(grid), v_(v), counts_(studyCounts(session)) {}
+  VerificationScreen(StudySession& session, const LongMeasurementGrid& grid, RangeVerification& v,
+                     methodkit::EntryPosition& position)
+      : session_(session), s_(session.screen()), grid_(grid), v_(v), position_(position),
+        counts_(studyCounts(session)) {}
 
   void full() {
     workbench::screenFrame(session_, kScreen, session_.mode, session_.workspace.gageStatus);
     workbench::statusWord(session_.con(), session_.colours, workbench::Status::Today);
-    session_.workspace.operatorIndex = v_.currentOperator;
+    position_.operatorIndex = v_.currentOperator;
     workbench::infoLine(session_, kInfoRow, kScreen);
     averageAndLimit();
     s_.printAt(6, 2, "PART");
@@ -75,7 +77,7 @@ class VerificationScreen {
     s_.printAt(partRow(p), kStatusColumn, kAboveUcl);
   }
   void reversedRow(int p) {
-    s_.setColour(session_.colours.normalBg, session_.colours.normalFg);
+    session_.colours.reversed(s_);
     wholeRow(p);
     session_.colours.normal(s_);
   }
@@ -132,6 +134,7 @@ class VerificationScreen {
   console::Screen& s_;
   const LongMeasurementGrid& grid_;
   RangeVerification& v_;
+  methodkit::EntryPosition& position_;
   StudyCounts counts_;
 };
 
@@ -151,7 +154,7 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
   for (;;) {
     s.printAt(kPromptRow, kPromptColumn, kDeleteOrReenter);
     const console::KeyValue k = workbench::getKey(con);
-    if (k == std::string(1, key::kEsc)) {
+    if (console::isEsc(k)) {
       clearPrompts(session);
       return RangeOutcome::Leave;
     }
@@ -166,7 +169,7 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
       std::string& cell = grid.cell(p, v.currentOperator, t);
       const workbench::FieldResult r = workbench::fieldEditor(
           con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth), workbench::exit_keys::kNone, 'N');
-      if (r.key == std::string(1, key::kEsc)) {
+      if (console::isEsc(r.key)) {
         workbench::clearArea(con, kTrialRow, kTrialRow, kPromptColumn, kTrialWidth);
         reentered = false;
         break;
@@ -202,9 +205,9 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
   v.currentOperator = 1;
   enum class Show { Full, Refresh, AsShown };
   Show show = refreshOnly ? Show::Refresh : Show::Full;
-  VerificationScreen screen(session, method.grid, v);
+  VerificationScreen screen(session, method.grid, v, method.position);
   for (;;) {
-    session.workspace.operatorIndex = v.currentOperator;
+    method.position.operatorIndex = v.currentOperator;
     if (show == Show::Full) screen.full();
     if (show == Show::Refresh) screen.refresh(v.handledPart);
     v.drawn = true;
@@ -214,7 +217,7 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
     }
     const console::KeyValue k = workbench::getKey(session.con());
     show = Show::AsShown;
-    if (k == std::string(1, key::kEsc)) return RangeOutcome::Leave;
+    if (console::isEsc(k)) return RangeOutcome::Leave;
     switch (console::extendedCode(k)) {
       case key::kF5:
         workbench::saveStudyData(session);

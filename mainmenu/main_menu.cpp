@@ -17,8 +17,6 @@ namespace {
 namespace key = console::key;
 namespace box = workbench::box;
 
-const std::string kEscKey(1, key::kEsc);
-
 const std::string kMainMenuTitle = "GAGE ANALYSIS" + std::string(29, ' ') + "MAIN MENU";
 const std::string kStudyMenuTitle =
     "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY" + std::string(8, ' ');
@@ -55,7 +53,7 @@ void startProgram(HubState& hub, const std::string& name, int where) {
 // keys do not apply here, so every other key is ignored.
 void startCalibration(HubState& hub) {
   startProgram(hub, "CERTLOG", location::kStartCertlog);
-  while (workbench::getKey(hub.con()) != kEscKey) {
+  while (!console::isEsc(workbench::getKey(hub.con()))) {
   }
   redrawMainMenu(hub);
 }
@@ -75,7 +73,7 @@ void startCalibration(HubState& hub) {
 
 void quitToDos(HubState& hub) {
   hub.files().closeAll();
-  hub.screen().setColour(7, 0);
+  hub.colours.plain(hub.screen());
   hub.screen().clear();
   hub.con().shutdown();
 }
@@ -147,7 +145,7 @@ void mainMenuKeyHandler(HubState& hub) {
   if (!hub.con().keyWaiting()) redrawMainMenu(hub);
   console::KeyValue k = hub.con().readKey();
   for (;;) {
-    if (k == kEscKey) {
+    if (console::isEsc(k)) {
       hub.leave = true;
       return;
     }
@@ -185,7 +183,7 @@ void studyMenu(HubState& hub) {
   s.printAt(8, 4, "<F4> Gage Linearity");
   for (;;) {
     const console::KeyValue k = hub.con().readKey();
-    if (k == kEscKey) return;
+    if (console::isEsc(k)) return;
     const char code = console::extendedCode(k);
     const auto* entry = std::find_if(std::begin(kStudyPrograms), std::end(kStudyPrograms),
                                      [&](const StudyEntry& e) { return code != '\0' && e.code == code; });

@@ -15,14 +15,6 @@ namespace {
 namespace key = console::key;
 using workbench::StudySession;
 
-constexpr int kScreen = 3;
-
-struct Place {
-  int row, column;
-};
-
-Place placeOf(const GridLayout& l, const GridCell& at) { return {l.rowOrigin + at.row, l.columnStep * at.column}; }
-
 // A cell as the screen shows and edits it: trailing blanks removed, at most
 // the cell width.
 std::string shownText(const std::string& cell, int width) {
@@ -33,20 +25,20 @@ void drawScreen(StudySession& session, GridEntry& grid, int page) {
   const GridLayout& l = grid.layout();
   auto& s = session.screen();
   workbench::Workspace& w = session.workspace;
-  workbench::screenFrame(session, kScreen, session.mode, w.gageStatus);
+  workbench::screenFrame(session, l.screen, session.mode, w.gageStatus);
   const GridCell first{page, l.firstRow, 1};
-  grid.showPosition(w, first);
-  workbench::infoLine(session, l.infoRow, kScreen);
+  grid.showPosition(first);
+  workbench::infoLine(session, l.infoRow, l.screen);
   grid.drawLabels(session, page);
   for (int c = 1; c <= grid.columns(); ++c)
     for (int r = l.firstRow; r <= grid.rows(); ++r) {
       const GridCell at{page, r, c};
-      const Place p = placeOf(l, at);
+      const GridPlace p = grid.place(at);
       s.printAt(p.row, p.column, workbench::padToWidth(shownText(grid.cell(at), l.cellWidth), l.cellWidth));
     }
   workbench::statusWord(session.con(), session.colours,
                         w.dataLoaded ? workbench::Status::EditData : workbench::Status::EnterData);
-  const Place p = placeOf(l, first);
+  const GridPlace p = grid.place(first);
   s.locate(p.row, p.column);
 }
 
@@ -71,16 +63,21 @@ void previous(const GridEntry& grid, GridCell& at) {
 
 }  // namespace
 
+GridPlace GridEntry::place(const GridCell& at) const {
+  const GridLayout& l = layout();
+  return {l.rowOrigin + at.row, l.columnStep * at.column};
+}
+
 void gridDataEntry(StudySession& session, GridEntry& grid) {
   if (!workbench::inMemory(session, 10, {workbench::Needs::Study})) return;
-  session.screenNumber = kScreen;
   const GridLayout& l = grid.layout();
+  session.screenNumber = l.screen;
   GridCell at{1, l.firstRow, 1};
   drawScreen(session, grid, at.page);
   for (;;) {
-    grid.showPosition(session.workspace, at);
-    workbench::infoLine(session, l.infoRow, kScreen);
-    const Place p = placeOf(l, at);
+    grid.showPosition(at);
+    workbench::infoLine(session, l.infoRow, l.screen);
+    const GridPlace p = grid.place(at);
     std::string& cell = grid.cell(at);
     const workbench::FieldResult r =
         workbench::fieldEditor(session.con(), p.row, p.column, shownText(cell, l.cellWidth), l.cellWidth,

@@ -1,6 +1,8 @@
 #pragma once
-// A measurement grid's data entry screen (screen 3), its cell columns, rows
-// and cell order given as data: the cursor moves down a column of the grid,
+// A measurement grid's data entry screen (screen 3 unless the layout names
+// another), its cell columns, rows and cell order given as data, each cell
+// placed by the layout or by the grid's own placement: the cursor moves down
+// a column of the grid,
 // then to the top of the next column; PgUp and PgDn turn the pages of a
 // grid that has them (the long method's trials); F5 saves the measurements
 // through the framework's saveStudyData, F9 empties them after a confirm.
@@ -20,6 +22,12 @@ struct GridCell {
   int column = 1;
 };
 
+// Where a cell stands on the screen.
+struct GridPlace {
+  int row = 0;
+  int column = 0;
+};
+
 struct GridLayout {
   int infoRow = 17;         // the InfoLine
   int firstRow = 1;         // the grid row the cursor starts on (0: a master row first)
@@ -29,6 +37,7 @@ struct GridLayout {
   int clearedRow = 1;       // the row the cursor stands on after F9
   // The extended keys that end the edit of a cell.
   std::string_view exitKeys;
+  int screen = 3;           // the screen number the entry is drawn as
 };
 
 // What the grid entry asks of its method: the extent of the grid, its
@@ -41,10 +50,14 @@ class GridEntry {
   virtual int columns() const = 0;
   virtual int pages() const { return 1; }
   virtual std::string& cell(const GridCell& at) = 0;
+  // Where a cell stands: grid row r on screen row rowOrigin + r, grid column
+  // c on screen column columnStep x c. A grid whose cells do not stand in
+  // such rows and columns places them itself.
+  virtual GridPlace place(const GridCell& at) const;
   // The headings and row labels of a page, drawn after the frame.
   virtual void drawLabels(workbench::StudySession& session, int page) = 0;
-  // Sets the Workspace fields the InfoLine shows for the cell.
-  virtual void showPosition(workbench::Workspace& w, const GridCell& at) const = 0;
+  // Records the cell as where the operator stands, for the InfoLine.
+  virtual void showPosition(const GridCell& at) = 0;
   // F9 answered Y.
   virtual void clear() = 0;
 };

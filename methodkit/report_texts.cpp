@@ -50,4 +50,10 @@ std::string resultFigure(float v, std::string_view mask, Medium medium) {
   return maskedFigure(shownValue(v, medium), available(v), mask);
 }
 
+SpecificationTexts specificationTexts(const workbench::StudySession& session) {
+  const workbench::Workspace& w = session.workspace;
+  using workbench::StudyText;
+  return {w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec), w.text(StudyText::Process)};
+}
+
 }  // namespace methodkit

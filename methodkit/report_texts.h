@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "methodkit/report_layout.h"
+#include "methodkit/specification_rules.h"
 #include "workbench/study_session.h"
 
 namespace methodkit {
@@ -33,6 +34,9 @@ struct ReportTexts {
 
 // The texts as the session holds them, with today's date.
 ReportTexts reportTexts(workbench::StudySession& session);
+
+// The specification texts of the study in memory.
+SpecificationTexts specificationTexts(const workbench::StudySession& session);
 
 // Lines 1 to 6 of every study printout: the heading, the date and the title
 // "VARIABLE MEASUREMENT SYSTEM STUDY" underlined.

@@ -4,12 +4,27 @@
 // scaled to the study spread, and the gage verdict on R&R as percent of the
 // tolerance with its texts.
 
+#include <string>
 #include <string_view>
 
 namespace methodkit {
 
+// The specification texts of a study header as typed: minimum and maximum
+// specification ("Minimum Spec.:", "Maximum Spec.:") and the process spread
+// ("Process (6 sigma):").
+struct SpecificationTexts {
+  std::string minimumSpec;
+  std::string maximumSpec;
+  std::string process;
+};
+
 // A study spread covers 5.15 standard deviations; the process text is 6.
+// The process is scaled to the study spread in double precision, by the
+// decimal 5.15 itself.
 inline constexpr float kStudySpreadSigmas = 5.15f;
+inline constexpr double kStudySpreadSigmasDouble = 5.15;
+// The number of distinct categories: 1.41 x part variation / gage R&R.
+inline constexpr float kDistinctCategoriesFactor = 1.41f;
 inline constexpr double kProcessSigmas = 6.0;
 
 // Whether a header text holds nothing but blanks.

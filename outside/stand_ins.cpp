@@ -12,20 +12,20 @@
 #include "workbench/configuration.h"
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
+#include "workbench/screen_colours.h"
 #include "workbench/suite_programs.h"
 
 namespace outside {
 
 namespace {
 
-const std::string kEscKey(1, console::key::kEsc);
 
 std::string mainMenuName() {
   return std::string(workbench::suiteProgram(workbench::SuiteProgramId::MainMenu).name);
 }
 
 void plainScreen(console::Screen& s) {
-  s.setColour(7, 0);
+  workbench::screenColoursFor("").plain(s);
   s.clear();
 }
 
@@ -47,7 +47,7 @@ void start(console::Platform& p, const std::string& name, const std::vector<std:
 // Waits for Esc and starts MSR-HUB, as often as the start fails.
 [[noreturn]] void backToMainMenuOnEsc(console::Platform& p) {
   for (;;) {
-    if (workbench::getKey(p.console) == kEscKey) start(p, mainMenuName());
+    if (console::isEsc(workbench::getKey(p.console))) start(p, mainMenuName());
   }
 }
 
@@ -100,7 +100,7 @@ int runCertlog(console::Platform& p) {
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
     if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
-    if (k == kEscKey) start(p, mainMenuName());
+    if (console::isEsc(k)) start(p, mainMenuName());
     if (!havePath) continue;
     if (k == "A" || k == "G") {
       try {
@@ -199,7 +199,7 @@ int runLedgpost(console::Platform& p) {
   for (;;) {
     start(p, program, {workbench::kResumeArgument});
     s.printAt(21, 1, "<Esc> Back to the main menu (MSR-HUB), any other key: try again.");
-    if (workbench::getKey(p.console) == kEscKey) {
+    if (console::isEsc(workbench::getKey(p.console))) {
       start(p, mainMenuName());
       backToMainMenuOnEsc(p);
     }

@@ -322,7 +322,7 @@ int runRelocator(console::Platform& platform) {
       platform.files.closeAll();
     } catch (const workbench::QuitToDos&) {
       platform.files.closeAll();
-      platform.console.screen().setColour(7, 0);
+      r.colours.plain(platform.console.screen());
       platform.console.screen().clear();
       return 0;
     }

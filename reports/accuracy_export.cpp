@@ -77,7 +77,7 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
                                {"Process (6 sigma)", StudyText::Process},
                                {"Number of Repeated Measurements", StudyText::RepeatedMeasurements}});
   const DataSource source =
-      gage.gage.dataSource == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
+      gage.gage.mark == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
                                                                              : DataSource::RawData;
   const int n = countIn(study, StudyText::RepeatedMeasurements, 1, accuracy::kMaxMeasurements);
   requireDataRecords(study, 2);

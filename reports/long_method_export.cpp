@@ -7,6 +7,7 @@
 
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/long_study_layouts.h"
 #include "methodkit/range_constants.h"
 #include "reports/method_export.h"
 #include "workbench/numbers.h"
@@ -87,9 +88,10 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
                                {"Number of Operators", StudyText::Operators},
                                {"Number of Parts", StudyText::Parts},
                                {"Number of Trials", StudyText::Trials}});
-  const longmethod::StudyCounts counts{countIn(study, StudyText::Operators, 2, 3),
-                                       countIn(study, StudyText::Parts, 1, 10),
-                                       countIn(study, StudyText::Trials, 2, 3)};
+  // Held to the long method's count rules: operators, parts, trials.
+  const auto held = [&](const workbench::CountRule& c) { return countIn(study, c.text, c.minimum, c.maximum); };
+  const std::vector<workbench::CountRule>& rules = methodkit::longStudyCounts();
+  const longmethod::StudyCounts counts{held(rules[0]), held(rules[1]), held(rules[2])};
   requireDataRecords(study);
 
   longmethod::LongMeasurementGrid grid;

@@ -16,7 +16,15 @@ namespace reports {
 namespace {
 
 ProgramFiles filesOf(const workbench::StudyProgramDescription& p) {
-  return {p.libraryName, p.filePrefix, p.libraryKeepsDataSource, &p.studyHeader};
+  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader};
+}
+
+// A method of the tool from its program's description: the program's name
+// from the program table ("MSR-AVR") and its code, what follows the dash.
+MethodExport exportOf(const workbench::StudyProgramDescription& p, std::string method,
+                      StudyReport (*build)(const StudyFile&, const GageInfo&, const ExportOptions&)) {
+  const std::string& name = p.programName;
+  return {name.substr(name.find('-') + 1), name, std::move(method), filesOf(p), build};
 }
 
 std::string upper(std::string_view s) {
@@ -29,14 +37,13 @@ std::string upper(std::string_view s) {
 
 const std::vector<MethodExport>& methodExports() {
   static const std::vector<MethodExport> methods = {
-      {"AVR", "MSR-AVR", "Gage repeatability and reproducibility, average and range (long) method",
-       filesOf(longmethod::longMethodProgram()), longMethodReport},
-      {"RNG", "MSR-RNG", "Gage repeatability and reproducibility, range (short) method",
-       filesOf(shortmethod::shortMethodProgram()), shortMethodReport},
-      {"BIA", "MSR-BIA", "Gage accuracy against a master measurement",
-       filesOf(accuracy::accuracyProgram()), accuracyReport},
-      {"SLP", "MSR-SLP", "Gage linearity over the operating range, by a least-squares line",
-       filesOf(linearity::linearityProgram()), linearityReport},
+      exportOf(longmethod::longMethodProgram(),
+               "Gage repeatability and reproducibility, average and range (long) method", longMethodReport),
+      exportOf(shortmethod::shortMethodProgram(), "Gage repeatability and reproducibility, range (short) method",
+               shortMethodReport),
+      exportOf(accuracy::accuracyProgram(), "Gage accuracy against a master measurement", accuracyReport),
+      exportOf(linearity::linearityProgram(), "Gage linearity over the operating range, by a least-squares line",
+               linearityReport),
   };
   return methods;
 }

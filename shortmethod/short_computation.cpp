@@ -30,7 +30,7 @@ float partRange(const ShortMeasurementGrid& grid, int part, int operators) {
 }  // namespace
 
 ShortComputation computeShortResults(const ShortMeasurementGrid& grid, const ShortCounts& counts,
-                                     const ShortSpecificationTexts& texts) {
+                                     const methodkit::SpecificationTexts& texts) {
   ShortComputation c;
   std::vector<std::string> operatorA;
   for (int p = 1; p <= counts.parts; ++p) operatorA.push_back(grid.cell(p, 1));

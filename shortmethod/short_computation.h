@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "methodkit/specification_rules.h"
 #include "shortmethod/short_measurement_grid.h"
 
 namespace shortmethod {
@@ -33,13 +34,6 @@ struct ShortResults {
   float operator[](ShortElement e) const { return elements[static_cast<std::size_t>(e) - 1]; }
 };
 
-// The header texts the computation reads, as typed.
-struct ShortSpecificationTexts {
-  std::string minimumSpec;
-  std::string maximumSpec;
-  std::string process;  // the process spread, 6 standard deviations
-};
-
 struct ShortComputation {
   std::array<float, kMaxParts> ranges{};  // part n at n - 1
   ShortResults results;
@@ -51,7 +45,7 @@ struct ShortComputation {
 };
 
 ShortComputation computeShortResults(const ShortMeasurementGrid& grid, const ShortCounts& counts,
-                                     const ShortSpecificationTexts& texts);
+                                     const methodkit::SpecificationTexts& texts);
 
 // The verdict on % GRR of tolerance: "Gage System is O.K." below 10, "Gage
 // system needs improvement. ..." above 30, "Gage may be acceptable ..." from

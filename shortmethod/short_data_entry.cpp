@@ -37,9 +37,9 @@ class ShortGridEntry : public methodkit::GridEntry {
     for (int p = 1; p <= counts_.parts; ++p) s.printAt(4 + p, 2, workbench::numberText(static_cast<float>(p)));
   }
 
-  void showPosition(workbench::Workspace& w, const methodkit::GridCell& at) const override {
-    w.operatorIndex = at.column;
-    w.part = at.row;
+  void showPosition(const methodkit::GridCell& at) override {
+    method_.position.operatorIndex = at.column;
+    method_.position.part = at.row;
   }
 
   // F9: the grid is emptied; the file is not touched.

@@ -3,6 +3,7 @@
 #include "shortmethod/short_data_entry.h"
 #include "shortmethod/short_data_record.h"
 #include "shortmethod/short_report.h"
+#include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
 
@@ -45,9 +46,7 @@ StudyProgramDescription describe() {
 
 ShortCounts shortCounts(const workbench::StudySession& session) {
   using workbench::StudyText;
-  const workbench::Workspace& w = session.workspace;
-  return {workbench::clampInt(w.count(StudyText::Operators), 0, kMaxOperators),
-          workbench::clampInt(w.count(StudyText::Parts), 0, kMaxParts)};
+  return {workbench::heldCount(session, StudyText::Operators), workbench::heldCount(session, StudyText::Parts)};
 }
 
 void ShortMethod::clearMeasurements(workbench::StudySession& session) { grid.clear(shortCounts(session)); }
@@ -78,6 +77,12 @@ void ShortMethod::report(workbench::StudySession& session) { shortMethodReport(s
 const StudyProgramDescription& shortMethodProgram() {
   static const StudyProgramDescription program = describe();
   return program;
+}
+
+std::string ShortMethod::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3) return {};
+  return methodkit::studyLabel(session) + "    OPER: " + methodkit::operatorLetter(position.operatorIndex) +
+         "  PART: " + methodkit::twoPlaces(position.part);
 }
 
 }  // namespace shortmethod

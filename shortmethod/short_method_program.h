@@ -6,6 +6,7 @@
 
 #include "shortmethod/short_measurement_grid.h"
 #include "workbench/study_program_description.h"
+#include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 
 namespace shortmethod {
@@ -30,7 +31,11 @@ class ShortMethod : public workbench::StudyMethod {
   void splitDataRecord(workbench::StudySession& session, int part, std::string_view record) override;
   void composeDataRecord(const workbench::StudySession& session, int part, std::string& record) const override;
 
+  // The data entry screen's InfoLine: operator and part.
+  std::string infoLineText(const workbench::StudySession& session, int screen) const override;
+
   ShortMeasurementGrid grid;
+  methodkit::EntryPosition position;
 };
 
 }  // namespace shortmethod

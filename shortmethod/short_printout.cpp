@@ -1,6 +1,5 @@
 #include "shortmethod/short_printout.h"
 
-#include "methodkit/printout.h"
 #include "shortmethod/short_report_layout.h"
 
 namespace shortmethod {
@@ -8,10 +7,6 @@ namespace shortmethod {
 std::vector<std::string> shortReportPrintout(const methodkit::ReportTexts& texts, const ShortMeasurementGrid& grid,
                                              const ShortCounts& counts, const ShortComputation& c) {
   return methodkit::studyPrintout(texts, shortReportLayout(texts, grid, counts, c, methodkit::Medium::Paper));
-}
-
-void printShortReport(workbench::StudySession& session, const std::vector<std::string>& lines) {
-  methodkit::printLines(session, lines, kLocationPrintReport, methodkit::FormFeed::OnItsOwnLine);
 }
 
 }  // namespace shortmethod

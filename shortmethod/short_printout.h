@@ -3,8 +3,8 @@
 //
 // shortReportPrintout is pure: it returns the page as its lines of text
 // (code page 437 bytes, without line ends), every item at its print
-// position. printShortReport sends them to the printer and ends the page
-// with a form feed on a line of its own.
+// position. The report prints them and ends the page with a form feed on
+// a line of its own.
 
 #include <string>
 #include <vector>
@@ -12,7 +12,6 @@
 #include "methodkit/report_texts.h"
 #include "shortmethod/short_computation.h"
 #include "shortmethod/short_measurement_grid.h"
-#include "workbench/study_session.h"
 
 namespace shortmethod {
 
@@ -21,7 +20,5 @@ inline constexpr int kLocationPrintReport = 300;
 
 std::vector<std::string> shortReportPrintout(const methodkit::ReportTexts& texts, const ShortMeasurementGrid& grid,
                                              const ShortCounts& counts, const ShortComputation& c);
-
-void printShortReport(workbench::StudySession& session, const std::vector<std::string>& lines);
 
 }  // namespace shortmethod

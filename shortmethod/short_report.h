@@ -12,9 +12,6 @@ namespace shortmethod {
 // The hand-off writes HANDOFF.DAT at this code and starts LEDGPOST at the next.
 inline constexpr int kLocationTransfer = 302;
 
-// The header texts the computation reads.
-ShortSpecificationTexts shortSpecificationTexts(const workbench::StudySession& session);
-
 // Without a gage in memory, or without measurements saved or retrieved,
 // shows its notice and returns after any key. Otherwise computes the results
 // afresh from the grid, shows them and returns when the operator presses

@@ -42,6 +42,39 @@ inline constexpr char kPagedGrid[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp,
                                       key::kPgDn,     key::kF5,        key::kF9, '\0'};
 }  // namespace exit_keys
 
+// One edit of a field as a plain state: the field's definition and the text
+// as typed so far, with the cursor offset (0 = before the first character,
+// up to the text's length). exitKeys lists the code characters of extended
+// keys that end the editing ("stHP"); fieldType "N" accepts 0-9 - + ., "C"
+// every character from blank to "~", any other type nothing.
+struct FieldEdit {
+  std::string text;  // as typed; upper-cased when the edit ends
+  int width = 0;
+  std::string exitKeys;
+  char fieldType = 'C';
+  int offset = 0;
+};
+
+// What one key did to an edit, and so what the field needs drawn.
+enum class FieldKeyOutcome {
+  Ignored,  // nothing changed
+  Moved,    // the cursor moved; the text is as it was
+  Typed,    // one character written at the position before the cursor
+  Changed,  // the text changed: the whole field is drawn again
+  Ended,    // Enter, Esc or an exit key: the edit is over
+};
+
+// Applies one key to the edit. Pre: the text is not longer than the width.
+// Post: the text is still not longer than the width and the offset lies
+// within it. Draws nothing.
+FieldKeyOutcome handleFieldKey(FieldEdit& edit, std::string_view key);
+
+// The field at row/column: its text followed by width - length FillChars.
+void drawField(console::Screen& s, int row, int column, const FieldEdit& edit);
+// Draws what the key's outcome changed: the typed character, or the whole
+// field after a change; nothing for the other outcomes.
+void drawFieldChange(console::Screen& s, int row, int column, const FieldEdit& edit, FieldKeyOutcome outcome);
+
 // Edits text at row/column with the given width. exitKeys lists the code
 // characters of extended keys that end the editing ("stHP"); fieldType "N"
 // accepts 0-9 - + ., "C" every character from blank to "~", any other type

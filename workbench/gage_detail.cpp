@@ -37,9 +37,6 @@ const GageField kGageFields[] = {
 };
 constexpr int kGageFieldCount = 3;
 
-bool isEsc(const console::KeyValue& k) { return k == std::string(1, key::kEsc); }
-bool isEnter(const console::KeyValue& k) { return k == std::string(1, key::kEnter); }
-
 void drawGageDetail(StudySession& session) {
   screenFrame(session, 1, 1, session.workspace.gageStatus);
   auto& s = session.screen();
@@ -71,9 +68,9 @@ void gageDetail(StudySession& session) {
     std::string& text = session.workspace.*f.text;
     const FieldResult r = fieldEditor(session.con(), f.row, 25, text, f.width, exit_keys::kFieldMoves, 'C');
     text = r.text;
-    if (isEsc(r.key)) break;
+    if (console::isEsc(r.key)) break;
     const char code = extendedCode(r.key);
-    if (isEnter(r.key) || code == key::kCtrlRight || code == key::kDown) {
+    if (console::isEnter(r.key) || code == key::kCtrlRight || code == key::kDown) {
       if (field < kGageFieldCount) ++field;
     } else if (code == key::kCtrlLeft || code == key::kUp) {
       if (field > 1) --field;
@@ -109,44 +106,75 @@ void gageRetrieve(StudySession& session) {
   session.mode -= 10;
 }
 
+namespace {
+
+GageRecord gageInMemory(StudySession& session, const LibraryFiles& files) {
+  const Workspace& w = session.workspace;
+  GageRecord gage{kGageInUse, w.gageNumber, w.gageName, w.gageType, std::nullopt};
+  if (files.keepsGageMark) gage.mark = session.method.gageMarkToSave(session);
+  return gage;
+}
+
+void writeGageRecord(StudySession& session, const LibraryFiles& files, const GageRecord& gage, int record,
+                     int writeLocation) {
+  {
+    RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
+    library.write(record, composeGageRecord(gage), writeLocation);
+    library.close(location::kLibraryClose);
+  }
+  session.workspace.gageStatus = kGageEdit;
+  session.workspace.unsavedGage = false;
+}
+
+}  // namespace
+
+bool saveNewGageWithStudy(StudySession& session, const std::function<void()>& firstStudy, int libraryWriteLocation) {
+  session.libraryInUse = 0;
+  statusWord(session.con(), session.colours, Status::SaveGage);
+  const SaveLock lock(session);
+  const LibraryFiles files = activeLibrary(session);
+  const int record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));
+  if (record > kMaxGages) {
+    int which = 1;
+    directoryFullNotice(session.con(), which);
+    return false;
+  }
+  const GageRecord gage = gageInMemory(session, files);
+  session.workspace.gageRecordNumber = record;
+  removeGageFiles(session, files.prefix, record, location::kRemoveLeftover);
+  firstStudy();
+  if (!saveStudy(session)) return false;
+  writeGageRecord(session, files, gage, record, libraryWriteLocation);
+  return true;
+}
+
 void gageSave(StudySession& session) {
   Workspace& w = session.workspace;
   if (w.gageNumber.find_first_not_of(' ') == std::string::npos) {
     invalidGageNotice(session);
     return;
   }
+  if (w.gageStatus != kGageEdit) {
+    saveNewGageWithStudy(
+        session,
+        [&] {
+          clearStudyPart(session);
+          for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
+          session.method.firstStudyTexts(session);
+        },
+        location::kLibraryWriteGage);
+    return;
+  }
   statusWord(session.con(), session.colours, Status::SaveGage);
   const SaveLock lock(session);
   const LibraryFiles files = activeLibrary(session);
-  int record = w.gageRecordNumber;
-  if (w.gageStatus != kGageEdit) record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));
+  const int record = w.gageRecordNumber;
   if (record > kMaxGages) {
     int which = 1;
     directoryFullNotice(session.con(), which);
     return;
   }
-  GageRecord gage{kGageInUse, w.gageNumber, w.gageName, w.gageType, std::nullopt};
-  if (files.keepsDataSource) {
-    if (!w.dataSource) w.dataSource = 'R';  // a gage not read from the library is raw data
-    gage.dataSource = w.dataSource;
-  }
-  w.gageRecordNumber = record;
-  if (w.gageStatus == kGageNew) {
-    // The gage's directory and first study are whole before the library
-    // record names them: a save cut short leaves only files at a record that
-    // is still free, and those are cleared away here first.
-    removeGageFiles(session, files.prefix, record, location::kRemoveLeftover);
-    clearStudyPart(session);
-    for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
-    saveStudy(session);
-  }
-  {
-    RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
-    library.write(record, composeGageRecord(gage), location::kLibraryWriteGage);
-    library.close(location::kLibraryClose);
-  }
-  w.gageStatus = kGageEdit;
-  w.unsavedGage = false;
+  writeGageRecord(session, files, gageInMemory(session, files), record, location::kLibraryWriteGage);
 }
 
 }  // namespace workbench

@@ -3,22 +3,25 @@
 #include <algorithm>
 
 #include "workbench/file_locations.h"
-#include "workbench/long_study_layouts.h"
 #include "workbench/record_fields.h"
 #include "workbench/record_file.h"
 #include "workbench/study_files.h"
-#include "workbench/suite_programs.h"
 
 namespace workbench {
 
 LibraryFiles activeLibrary(const StudySession& session) {
   const auto& p = session.program;
-  if (p.usesLongMethodData && session.workspace.librarySelector == 'L') {
-    const SuiteProgram& own = suiteProgram(SuiteProgramId::LongMethod);
-    return {std::string(own.library), std::string(own.filePrefix), false, &longStudyHeaderLayout(),
-            &longStudyCounts()};
+  if (session.libraryInUse > 0) {
+    const ReadLibrary& other = p.readLibraries.at(static_cast<std::size_t>(session.libraryInUse - 1));
+    return {other.library, other.prefix, false, &other.header, &other.counts};
   }
-  return {p.libraryName, p.filePrefix, p.libraryKeepsDataSource, &p.studyHeader, &p.studyTemplate.counts};
+  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader, &p.studyTemplate.counts};
+}
+
+int heldCount(const StudySession& session, StudyText text) {
+  for (const CountRule& c : *activeLibrary(session).counts)
+    if (c.text == text) return clampInt(session.workspace.count(text), 0, c.maximum);
+  return 0;
 }
 
 std::string studyIndexName(const std::string& prefix, int gage) {
@@ -72,7 +75,7 @@ void retrieveGage(StudySession& session, int record, bool withLastStudy) {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
     bytes = library.read(record, location::kLibraryReadGage);
   }
-  const GageRecord gage = splitGageRecord(bytes, files.keepsDataSource);
+  const GageRecord gage = splitGageRecord(bytes, files.keepsGageMark);
   Workspace& w = session.workspace;
   w.gageRecordNumber = record;
   w.gageStatus = kGageEdit;
@@ -80,7 +83,7 @@ void retrieveGage(StudySession& session, int record, bool withLastStudy) {
   w.gageNumber = gage.number;
   w.gageName = gage.name;
   w.gageType = gage.type;
-  w.dataSource = gage.dataSource;
+  session.method.takeGageMark(session, gage.mark);
   if (!withLastStudy) return;
   clearStudyPart(session);
   session.method.clearMeasurements(session);

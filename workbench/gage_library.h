@@ -14,16 +14,21 @@
 namespace workbench {
 
 // The library, file prefix and study header layout in use: the program's
-// own, or for MSR-BIA with LibrarySelector "L" the long method's library,
-// prefix, header layout and counts.
+// own, or while an option menu key reads another program's library that
+// library's prefix, header layout and counts.
 struct LibraryFiles {
   std::string library;
   std::string prefix;
-  bool keepsDataSource = false;  // offset 51 is the accuracy data source
+  bool keepsGageMark = false;  // offset 51 is the method's gage mark
   const StudyHeaderLayout* header = nullptr;
   const std::vector<CountRule>* counts = nullptr;  // the counts the header holds
 };
 LibraryFiles activeLibrary(const StudySession& session);
+
+// A count of the study in memory held to 0 .. the maximum of its rule among
+// the counts in use, which is the room the method's table has for it; 0 for
+// a text that is none of those counts.
+int heldCount(const StudySession& session, StudyText text);
 
 // prefix + n + ".IDX" and prefix + n + "." + s.
 std::string studyIndexName(const std::string& prefix, int gage);

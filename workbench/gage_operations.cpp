@@ -32,7 +32,7 @@ void clearWorkspace(StudySession& session) {
   w.gageNumber.clear();
   w.gageName.clear();
   w.gageType.clear();
-  w.dataSource.reset();
+  session.method.takeGageMark(session, std::nullopt);
   for (auto& t : w.studyTexts) t.clear();
   w.studyNumberText.clear();
   session.method.clearMeasurements(session);

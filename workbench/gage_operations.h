@@ -3,6 +3,7 @@
 // and save; the studies screen; delete gage; clear memory and the Workspace
 // clear.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,18 @@ namespace workbench {
 void gageDetail(StudySession& session);    // F1
 void gageRetrieve(StudySession& session);  // F4
 void gageSave(StudySession& session);      // F5
+
+// Saves the gage in memory as a new gage with its first study, in the
+// program's own library. The save holds the save lock from the choice of
+// the record on: the first free record of the library (when there is none,
+// the DirectoryFullNotice and false, nothing saved); the files a save cut
+// short left at that record removed; firstStudy, which puts the study's
+// texts and measurements into memory; the study's directory and file; and
+// last the library record that names them (at libraryWriteLocation), so a
+// save cut short leaves only files at a record that is still free. False
+// when the study could not be saved: the library record is then not
+// written. On success the gage is in EDIT.
+bool saveNewGageWithStudy(StudySession& session, const std::function<void()>& firstStudy, int libraryWriteLocation);
 void deleteGage(StudySession& session);    // F6
 void studies(StudySession& session);       // F7
 void clearMemory(StudySession& session);   // F9: asks first

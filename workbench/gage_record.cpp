@@ -16,20 +16,20 @@ std::string composeGageRecord(const GageRecord& gage) {
   putField(r, kNumberOffset, kGageNumberWidth, gage.number);
   putField(r, kNameOffset, kGageNameWidth, gage.name);
   putField(r, kTypeOffset, kGageTypeWidth, gage.type);
-  if (gage.dataSource) r[kDataSourceOffset] = *gage.dataSource;
+  if (gage.mark) r[kGageMarkOffset] = *gage.mark;
   return r;
 }
 
 std::string deletedGageRecord() { return kGageDeleted + std::string(kGageRecordLength - 1, ' '); }
 
-GageRecord splitGageRecord(std::string_view record, bool withDataSource) {
+GageRecord splitGageRecord(std::string_view record, bool withMark) {
   const std::string r = rawField(record, 0, kGageRecordLength);
   GageRecord g;
   g.status = r[0];
   g.number = textField(r, kNumberOffset, kGageNumberWidth);
   g.name = textField(r, kNameOffset, kGageNameWidth);
   g.type = textField(r, kTypeOffset, kGageTypeWidth);
-  if (withDataSource) g.dataSource = r[kDataSourceOffset];
+  if (withMark) g.mark = r[kGageMarkOffset];
   return g;
 }
 

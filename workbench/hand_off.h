@@ -23,7 +23,7 @@ struct HandOffValues {
   std::string reportHeading;             // 2
   std::string displayMode;               // 3
   std::string handOffLine;               // 4
-  std::int16_t resumeFlag = 0;           // 5: 1 MSR-RNG, 2 MSR-AVR, 3 MSR-BIA, 4 MSR-SLP
+  std::int16_t resumeFlag = 0;           // 5: the program's resume flag in the program table
   std::int16_t gageRecordNumber = 0;     // 6
   std::int16_t studyPosition = 0;        // 7
   std::array<std::string, 5> resultLines;  // 8-12, 45 characters each

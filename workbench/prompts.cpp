@@ -36,11 +36,10 @@ void warningBox(console::Console& con, const ScreenColours& colours, int row, in
   s.printAt(row + 1, column - 1, inside);
   s.printAt(row + 2, column - 1, box::line(box::kBottomLeft, 41, box::kBottomRight));
   if (colours.shadows) {
-    const int fg = s.foreground(), bg = s.background();
     colours.shadow(s);
     s.printAt(row + 3, column, std::string(43, ' '));
     for (int r = row; r <= row + 2; ++r) s.printAt(r, column + 42, " ");
-    s.setColour(fg, bg);
+    colours.box(s);
   }
   s.printAt(row, column, kTexts[static_cast<std::size_t>(warning)]);
 }
@@ -74,11 +73,10 @@ void noticeBox(console::Console& con, const ScreenColours& colours, int column, 
   s.printAt(18, column, inside);
   s.printAt(19, column, box::line(box::kBottomLeft, 41, box::kBottomRight));
   if (colours.shadows) {
-    const int fg = s.foreground(), bg = s.background();
     colours.shadow(s);
     s.printAt(20, column + 1, std::string(43, ' '));
     for (int r = 17; r <= 19; ++r) s.printAt(r, column + 43, " ");
-    s.setColour(fg, bg);
+    colours.box(s);
   }
   static const char* const kTexts[] = {"No Gage in Memory. ", "No Study Data in Memory for Current Gage.",
                                        "No Study in Memory.  "};
@@ -98,7 +96,7 @@ void directoryFullNotice(console::Console& con, int& which) {
                               : "No more studies can be added to directory.");
   s.printAt(19, 3, "Start new data disk, or sub directory.");
   s.printAt(20, 3, "<F10> to Continue");
-  while (getKey(con) != console::extendedKey(console::key::kF10)) {
+  while (!console::isExtendedKey(getKey(con), console::key::kF10)) {
   }
   which = 0;
 }

@@ -8,7 +8,7 @@
 
 namespace workbench {
 
-SaveLock::SaveLock(StudySession& session, std::chrono::milliseconds patience) : session_(session) {
+SaveLock::SaveLock(StudySession& session) : session_(session) {
   if (session.saveLocks++ > 0) return;
   try {
     const std::string name = session.dataFile(kSaveLockFile);
@@ -23,7 +23,7 @@ SaveLock::SaveLock(StudySession& session, std::chrono::milliseconds patience) : 
     screen.printAt(console::kRows, 1, kSaveLockWaiting);
     session.con().present();
     bool taken = false;
-    for (auto waited = std::chrono::milliseconds(0); !taken && waited < patience;
+    for (auto waited = std::chrono::milliseconds(0); !taken && waited < session.saveLockPatience;
          waited += std::chrono::milliseconds(100)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       taken = take();

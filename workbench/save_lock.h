@@ -5,8 +5,6 @@
 // so on row 25 and waits a few seconds; then the ErrorTrap answers as for a
 // busy device (F10 tries again, Esc quits). A program alone never waits.
 
-#include <chrono>
-
 #include "workbench/study_session.h"
 
 namespace workbench {
@@ -17,7 +15,8 @@ inline constexpr const char* kSaveLockWaiting = "Data in Use by Another Program.
 class SaveLock {
  public:
   // Saves inside a save (the first study of a new gage) share the lock.
-  explicit SaveLock(StudySession& session, std::chrono::milliseconds patience = std::chrono::seconds(3));
+  // Waits the session's saveLockPatience for a lock another program holds.
+  explicit SaveLock(StudySession& session);
   ~SaveLock();
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;

@@ -99,47 +99,11 @@ void infoLine(StudySession& session, int row, int n) {
   const auto& w = session.workspace;
   session.colours.frame(s);
   s.printAt(row, 2, "GAGE #: " + w.gageNumber);
-  const InfoLineKind kind =
-      n >= 1 && n <= 8 ? session.program.screen(n).infoLine : InfoLineKind::GageOnly;
-  const std::string op(1, static_cast<char>(64 + w.operatorIndex));
-  auto twoPlaces = [](int v) {
-    std::string t = std::to_string(v);
-    return t.size() < 2 ? std::string(2 - t.size(), ' ') + t : t;
-  };
-  const std::string study = "STUDY #: " + w.studyNumberText;
-  switch (kind) {
-    case InfoLineKind::GageOnly:
-      break;
-    case InfoLineKind::GageNameAndStudy:
-      s.printAt(row, 30, "GAGE NAME: " + w.gageName);
-      s.printAt(row, 60, study);
-      break;
-    case InfoLineKind::TrialOperatorPart:
-      s.printAt(row, 35, study + "    TRIAL: " + std::to_string(w.trial % 10) + "  OPER: " + op +
-                             "  PART: " + twoPlaces(w.part));
-      break;
-    case InfoLineKind::OperatorPart:
-      s.printAt(row, 35, study + "    OPER: " + op + "  PART: " + twoPlaces(w.part));
-      break;
-    case InfoLineKind::TrialOrMasterPart:
-      if (w.trial > 0)
-        s.printAt(row, 35, study + "    TRIAL: " + twoPlaces(w.trial) + "      PART: " +
-                               std::to_string(w.part % 10));
-      else
-        s.printAt(row, 35, study + "    MASTER MEAS.   PART: " + std::to_string(w.part % 10));
-      break;
-    case InfoLineKind::MasterOrPart:
-      if (w.masterMeasurement)
-        s.printAt(row, 35, study + "    Master Measurement");
-      else
-        s.printAt(row, 35, study + "    PART: " + twoPlaces(w.part) + "          ");
-      break;
-    case InfoLineKind::StudyAndOperator:
-      s.printAt(row, 35, study + "          OPERATOR: " + op);
-      break;
-    case InfoLineKind::Operator:
-      s.printAt(row, 35, "OPERATOR: " + op);
-      break;
+  if (n >= 1 && n <= 8 && session.program.screen(n).gageNameInfoLine) {
+    s.printAt(row, 30, "GAGE NAME: " + w.gageName);
+    s.printAt(row, 60, "STUDY #: " + w.studyNumberText);
+  } else if (const std::string text = session.method.infoLineText(session, n); !text.empty()) {
+    s.printAt(row, 35, text);
   }
   session.colours.normal(s);
 }

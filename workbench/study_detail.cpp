@@ -37,7 +37,7 @@ void drawStudyDetail(StudySession& session) {
 }  // namespace
 
 bool saveStudy(StudySession& session) {
-  if (!countsInRange(session)) {
+  if (!countsInRange(session) || !session.method.studyTextsValid(session)) {
     statusWord(session.con(), session.colours, Status::InvalidData);
     getKey(session.con());
     return false;

@@ -39,6 +39,25 @@ void startMainMenu(StudySession& session) {
   throw QuitToDos{};
 }
 
+const OptionMenuKey* methodKey(const StudySession& session, char code) {
+  for (const OptionMenuKey& k : session.program.optionMenuKeys)
+    if (k.extendedCode == code) return &k;
+  return nullptr;
+}
+
+// Another program's library is only read, and only while the key's routine
+// runs: however it ends (also by a restart of the program after a full
+// disk), the gage detail, studies screen, data entry and report that follow
+// work on the program's own files.
+void methodOptionMenuKey(StudySession& session, const OptionMenuKey& k) {
+  struct BackToOwnLibrary {
+    StudySession& s;
+    ~BackToOwnLibrary() { s.libraryInUse = 0; }
+  } backToOwnLibrary{session};
+  session.libraryInUse = k.library;
+  session.method.optionMenuKey(session, k.extendedCode);
+}
+
 }  // namespace
 
 void startUp(StudySession& session) {
@@ -60,7 +79,6 @@ void optionMenu(StudySession& session) {
     clearWorkspace(session);
   session.mode = 1;
   auto& con = session.con();
-  const bool longMethodData = session.program.usesLongMethodData;
   for (;;) {
     // A key typed ahead is acted on without drawing the menu first.
     if (!con.keyWaiting())
@@ -71,38 +89,26 @@ void optionMenu(StudySession& session) {
       continue;
     }
     if (!console::isExtended(k)) continue;
-    switch (console::extendedCode(k)) {
+    const char code = console::extendedCode(k);
+    if (const OptionMenuKey* own = methodKey(session, code)) {
+      methodOptionMenuKey(session, *own);
+      continue;
+    }
+    switch (code) {
       case key::kF1:
         session.mode = 1;
         gageDetail(session);
-        break;
-      case key::kF2:
-        if (longMethodData) {
-          // The long method's files are only read, and only while F2 runs:
-          // however F2 ends (also by a restart of the program after a full
-          // disk), the gage detail, studies screen, data entry and report
-          // that follow work on the accuracy files.
-          struct BackToAccuracyFiles {
-            Workspace& w;
-            ~BackToAccuracyFiles() { w.librarySelector = 'A'; }
-          } backToAccuracyFiles{session.workspace};
-          session.workspace.librarySelector = 'L';
-          session.method.useLongMethodData(session);
-        }
         break;
       case key::kF3:
         dataEntry(session);
         break;
       case key::kF4:
-        if (longMethodData) session.workspace.librarySelector = 'A';
         gageRetrieve(session);
         break;
       case key::kF5:
-        if (longMethodData) session.workspace.librarySelector = 'A';
         gageSave(session);
         break;
       case key::kF6:
-        if (longMethodData) session.workspace.librarySelector = 'A';
         deleteGage(session);
         session.screenNumber = 1;
         break;
@@ -139,7 +145,7 @@ int runStudyProgram(console::Platform& platform, const StudyProgramDescription& 
       continue;
     } catch (const QuitToDos&) {
       platform.files.closeAll();
-      platform.console.screen().setColour(7, 0);
+      session.colours.plain(platform.console.screen());
       platform.console.screen().clear();
       return 0;
     }

@@ -23,13 +23,13 @@ void addCommonScreens(StudyProgramDescription& program, int gageDetailDivider,
   gage.drawn = true;
   gage.dividerRow = gageDetailDivider;
   gage.title = "GAGE DETAIL " + std::string(35, ' ');
-  gage.infoLine = InfoLineKind::GageNameAndStudy;
+  gage.gageNameInfoLine = true;
 
   ScreenLayout& study = program.screens[2];
   study.drawn = true;
   study.dividerRow = studyDetailDivider;
   study.title = "STUDY DETAIL" + std::string(35, ' ');
-  study.infoLine = InfoLineKind::GageNameAndStudy;
+  study.gageNameInfoLine = true;
   study.legends = {{18, 2, "<F4> Retrieve Study"},  {18, 50, "<F1> Study Template"},
                    {19, 2, "<F5> Save Study    "},  {20, 2, "<F6> Delete Study  "},
                    {21, 2, "<F7> Data Entry/Edit"}, {22, 2, "<F9> Clear         "}};

@@ -1,6 +1,7 @@
 #pragma once
-// What makes one study program different from the other three: its files,
-// its titles, and the layout of each of its screens. The framework draws and
+// What makes one study program different from the others: its files, its
+// titles, the layout of each of its screens, the libraries of other programs
+// it reads and the option menu keys of its own. The framework draws and
 // runs every study program from one of these.
 
 #include <array>
@@ -11,18 +12,6 @@
 #include "workbench/study_template.h"
 
 namespace workbench {
-
-// What InfoLine writes after the gage number on a screen.
-enum class InfoLineKind {
-  GageOnly,            // nothing after the gage number
-  GageNameAndStudy,    // screens 1 and 2
-  TrialOperatorPart,   // long method data entry
-  OperatorPart,        // short method data entry
-  TrialOrMasterPart,   // linearity measurements entry
-  MasterOrPart,        // accuracy entries
-  StudyAndOperator,    // range verification
-  Operator,            // data tables, accuracy by operator
-};
 
 struct Legend {
   int row;
@@ -35,26 +24,49 @@ struct ScreenLayout {
   int titleDepth = 2;          // rows 2..depth form the title band
   int dividerRow = 16;         // the lower divider m
   bool infoBand = true;        // second divider at m + 2 and the band at m + 1
-  bool splitColumn = false;    // the column split of the verification screen
+  bool splitColumn = false;    // a line down column 35 from row 19 to row 24
   bool fieldKeyHelp = false;
   std::string title;           // row 2, column 9
   std::string secondTitle;     // row 3, column 9
   std::vector<Legend> legends;
-  InfoLineKind infoLine = InfoLineKind::GageOnly;
+  // The InfoLine shows the gage name and the study number after the gage
+  // number (the gage and study detail screens); on the other screens it
+  // shows what the method's infoLineText gives.
+  bool gageNameInfoLine = false;
+};
+
+// A gage library of another program that a program may read, never write:
+// its name, the prefix of its study files, their header layout and the
+// counts that header holds.
+struct ReadLibrary {
+  std::string library;
+  std::string prefix;
+  StudyHeaderLayout header;
+  std::vector<CountRule> counts;
+};
+
+// A key of the option menu that the method handles (StudyMethod::
+// optionMenuKey), with the library in use while it runs: 0 the program's
+// own, n the n-th of readLibraries. However the routine ends, the program's
+// own library is in use again afterwards.
+struct OptionMenuKey {
+  char extendedCode = 0;
+  int library = 0;
 };
 
 struct StudyProgramDescription {
-  std::string programName;        // "MSR-AVR"
+  std::string programName;        // from the program table
   int resumeFlag = 0;             // the program's kind in the HandOffValues
-  std::string libraryName;        // "GLN-LIB"
-  std::string filePrefix;         // "GLN-"
+  std::string libraryName;        // the table's library, prefix + "LIB"
+  std::string filePrefix;         // the prefix of the study files
   std::string optionMenuTitle;
   std::string rightColumnHeading;
-  std::string optionMenuRow8;     // 16 blanks, or MSR-BIA's "<F2> Use Long Method Data"
-  bool usesLongMethodData = false;  // MSR-BIA: F2 and the LibrarySelector
-  // The program's own library keeps the accuracy data source at offset 51
-  // of its GageRecords (GAC-LIB).
-  bool libraryKeepsDataSource = false;
+  std::string optionMenuRow8;     // 16 blanks, or the legend of the method's own key on row 8
+  // The program's own library keeps a byte of the method's at offset 51 of
+  // its GageRecords (StudyMethod::takeGageMark, gageMarkToSave).
+  bool libraryKeepsGageMark = false;
+  std::vector<ReadLibrary> readLibraries;
+  std::vector<OptionMenuKey> optionMenuKeys;
   StudyTemplate studyTemplate;      // the STUDY DETAIL fields and the counts
   StudyHeaderLayout studyHeader;    // record 1 of its StudyDataFiles
   std::array<ScreenLayout, 9> screens;  // 1..8; index 0 unused

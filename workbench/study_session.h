@@ -3,6 +3,8 @@
 // trap, Workspace and the screen being worked on. Every screen routine of
 // the framework and of the methods works on this.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,13 @@ struct StudySession {
   int screenNumber = 1;
   int mode = 1;
   int saveLocks = 0;  // saves in progress holding the data directory's save lock
+  // How long a save that finds the save lock held waits for it before the
+  // ErrorTrap answers as for a busy device.
+  std::chrono::milliseconds saveLockPatience = std::chrono::seconds(3);
+  // The gage library in use: 0 the program's own, n the n-th of the
+  // description's readLibraries (only while an option menu key that reads
+  // it runs).
+  int libraryInUse = 0;
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }
@@ -52,8 +61,24 @@ class StudyMethod {
   virtual void dataEntry(StudySession&) {}
   // F8.
   virtual void report(StudySession&) {}
-  // F2 (only MSR-BIA has it).
-  virtual void useLongMethodData(StudySession&) {}
+  // A key of the description's optionMenuKeys, by its extended code, with
+  // that key's library in use.
+  virtual void optionMenuKey(StudySession&, char /*extendedCode*/) {}
+  // What the InfoLine shows after the gage number on the method's screen n,
+  // at column 35, from where the operator stands; empty for nothing.
+  virtual std::string infoLineText(const StudySession&, int /*screen*/) const { return {}; }
+  // A library that keeps a gage mark (libraryKeepsGageMark): the mark of the
+  // gage a retrieve read, none when the gage was read from a library that
+  // keeps none and when the gage in memory is cleared.
+  virtual void takeGageMark(StudySession&, std::optional<char> /*mark*/) {}
+  // The mark a gage save writes for the gage in memory.
+  virtual char gageMarkToSave(StudySession&) { return ' '; }
+  // The texts of a new gage's first study besides the counts' defaults
+  // (which are in place when this is called).
+  virtual void firstStudyTexts(StudySession&) {}
+  // Whether the study texts in memory may be saved, beside the counts being
+  // in their ranges; a study save refuses them with "INVALID DATA ".
+  virtual bool studyTextsValid(const StudySession&) const { return true; }
   // Empties the measurement table for the current counts.
   virtual void clearMeasurements(StudySession&) {}
   // How many data records (file records 2 onward) the method keeps for the

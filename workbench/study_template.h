@@ -29,8 +29,14 @@ enum class StudyText : std::size_t {
   RepeatedMeasurements,
   PerformedBy,
   Comment,
+  // Texts a method's template holds for its own use: their labels, places
+  // in the header and meaning are the method's.
+  MethodText1,
+  MethodText2,
+  MethodText3,
+  MethodText4,
 };
-inline constexpr std::size_t kStudyTextCount = 14;
+inline constexpr std::size_t kStudyTextCount = 18;
 
 struct TemplateField {
   StudyText text;
@@ -63,8 +69,8 @@ int countOfText(const std::string& text);
 // characteristic) and the unit of measure, field 4 of every template.
 std::vector<TemplateField> commonTemplateStart();
 // Those four, then the minimum and maximum specification and the process
-// (6 sigma): the first seven fields of the long method, short method and
-// accuracy templates.
+// (6 sigma): the first seven fields of every template that holds a
+// specification.
 std::vector<TemplateField> templateWithSpecification();
 
 // A count of a template: its label at column 2 and its value at column 30

@@ -19,7 +19,7 @@ bool startedInSuiteDirectory(console::Platform& platform) {
   row.resize(80, ' ');
   screen.printAt(25, 1, row);
   platform.console.readKey();
-  screen.setColour(7, 0);
+  colours.plain(screen);
   screen.clear();
   return false;
 }

@@ -9,16 +9,16 @@ namespace {
 
 // clang-format off
 constexpr SuiteProgram kPrograms[] = {
-    {SuiteProgramId::MainMenu, "MSR-HUB", "", "", 0, "", InfoLineKind::GageOnly},
+    {SuiteProgramId::MainMenu, "MSR-HUB", "", "", 0, ""},
     {SuiteProgramId::ShortMethod, "MSR-RNG", "GSH-", "GSH-LIB", 1,
-     "GAGE CAPABILITY - SHORT METHOD            OPTION MENU", InfoLineKind::OperatorPart},
+     "GAGE CAPABILITY - SHORT METHOD            OPTION MENU"},
     {SuiteProgramId::LongMethod, "MSR-AVR", "GLN-", "GLN-LIB", 2,
-     "GAGE CAPABILITY - LONG METHOD             OPTION MENU", InfoLineKind::TrialOperatorPart},
+     "GAGE CAPABILITY - LONG METHOD             OPTION MENU"},
     {SuiteProgramId::Accuracy, "MSR-BIA", "GAC-", "GAC-LIB", 3,
-     "ACCURACY                                  OPTION MENU", InfoLineKind::MasterOrPart},
+     "ACCURACY                                  OPTION MENU"},
     {SuiteProgramId::Linearity, "MSR-SLP", "GIL-", "GIL-LIB", 4,
-     "GAGE LINEARITY                            OPTION MENU", InfoLineKind::TrialOrMasterPart},
-    {SuiteProgramId::Relocation, "RELOCATR", "", "", 0, "", InfoLineKind::GageOnly},
+     "GAGE LINEARITY                            OPTION MENU"},
+    {SuiteProgramId::Relocation, "RELOCATR", "", "", 0, ""},
 };
 // clang-format on
 
@@ -51,9 +51,6 @@ StudyProgramDescription describeStudyProgram(SuiteProgramId id) {
   p.optionMenuRow8 = std::string(16, ' ');
   addCommonScreens(p, 16, 15);
   for (int n : {1, 2}) p.screens[n].fieldKeyHelp = true;
-  p.screens[3].infoLine = s.dataEntryInfoLine;
-  p.screens[6].infoLine = InfoLineKind::StudyAndOperator;
-  p.screens[8].infoLine = InfoLineKind::Operator;
   return p;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The one table of the suite's programs: each program's name (the file it is
 // started as), the file prefix and gage library of a study program, its
-// resume flag in the HandOffValues, the title of its option menu and what
-// the InfoLine of its data entry screen shows. The hand-off, the main menu and
+// resume flag in the HandOffValues and the title of its option menu. The hand-off, the main menu and
 // every study program description read it from here.
 
 #include <span>
@@ -21,7 +20,6 @@ struct SuiteProgram {
   std::string_view library;      // "GLN-LIB"
   int resumeFlag;                // 0 for a program LEDGPOST never resumes
   std::string_view title;        // the option menu title of a study program
-  InfoLineKind dataEntryInfoLine;
 };
 
 std::span<const SuiteProgram> suitePrograms();
@@ -33,8 +31,7 @@ const SuiteProgram* programForResumeFlag(int flag);
 // What every study program's description starts from: its names, files and
 // resume flag from the table, the option menu's right column heading and an
 // empty row 8, the common screens 1, 2 and 4 (lower dividers 16 and 15) with
-// the field key help on screens 1 and 2, the data entry screen's InfoLine,
-// and the InfoLines of the range verification and data table screens.
+// and the field key help on screens 1 and 2.
 StudyProgramDescription describeStudyProgram(SuiteProgramId id);
 
 }  // namespace workbench

@@ -3,7 +3,6 @@
 // of it, and (in the method's own structures) that study's measurements.
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "workbench/study_template.h"
@@ -21,9 +20,6 @@ struct Workspace {
   std::string gageType;
   int gageStatus = kGageNew;
   bool unsavedGage = false;  // set by a retrieve, cleared by a save
-  // MSR-BIA: the accuracy data source of the gage ("R" or "L") as read from
-  // GAC-LIB; none for a gage not read from it, which is saved with "R".
-  std::optional<char> dataSource;
 
   // The study.
   std::string studyNumberText;
@@ -49,15 +45,6 @@ struct Workspace {
   }
   int count(StudyText t) const { return counts[static_cast<std::size_t>(t)]; }
   void setCount(StudyText t, int v) { counts[static_cast<std::size_t>(t)] = v; }
-
-  // MSR-BIA: 'A' while the accuracy library is used, 'L' for the long method's.
-  char librarySelector = 'A';
-
-  // Where the operator stands on an entry screen, for the InfoLine.
-  int trial = 0;
-  int operatorIndex = 1;  // 1 = A
-  int part = 1;
-  bool masterMeasurement = false;
 };
 
 }  // namespace workbench

@@ -81,7 +81,7 @@ TEST(RawDataAccuracy, ReadingsAreTakenUpToTheFirstBlankOne) {
 
 TEST(RawDataAccuracy, ToleranceAndProcessRules) {
   struct Case {
-    AccuracySpecification spec;
+    methodkit::SpecificationTexts spec;
     float tolerance;  // 0: not available
     float process;
   };

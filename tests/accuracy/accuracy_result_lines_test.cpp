@@ -37,8 +37,8 @@ TEST(AccuracyResultLines, RawDataWorkedExample) {
 
 TEST(AccuracyResultLines, RawDataWithoutToleranceOrProcessGivesNA) {
   const AccuracyStudy s = rawStudy();
-  for (const AccuracySpecification& spec : {AccuracySpecification{"", "10.1", ""},
-                                            AccuracySpecification{"10.00", "10.001", "0.001"}}) {
+  for (const methodkit::SpecificationTexts& spec : {methodkit::SpecificationTexts{"", "10.1", ""},
+                                            methodkit::SpecificationTexts{"10.00", "10.001", "0.001"}}) {
     const auto lines = accuracyResultLines(computeAccuracy(s, DataSource::RawData, 3, spec), s.text(kMasterText));
     EXPECT_EQ(lines[1].substr(37, 8), "N/A     ") << spec.minimumSpec;
     EXPECT_EQ(lines[2].substr(13, 8), "N/A     ") << spec.minimumSpec;

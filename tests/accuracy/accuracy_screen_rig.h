@@ -26,14 +26,14 @@ inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::siz
   return testsupport::framedRow(texts).substr(0, width);
 }
 
-struct AccuracyRig {
-  AccuracyRig(char source, int n) : session(p.platform, accuracy::accuracyProgram(), method) {
+struct AccuracyRig : testsupport::StudySessionRig<accuracy::AccuracyMethod> {
+  AccuracyRig(char source, int n) : StudySessionRig(accuracy::accuracyProgram()) {
     testsupport::openFirstStudy(p, session, "G-7");
     session.config.reportHeading = "ACME GAGE LAB";
     workbench::Workspace& w = session.workspace;
     w.gageName = "CALIPER";
     w.gageType = "DIAL";
-    w.dataSource = source;
+    method.dataSource = source;
     w.studyLoaded = true;
     w.studyDate = "12-01-2026";
     w.setCount(workbench::StudyText::RepeatedMeasurements, n);
@@ -46,12 +46,6 @@ struct AccuracyRig {
     session.workspace.text(StudyText::Process) = process;
   }
 
-  // Runs an operation with keys typed ahead; true when it returned before
-  // the script was used up.
-  template <class Op>
-  bool run(const std::string& script, Op&& op) {
-    return p.runScript(script, [&] { op(session); });
-  }
   bool entry(const std::string& script) {
     return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
   }
@@ -69,16 +63,7 @@ struct AccuracyRig {
     return {};
   }
 
-  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
-  // The same with fill characters shown as '#'.
-  std::string shown(int row, int column, std::size_t width) const { return p.shown(row, column, width); }
   std::string row(int r) const { return p.con.row(r).substr(0, 76); }
-  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
-  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
-
-  testsupport::VirtualPlatform p;
-  accuracy::AccuracyMethod method;
-  workbench::StudySession session;
 };
 
 }  // namespace accuracytest

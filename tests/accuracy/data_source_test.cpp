@@ -27,7 +27,7 @@ TEST(DataSource, NewGagesAreRawDataAndRetrievedGagesKeepTheirSource) {
 
   rig.writeData("GAC-LIB", library + workbench::composeGageRecord({'A', "L-1", "", "", 'L'}));
   workbench::retrieveGage(rig.session, 2, true);
-  EXPECT_EQ(w.dataSource, 'L');
+  EXPECT_EQ(rig.method.dataSource, 'L');
   workbench::gageSave(rig.session);
   EXPECT_EQ(rig.readData("GAC-LIB").substr(75 + 51, 1), "L");
 
@@ -37,7 +37,7 @@ TEST(DataSource, NewGagesAreRawDataAndRetrievedGagesKeepTheirSource) {
   EXPECT_FALSE(rig.entry(""));
   EXPECT_EQ(rig.text(2, 9, 47), "MASTER MEASUREMENTS - Based on Long Method Data");
   workbench::retrieveGage(rig.session, 1, true);
-  EXPECT_EQ(w.dataSource, 'R');
+  EXPECT_EQ(rig.method.dataSource, 'R');
   EXPECT_FALSE(rig.entry(""));
   EXPECT_EQ(rig.text(2, 9, 39), "ACCURACY DATA ENTRY - Based on Raw Data");
 }

@@ -10,7 +10,7 @@
 #include "accuracy_screen_rig.h"
 #include "workbench/gage_operations.h"
 #include "workbench/gage_record.h"
-#include "workbench/long_study_layouts.h"
+#include "methodkit/long_study_layouts.h"
 #include "workbench/study_header_record.h"
 #include "workbench/study_index.h"
 
@@ -37,15 +37,15 @@ struct LongMethodFiles {
         {StudyText::Operators, "2"},     {StudyText::Parts, "3"},          {StudyText::Trials, "2"},
         {StudyText::PerformedBy, "SMITH"}, {StudyText::Comment, "LINE 4"}, {StudyText::Process, "1.4"}};
     std::string file = workbench::composeStudyHeader(
-        workbench::longStudyHeaderLayout(),
+        methodkit::longStudyHeaderLayout(),
         [&](StudyText t) { return texts.count(t) ? texts.at(t) : std::string(); }, "");
     if (withReadings) {
       for (const auto& part : readings) {
-        workbench::LongPartReadings r{};
+        methodkit::LongPartReadings r{};
         for (std::size_t t = 0; t < part.size(); ++t)
           for (std::size_t o = 0; o < part[t].size(); ++o) r[t][o] = part[t][o];
         std::string record(140, '\0');
-        workbench::composeLongDataRecord(r, 2, record);
+        methodkit::composeLongDataRecord(r, 2, record);
         file += record;
       }
     }
@@ -98,7 +98,7 @@ void expectEmptyWorkspace(const AccuracyRig& rig) {
 TEST(UseLongMethodData, ListsTheLongMethodGagesThenTheirStudies) {
   AccuracyRig rig('R', 3);
   studyWithDeletedPart().writeTo(rig);
-  rig.session.workspace.librarySelector = 'L';
+  rig.session.libraryInUse = accuracy::kLongMethodLibrary;
   EXPECT_FALSE(f2(rig, ""));
   EXPECT_EQ(rig.text(2, 9, 21), "GAGE LONG METHOD DATA");
   EXPECT_EQ(rig.text(2, 65, 12), "RETRIEVE    ");
@@ -124,7 +124,7 @@ TEST(UseLongMethodData, MakesAnAccuracyGageAndStudyFromAStudyWithADeletedPartAnd
   {
     AccuracyRig rig('R', 3);
     studyWithDeletedPart().writeTo(rig);
-    rig.session.workspace.librarySelector = 'L';
+    rig.session.libraryInUse = accuracy::kLongMethodLibrary;
     EXPECT_FALSE(f2(rig, "1{Enter}1{Enter}1.00{Enter}2.00{Enter}"));
     EXPECT_EQ(rig.text(2, 9, 47), "MASTER MEASUREMENTS - Based on Long Method Data");
     EXPECT_EQ(rig.text(17, 2, 13), "GAGE #: L-100");
@@ -134,7 +134,7 @@ TEST(UseLongMethodData, MakesAnAccuracyGageAndStudyFromAStudyWithADeletedPartAnd
   rig.writeData("GAC-LIB", workbench::composeGageRecord({'A', "L-100", "OLD", "", 'R'}));
   studyWithDeletedPart().writeTo(rig);
   const auto before = longMethodFiles(rig);
-  rig.session.workspace.librarySelector = 'L';
+  rig.session.libraryInUse = accuracy::kLongMethodLibrary;
   EXPECT_TRUE(f2(rig, "1{Enter}1{Enter}1.00{Enter}2.00{Enter}3.00{F5}{Esc}"));
 
   EXPECT_EQ(longMethodFiles(rig), before);
@@ -155,7 +155,7 @@ TEST(UseLongMethodData, MakesAnAccuracyGageAndStudyFromAStudyWithADeletedPartAnd
   const workbench::Workspace& w = rig.session.workspace;
   EXPECT_EQ(w.gageRecordNumber, 2);
   EXPECT_EQ(w.gageStatus, workbench::kGageEdit);
-  EXPECT_EQ(w.dataSource, 'L');
+  EXPECT_EQ(rig.method.dataSource, 'L');
   EXPECT_EQ(w.studyNumber, 1);
   EXPECT_TRUE(w.studyLoaded);
   EXPECT_TRUE(w.dataLoaded);
@@ -172,7 +172,7 @@ TEST(UseLongMethodData, AStudyWithoutReadingsOrWithEveryPartDeletedCreatesNothin
     AccuracyRig rig('R', 3);
     files.writeTo(rig);
     const auto before = longMethodFiles(rig);
-    rig.session.workspace.librarySelector = 'L';
+    rig.session.libraryInUse = accuracy::kLongMethodLibrary;
     EXPECT_FALSE(f2(rig, "1{Enter}1{Enter}"));
     EXPECT_EQ(rig.text(17, 11, 41), "No Study Data in Memory for Current Gage.");
     EXPECT_TRUE(f2(rig, "1{Enter}1{Enter}x"));
@@ -188,7 +188,7 @@ TEST(UseLongMethodData, AFullAccuracyLibraryCreatesNothing) {
   for (int r = 1; r <= 500; ++r) full += workbench::composeGageRecord({'A', "G" + std::to_string(r), "", "", 'R'});
   rig.writeData("GAC-LIB", full);
   studyWithDeletedPart().writeTo(rig);
-  rig.session.workspace.librarySelector = 'L';
+  rig.session.libraryInUse = accuracy::kLongMethodLibrary;
   EXPECT_TRUE(f2(rig, "1{Enter}1{Enter}{F10}"));
   EXPECT_EQ(rig.text(18, 3, 40), "No more parts can be added to directory.");
   expectEmptyWorkspace(rig);
@@ -200,14 +200,14 @@ TEST(UseLongMethodData, EscFromEitherListEndsWithAnEmptyWorkspace) {
   for (const std::string keys : {"{Esc}", "1{Enter}{Esc}"}) {
     AccuracyRig rig('R', 3);
     studyWithDeletedPart().writeTo(rig);
-    rig.session.workspace.librarySelector = 'L';
+    rig.session.libraryInUse = accuracy::kLongMethodLibrary;
     EXPECT_TRUE(f2(rig, keys)) << keys;
     expectEmptyWorkspace(rig);
     EXPECT_FALSE(rig.session.workspace.unsavedGage);
   }
   // Without a long method library the list is empty and GLN-LIB is not created.
   AccuracyRig rig('R', 3);
-  rig.session.workspace.librarySelector = 'L';
+  rig.session.libraryInUse = accuracy::kLongMethodLibrary;
   EXPECT_TRUE(f2(rig, "{Esc}"));
   EXPECT_FALSE(std::filesystem::exists(rig.p.dir.path() / "DATA" / "GLN-LIB"));
 }

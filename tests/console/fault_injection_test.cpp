@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 class FaultInjectionTest : public ::testing::Test {
  protected:
-  void SetUp() override { FaultInjector::instance().clear(); }
-  void TearDown() override { FaultInjector::instance().clear(); }
   void put(const fs::path& relative, const std::string& bytes) {
     std::ofstream(dir.path() / relative, std::ios::binary) << bytes;
   }
@@ -34,8 +32,8 @@ class FaultInjectionTest : public ::testing::Test {
   }
 
   testsupport::TempDirectory dir;
-  FileSystem files{dir.path()};
-  FaultInjector& injector = FaultInjector::instance();
+  FaultPlan injector;
+  FileSystem files{dir.path(), injector};
 };
 
 TEST_F(FaultInjectionTest, OnceOrStickyFromTheNthOperationOfItsKind) {
@@ -65,6 +63,16 @@ TEST_F(FaultInjectionTest, OnceOrStickyFromTheNthOperationOfItsKind) {
   }
 }
 
+// A plan belongs to the layer it was given to: a file system built without
+// one, on the same directory, never fails on purpose.
+TEST_F(FaultInjectionTest, APlanFailsOnlyTheLayerItWasGivenTo) {
+  injector.failNth(FaultOp::Write, 1, fault::kDiskFull, true);
+  FileSystem unplanned{dir.path()};
+  EXPECT_NO_THROW(unplanned.writeText("OTHER", "x"));
+  EXPECT_EQ(testsupport::faultCodeOf([&] { files.writeText("OTHER", "y"); }), fault::kDiskFull);
+  EXPECT_EQ(bytesOf("OTHER"), "x");
+}
+
 // Each operation asks the injector before it touches the host: the injected
 // fault leaves the host as it was, and the same operation retried succeeds.
 TEST_F(FaultInjectionTest, EveryOperationAsksBeforeTouchingTheHost) {
@@ -72,7 +80,7 @@ TEST_F(FaultInjectionTest, EveryOperationAsksBeforeTouchingTheHost) {
   put("DOOMED", "x");
   fs::create_directories(dir.path() / "EMPTY");
   const int h = files.open("GLN-LIB", 4);
-  Printer printer(dir.path() / "LPT1");
+  Printer printer(dir.path() / "LPT1", &injector);
   struct Case {
     FaultOp op;
     std::function<void()> action;
@@ -136,7 +144,7 @@ TEST_F(FaultInjectionTest, TemporaryLeftByAKilledWriteGoesAtTheNextWrite) {
 }
 
 TEST_F(FaultInjectionTest, ProgramStartFailuresAreReturned) {
-  RecordingStarter starter;
+  RecordingStarter starter(&injector);
   starter.markMissing("CERTLOG");
   EXPECT_EQ(starter.start("CERTLOG"), fault::kFileNotFound);
   injector.failNth(FaultOp::Start, 1, fault::kTooManyFiles);

@@ -26,8 +26,8 @@ inline std::string pad(const std::string& text, std::size_t width) {
   return out;
 }
 
-struct LinearityRig {
-  LinearityRig(int parts, int trials) : session(p.platform, linearity::linearityProgram(), method) {
+struct LinearityRig : testsupport::StudySessionRig<linearity::LinearityMethod> {
+  LinearityRig(int parts, int trials) : StudySessionRig(linearity::linearityProgram()) {
     testsupport::openFirstStudy(p, session, "G-7");
     session.config.reportHeading = "ACME GAGE LAB";
     workbench::Workspace& w = session.workspace;
@@ -51,21 +51,6 @@ struct LinearityRig {
         method.grid.cell(static_cast<int>(r), static_cast<int>(q + 1)) = columns[q][r];
     session.workspace.dataLoaded = true;
   }
-
-  template <class Op>
-  bool run(const std::string& script, Op&& op) {
-    return p.runScript(script, [&] { op(session); });
-  }
-
-  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
-  // The same with fill characters shown as '#'.
-  std::string shown(int row, int column, std::size_t width) const { return p.shown(row, column, width); }
-  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
-  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
-
-  testsupport::VirtualPlatform p;
-  linearity::LinearityMethod method;
-  workbench::StudySession session;
 };
 
 }  // namespace lineartest

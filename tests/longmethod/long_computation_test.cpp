@@ -129,7 +129,7 @@ TEST(ExactSingles, EveryFigureIsTheSingleOfTheRules) {
     const char* name;
     StudyTexts texts;
     std::vector<int> deleted;
-    LongSpecificationTexts specification;
+    methodkit::SpecificationTexts specification;
     std::vector<float> rb, xa, pa;  // RB(0..O), XA(0..O), PA(1..P)
     float rp, ucl;
     std::array<float, 20> slots;  // slots 1-20

@@ -406,7 +406,7 @@ TEST_F(ReportScreen, AnovaPageOfTheManualStudyGivesItsPublishedFigures) {
        {62, "-0.0181"}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) expectRow(4 + static_cast<int>(i), rows[i]);
-  expectRow(23, {{2, "<Esc>  Exit "}, {20, "<P> Print   <R> Report   <T> Transfer Results"}});
+  expectRow(23, {{2, "<Esc>  Exit "}, {20, "<P> Print   <T> Transfer Results"}});
 }
 
 TEST_F(ReportScreen, AnovaPageKeepsAnInteractionBelowAlpha) {
@@ -454,11 +454,12 @@ TEST_F(ReportScreen, AnovaPageOfAStudyWithABlankCellIsNotAvailable) {
 }
 
 TEST_F(ReportScreen, AnovaPageKeysReturnToTheReportAndPrintThePage) {
-  // A from the report's legend; Esc and R go back to the report page, a
-  // second Esc leaves the report.
+  // A from the report's legend; Esc goes back to the report page (a key of
+  // the report page does nothing on the ANOVA page), a second Esc leaves
+  // the report.
   EXPECT_FALSE(run(""));
   EXPECT_EQ(p.con.text(23, 71, 9), "<A> ANOVA");
-  for (const char* keys : {"A{Esc}", "AR", "AxA{Esc}"}) {
+  for (const char* keys : {"A{Esc}", "AxDA{Esc}"}) {
     SCOPED_TRACE(keys);
     EXPECT_FALSE(run(keys));
     EXPECT_EQ(session.screenNumber, 7);

@@ -25,8 +25,8 @@ inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::siz
   return testsupport::framedRow(texts).substr(0, width);
 }
 
-struct LongRig {
-  LongRig(int operators, int parts, int trials) : session(p.platform, longmethod::longMethodProgram(), method) {
+struct LongRig : testsupport::StudySessionRig<longmethod::LongMethod> {
+  LongRig(int operators, int parts, int trials) : StudySessionRig(longmethod::longMethodProgram()) {
     testsupport::openFirstStudy(p, session, "G-100");
     workbench::Workspace& w = session.workspace;
     w.studyLoaded = true;
@@ -43,24 +43,6 @@ struct LongRig {
           method.grid.cell(static_cast<int>(q + 1), static_cast<int>(o + 1), static_cast<int>(t + 1)) =
               readings[o][q][t];
   }
-
-  // Runs an operation on the session with keys typed ahead; true when it
-  // returned before the script was used up.
-  template <class Op>
-  bool run(const std::string& script, Op&& op) {
-    return p.runScript(script, [&] { op(session); });
-  }
-
-  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
-  // The same with fill characters shown as '#'.
-  std::string shown(int row, int column, std::size_t width) const { return p.shown(row, column, width); }
-  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
-  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
-  bool dataExists(const std::string& name) { return std::filesystem::exists(p.dir.path() / "DATA" / name); }
-
-  testsupport::VirtualPlatform p;
-  longmethod::LongMethod method;
-  workbench::StudySession session;
 };
 
 }  // namespace longtest

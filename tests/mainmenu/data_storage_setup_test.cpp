@@ -15,7 +15,6 @@ namespace hubtest {
 namespace {
 
 namespace fs = std::filesystem;
-using console::FaultInjector;
 using console::FaultOp;
 
 const std::string kClearField = "{Del}{Del}{Del}{Del}";  // the field starts with DATA
@@ -39,12 +38,12 @@ class SetupTest : public HubTest {
   // The setup on its own, called on the main menu of a hub that has
   // started up; returns with the hub's state when the setup returns.
   struct Direct {
-    explicit Direct(const fs::path& d) : run(d), hub(run.platform) {}
+    Direct(const fs::path& d, console::FaultPlan& faults) : run(d, &faults), hub(run.platform) {}
     HubRun run;
     mainmenu::HubState hub;
   };
   std::unique_ptr<Direct> setupAlone(std::string_view script) {
-    auto d = std::make_unique<Direct>(dir.path());
+    auto d = std::make_unique<Direct>(dir.path(), faults);
     mainmenu::startUp(d->hub);
     mainmenu::redrawMainMenu(d->hub);
     d->run.con.type(script);
@@ -202,20 +201,20 @@ TEST_F(SetupTest, NamesTheProbeCannotTakeGetTheDevicePrompt) {
 }
 
 TEST_F(SetupTest, DeviceFaultInTheProbeReturnsToTheFieldAfterF10) {
-  FaultInjector::instance().failNth(FaultOp::MakeDirectory, 1, 71);
+  faults.failNth(FaultOp::MakeDirectory, 1, 71);
   auto h = hub("{Wait}{F3}{Enter}");
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->trimmed(25), "DISK ERROR," + kPromptSuffix);
 
   // After F10 the field is edited again and a new entry is probed.
-  FaultInjector::instance().failNth(FaultOp::MakeDirectory, 1, 71);
+  faults.failNth(FaultOp::MakeDirectory, 1, 71);
   auto d = setupAlone("{Enter}{F10}" + kClearField + "data2{Enter}");
   EXPECT_EQ(d->hub.config.dataPath, "DATA2");
   EXPECT_EQ(readFile("CAL.PTH"), "\"DATA2\"\r\n");
   writeFile("CAL.PTH", kCalPth);
 
   // Esc at the prompt ends the program; nothing was written.
-  FaultInjector::instance().failNth(FaultOp::MakeDirectory, 1, 72);
+  faults.failNth(FaultOp::MakeDirectory, 1, 72);
   auto quit = hub("{Wait}{F3}" + kClearField + "data2{Enter}{Esc}");
   EXPECT_EQ(quit->exitStatus, 0);
   EXPECT_TRUE(quit->screenBlank());
@@ -224,7 +223,7 @@ TEST_F(SetupTest, DeviceFaultInTheProbeReturnsToTheFieldAfterF10) {
 
   // A device input/output error is no device-class failure: the system
   // error stop names the probe's location.
-  FaultInjector::instance().failNth(FaultOp::MakeDirectory, 1, 57);
+  faults.failNth(FaultOp::MakeDirectory, 1, 57);
   auto stop = hub("{Wait}{F3}{Enter}");
   ASSERT_TRUE(stop->waiting);
   EXPECT_EQ(stop->trimmed(25), "SYSTEM ERROR  57  OCCURED ON LINE  206 .  Any key to Quit to DOS");
@@ -232,7 +231,7 @@ TEST_F(SetupTest, DeviceFaultInTheProbeReturnsToTheFieldAfterF10) {
 
 TEST_F(SetupTest, ProbeDirectoryIsRemovedEvenWhenTheFirstRemovalFails) {
   const auto before = entries();
-  FaultInjector::instance().failNth(FaultOp::RemoveDirectory, 1, 71);
+  faults.failNth(FaultOp::RemoveDirectory, 1, 71);
   auto h = hub("{Wait}{F3}" + kClearField + "nosuch{Enter}");
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->trimmed(25), "DISK ERROR," + kPromptSuffix);
@@ -240,7 +239,7 @@ TEST_F(SetupTest, ProbeDirectoryIsRemovedEvenWhenTheFirstRemovalFails) {
   EXPECT_TRUE(fs::is_directory(dir.path() / "NOSUCH"));
   fs::remove(dir.path() / "NOSUCH");
 
-  FaultInjector::instance().failNth(FaultOp::RemoveDirectory, 1, 71);
+  faults.failNth(FaultOp::RemoveDirectory, 1, 71);
   auto retried = hub("{Wait}{F3}" + kClearField + "nosuch{Enter}{F10}");
   ASSERT_TRUE(retried->waiting);
   EXPECT_EQ(retried->trimmed(25), kMissing);
@@ -248,13 +247,13 @@ TEST_F(SetupTest, ProbeDirectoryIsRemovedEvenWhenTheFirstRemovalFails) {
 }
 
 TEST_F(SetupTest, DeviceFaultWritingCalPthIsRetriedAfterF10) {
-  FaultInjector::instance().failNth(FaultOp::Write, 1, 70);
+  faults.failNth(FaultOp::Write, 1, 70);
   auto h = hub("{Wait}{F3}" + kClearField + "data2{Enter}x");
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->trimmed(25), "DISK ERROR," + kPromptSuffix);
   EXPECT_EQ(readFile("CAL.PTH"), kCalPth);
 
-  FaultInjector::instance().failNth(FaultOp::Write, 1, 70);
+  faults.failNth(FaultOp::Write, 1, 70);
   auto retried = hub("{Wait}{F3}" + kClearField + "data2{Enter}{F10}");
   ASSERT_TRUE(retried->waiting);
   EXPECT_EQ(readFile("CAL.PTH"), "\"DATA2\"\r\n");
@@ -263,21 +262,21 @@ TEST_F(SetupTest, DeviceFaultWritingCalPthIsRetriedAfterF10) {
 }
 
 TEST_F(SetupTest, FullDiskWritingCalPthRestartsTheMainMenu) {
-  FaultInjector::instance().failNth(FaultOp::Write, 1, 61);
+  faults.failNth(FaultOp::Write, 1, 61);
   auto h = hub("{Wait}{F3}" + kClearField + "data2{Enter}{F10}");
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->trimmed(25), "Data Disk is Full.  Esc to Continue.");
 
   // After Esc the main menu starts again in full, with the accepted path;
   // CAL.PTH keeps its old contents.
-  FaultInjector::instance().failNth(FaultOp::Write, 1, 61);
+  faults.failNth(FaultOp::Write, 1, 61);
   auto restarted = hub("{Wait}{F3}" + kClearField + "data2{Enter}x{Esc}");
   ASSERT_TRUE(restarted->waiting);
   EXPECT_EQ(restarted->con.text(2, 9, 13), "GAGE ANALYSIS");
   EXPECT_EQ(restarted->con.text(23, 2, 29), "Current Data Directory: DATA2");
   EXPECT_EQ(restarted->trimmed(25), "");
   EXPECT_EQ(readFile("CAL.PTH"), kCalPth);
-  FaultInjector::instance().failNth(FaultOp::Write, 1, 61);
+  faults.failNth(FaultOp::Write, 1, 61);
   EXPECT_EQ(hub("{Wait}{F3}" + kClearField + "data2{Enter}{Esc}{F2}{F1}")->started, "MSR-RNG");
 }
 

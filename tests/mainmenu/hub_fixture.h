@@ -56,7 +56,9 @@ using testsupport::framedRow;
 // One run of MSR-HUB, from its start, on a key script; the outcome says
 // how it stopped.
 struct HubRun : testsupport::RunOutcome {
-  explicit HubRun(const std::filesystem::path& dir) : files(dir), printer(dir / "LPT1") {}
+  // faults: what the test makes fail in this run's files and starts.
+  explicit HubRun(const std::filesystem::path& dir, console::FaultPlan* faults = nullptr)
+      : files(dir, "/", faults), printer(dir / "LPT1", faults), starter(faults) {}
   HubRun(const HubRun&) = delete;
   HubRun& operator=(const HubRun&) = delete;
 
@@ -91,12 +93,10 @@ struct HubRun : testsupport::RunOutcome {
 
 class HubTest : public ::testing::Test {
  protected:
-  void TearDown() override { console::FaultInjector::instance().clear(); }
-
   // Runs MSR-HUB on the script; the programs named in missing cannot be
   // started.
   std::unique_ptr<HubRun> hub(std::string_view script, const std::vector<std::string>& missing = {}) {
-    auto h = std::make_unique<HubRun>(dir.path());
+    auto h = std::make_unique<HubRun>(dir.path(), &faults);
     for (const auto& name : missing) h->starter.markMissing(name);
     h->run(script);
     return h;
@@ -118,6 +118,8 @@ class HubTest : public ::testing::Test {
   }
 
   testsupport::TempDirectory dir;
+  // The failures the test arranges for the runs of MSR-HUB it starts.
+  console::FaultPlan faults;
 };
 
 }  // namespace hubtest

@@ -13,7 +13,6 @@ namespace hubtest {
 namespace {
 
 namespace box = workbench::box;
-using console::FaultInjector;
 using console::FaultOp;
 
 const std::string kTop = box::line(box::kTopLeft, 78, box::kTopRight);
@@ -274,8 +273,8 @@ TEST_F(HubTest, StudyProgramThatCannotBeStartedLeavesTheStudyMenuUsable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto arm = [&] {
-      FaultInjector::instance().clear();
-      if (c.injected) FaultInjector::instance().failNth(FaultOp::Start, 1, c.injected);
+      faults.clear();
+      if (c.injected) faults.failNth(FaultOp::Start, 1, c.injected);
     };
     arm();
     auto h = hub("{Wait}{F2}{F3}", c.missing);
@@ -320,15 +319,15 @@ TEST_F(HubTest, CalibrationThatCannotBeStartedWaitsForEscUnderTheMainMenu) {
 }
 
 TEST_F(HubTest, DeviceFailureOfAStartGetsTheDevicePrompt) {
-  FaultInjector::instance().failNth(FaultOp::Start, 1, 71);
+  faults.failNth(FaultOp::Start, 1, 71);
   auto h = hub("{Wait}{F2}{F2}x");
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->trimmed(25), "DISK ERROR, <F10> CONTINUE, <esc> QUIT TO DOS");
 
-  FaultInjector::instance().failNth(FaultOp::Start, 1, 71);
+  faults.failNth(FaultOp::Start, 1, 71);
   EXPECT_EQ(hub("{Wait}{F2}{F2}x{F10}")->started, "MSR-AVR");
 
-  FaultInjector::instance().failNth(FaultOp::Start, 1, 25);
+  faults.failNth(FaultOp::Start, 1, 25);
   auto quit = hub("{Wait}{F1}{Esc}");
   EXPECT_EQ(quit->started, "");
   EXPECT_EQ(quit->exitStatus, 0);
@@ -348,7 +347,7 @@ TEST_F(HubTest, OuterselThatCannotBeStartedEndsWithTheSystemErrorStop) {
   EXPECT_TRUE(quit->con.isShutDown());
 
   // A device failure is retried like any other.
-  FaultInjector::instance().failNth(FaultOp::Start, 1, 25);
+  faults.failNth(FaultOp::Start, 1, 25);
   auto retried = hub("{Wait}{Esc}{F10}");
   EXPECT_EQ(retried->started, "OUTERSEL");
 }

@@ -12,15 +12,27 @@
 
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
+#include "methodkit/entry_position.h"
 #include "workbench/suite_programs.h"
 
 namespace methodkit {
 namespace {
 
+// The InfoLine of the cell the grid last showed: operator and part on a grid
+// without a master row, trial (0: the master) and part on one with it.
+struct PositionMethod : workbench::StudyMethod {
+  EntryPosition at;
+  std::string infoLineText(const workbench::StudySession& s, int) const override {
+    if (at.master) return studyLabel(s) + "    MASTER MEAS.   PART: " + std::to_string(at.part);
+    return studyLabel(s) + "    OPER: " + operatorLetter(at.operatorIndex) + "  PART: " + twoPlaces(at.part);
+  }
+};
+
 // rows x columns cells; row 0 is used when the layout starts there.
 class FakeGrid : public GridEntry {
  public:
-  FakeGrid(GridLayout layout, int rows, int columns) : layout_(layout), rows_(rows), columns_(columns) {}
+  FakeGrid(GridLayout layout, int rows, int columns, EntryPosition& position)
+      : layout_(layout), rows_(rows), columns_(columns), position_(position) {}
   const GridLayout& layout() const override { return layout_; }
   int rows() const override { return rows_; }
   int columns() const override { return columns_; }
@@ -28,11 +40,12 @@ class FakeGrid : public GridEntry {
     return cells_.at(static_cast<std::size_t>(at.row * 10 + at.column));
   }
   void drawLabels(workbench::StudySession& session, int) override { session.screen().printAt(4, 2, "LABELS"); }
-  void showPosition(workbench::Workspace& w, const GridCell& at) const override {
+  void showPosition(const GridCell& at) override {
     // A grid with a master row has a part per column, the others a part per row.
-    w.operatorIndex = at.column;
-    w.part = layout_.firstRow == 0 ? at.column : at.row;
-    w.trial = at.row;
+    position_.operatorIndex = at.column;
+    position_.part = layout_.firstRow == 0 ? at.column : at.row;
+    position_.trial = at.row;
+    position_.master = layout_.firstRow == 0 && at.row == 0;
   }
   void clear() override {
     for (auto& c : cells_) c.clear();
@@ -41,6 +54,7 @@ class FakeGrid : public GridEntry {
  private:
   GridLayout layout_;
   int rows_, columns_;
+  EntryPosition& position_;
   std::array<std::string, 200> cells_{};
 };
 
@@ -64,7 +78,7 @@ struct Rig {
 
   testsupport::VirtualPlatform p;
   workbench::StudyProgramDescription program;
-  workbench::StudyMethod method;
+  PositionMethod method;
   workbench::StudySession session;
 };
 
@@ -84,7 +98,7 @@ const GridLayout kFiveOperators{.infoRow = 17,
 
 TEST(GridEntry, FiveOperatorColumnsAllOnTheScreenAndTheCursorGoesDownEachColumn) {
   Rig rig(workbench::SuiteProgramId::ShortMethod);
-  FakeGrid grid(kFiveOperators, 3, 5);
+  FakeGrid grid(kFiveOperators, 3, 5, rig.method.at);
   grid.cell({1, 2, 5}) = "7.5     ";
   ASSERT_FALSE(rig.run("", grid));
   EXPECT_EQ(rig.p.con.text(4, 2, 6), "LABELS");
@@ -118,7 +132,7 @@ TEST(GridEntry, MasterRowFirstAndF9ReturnsToTheFirstTrial) {
                           .cellWidth = 8,
                           .clearedRow = 1,
                           .exitKeys = workbench::exit_keys::kGrid};
-  FakeGrid grid(layout, 2, 2);
+  FakeGrid grid(layout, 2, 2, rig.method.at);
   ASSERT_FALSE(rig.run("", grid));
   EXPECT_EQ(rig.cursorRow(), 6);  // the master of part 1
   EXPECT_EQ(rig.cursorCol(), 11);
@@ -145,7 +159,7 @@ TEST(GridEntry, MasterRowFirstAndF9ReturnsToTheFirstTrial) {
 TEST(GridEntry, WithoutAStudyOnlyTheNotice) {
   Rig rig(workbench::SuiteProgramId::ShortMethod);
   rig.session.workspace.studyNumber = 0;
-  FakeGrid grid(kFiveOperators, 3, 5);
+  FakeGrid grid(kFiveOperators, 3, 5, rig.method.at);
   ASSERT_TRUE(rig.run("x", grid));
   EXPECT_EQ(rig.p.con.text(17, 11, 21), "No Study in Memory.  ");
 }

@@ -34,7 +34,6 @@ TEST(Printout, LineColumnsAndAValueTooWideForItsPlace) {
 // after a printer failure sends the failed line again, once.
 class PrinterRoutine : public ::testing::Test {
  protected:
-  void TearDown() override { console::FaultInjector::instance().clear(); }
   testsupport::VirtualPlatform p;
   workbench::StudyMethod method;
   const workbench::StudyProgramDescription program =
@@ -63,7 +62,7 @@ TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
   for (int failing : {3, 5}) {  // the third line, then the form feed
     SCOPED_TRACE(failing);
     std::filesystem::remove(p.dir.path() / "LPT1");
-    console::FaultInjector::instance().failNth(console::FaultOp::Print, failing, console::fault::kDeviceFault);
+    p.faults.failNth(console::FaultOp::Print, failing, console::fault::kDeviceFault);
     p.con.type("{F10}");
     printLines(session, lines, kLocation);
     EXPECT_TRUE(p.con.scriptUsedUp());
@@ -72,7 +71,7 @@ TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
   }
   // The last line, sent without its line end, fails and is sent once more.
   std::filesystem::remove(p.dir.path() / "LPT1");
-  console::FaultInjector::instance().failNth(console::FaultOp::Print, 4, console::fault::kDeviceFault);
+  p.faults.failNth(console::FaultOp::Print, 4, console::fault::kDeviceFault);
   p.con.type("{F10}");
   printLines(session, lines, kLocation, FormFeed::OnLastLine);
   EXPECT_TRUE(p.con.scriptUsedUp());
@@ -82,7 +81,7 @@ TEST_F(PrinterRoutine, F10RetriesExactlyTheLineThatFailed) {
 // The form feed on a line of its own: its line end follows it, and F10
 // after a failure there sends both once.
 TEST_F(PrinterRoutine, FormFeedOnItsOwnLine) {
-  console::FaultInjector::instance().failNth(console::FaultOp::Print, 5, console::fault::kDeviceFault);
+  p.faults.failNth(console::FaultOp::Print, 5, console::fault::kDeviceFault);
   p.con.type("{F10}");
   printLines(session, lines, kLocation, FormFeed::OnItsOwnLine);
   EXPECT_TRUE(p.con.scriptUsedUp());

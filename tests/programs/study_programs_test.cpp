@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,7 @@ struct Rig : gagetest::SessionRig<longmethod::LongMethod> {
   void directoryOf(int gage, int studies) { SessionRig::directoryOf(gage, studies, kFirstStudyHeader); }
 };
 
-class StudyFiles : public ::testing::Test {
- protected:
-  void TearDown() override { console::FaultInjector::instance().clear(); }
-};
+class StudyFiles : public ::testing::Test {};
 
 struct MenuCase {
   const StudyProgramDescription& (*program)();
@@ -144,14 +142,14 @@ TEST(StudyProgram, AccuracyStudiesAfterF2UseTheAccuracyFiles) {
 TEST(StudyProgram, ARestartWhileF2ReadsTheLongMethodFilesLeavesTheAccuracyFilesInUse) {
   ProgramRun run;
   std::string libraryInF2, libraryAfterRestart;
-  run.method.onLongMethodData = [&](StudySession& s) {
+  run.method.onOptionMenuKey = [&](StudySession& s) {
     libraryInF2 = activeLibrary(s).library;
-    console::FaultInjector::instance().failNth(console::FaultOp::Open, 1, console::fault::kTooManyFiles);
+    run.p.faults.failNth(console::FaultOp::Open, 1, console::fault::kTooManyFiles);
     s.trap.run(230, [&] { s.files().readText("GLN-LIB"); });
   };
   run.method.onReport = [&](StudySession& s) { libraryAfterRestart = activeLibrary(s).library; };
   run.go(accuracy::accuracyProgram(), "{F2}{Esc}{F8}{Wait}");
-  console::FaultInjector::instance().clear();
+  run.p.faults.clear();
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(libraryInF2, "GLN-LIB");
   EXPECT_EQ(libraryAfterRestart, "GAC-LIB");
@@ -234,40 +232,46 @@ TEST(ScreenFrame, WorkScreensOfEachProgram) {
   }
 }
 
+// A program's method standing at a position of its entry screens.
+template <class Method>
+std::unique_ptr<StudyMethod> placed(const methodkit::EntryPosition& at) {
+  auto method = std::make_unique<Method>();
+  method->position = at;
+  return method;
+}
+
 TEST(InfoLine, VariantsByScreenAndProgram) {
   struct Case {
     const StudyProgramDescription& (*program)();
+    std::unique_ptr<StudyMethod> (*method)(const methodkit::EntryPosition&);
     int n;
     std::string expected;  // the row from column 2, trimmed
   };
   const Case cases[] = {
-      {longmethod::longMethodProgram, 1,
+      {longmethod::longMethodProgram, placed<longmethod::LongMethod>, 1,
        "GAGE #: MIC-04" + std::string(14, ' ') + "GAGE NAME: MICROMETER" + std::string(9, ' ') + "STUDY #: 12"},
-      {longmethod::longMethodProgram, 3,
+      {longmethod::longMethodProgram, placed<longmethod::LongMethod>, 3,
        "GAGE #: MIC-04" + std::string(19, ' ') + "STUDY #: 12    TRIAL: 2  OPER: B  PART:  7"},
-      {longmethod::longMethodProgram, 6,
+      {longmethod::longMethodProgram, placed<longmethod::LongMethod>, 6,
        "GAGE #: MIC-04" + std::string(19, ' ') + "STUDY #: 12          OPERATOR: B"},
-      {longmethod::longMethodProgram, 8, "GAGE #: MIC-04" + std::string(19, ' ') + "OPERATOR: B"},
-      {longmethod::longMethodProgram, 7, "GAGE #: MIC-04"},
-      {shortmethod::shortMethodProgram, 3,
+      {longmethod::longMethodProgram, placed<longmethod::LongMethod>, 8, "GAGE #: MIC-04" + std::string(19, ' ') + "OPERATOR: B"},
+      {longmethod::longMethodProgram, placed<longmethod::LongMethod>, 7, "GAGE #: MIC-04"},
+      {shortmethod::shortMethodProgram, placed<shortmethod::ShortMethod>, 3,
        "GAGE #: MIC-04" + std::string(19, ' ') + "STUDY #: 12    OPER: B  PART:  7"},
-      {linearity::linearityProgram, 3,
+      {linearity::linearityProgram, placed<linearity::LinearityMethod>, 3,
        "GAGE #: MIC-04" + std::string(19, ' ') + "STUDY #: 12    TRIAL:  2      PART: 7"},
-      {accuracy::accuracyProgram, 6,
+      {accuracy::accuracyProgram, placed<accuracy::AccuracyMethod>, 6,
        "GAGE #: MIC-04" + std::string(19, ' ') + "STUDY #: 12    PART:  7"},
-      {accuracy::accuracyProgram, 7, "GAGE #: MIC-04"},
+      {accuracy::accuracyProgram, placed<accuracy::AccuracyMethod>, 7, "GAGE #: MIC-04"},
   };
   for (const auto& c : cases) {
     testsupport::VirtualPlatform p;
-    StudyMethod method;
-    StudySession session(p.platform, c.program(), method);
+    const std::unique_ptr<StudyMethod> method = c.method({.trial = 2, .operatorIndex = 2, .part = 7});
+    StudySession session(p.platform, c.program(), *method);
     auto& w = session.workspace;
     w.gageNumber = "MIC-04";
     w.gageName = "MICROMETER";
     w.studyNumberText = "12";
-    w.trial = 2;
-    w.operatorIndex = 2;
-    w.part = 7;
     p.con.screen().printAt(17, 2, std::string(78, ' '));
     infoLine(session, 17, c.n);
     EXPECT_EQ(p.con.rowTrimmed(17).substr(1), c.expected) << c.program().programName << " " << c.n;
@@ -275,10 +279,10 @@ TEST(InfoLine, VariantsByScreenAndProgram) {
     EXPECT_EQ(p.con.screen().background(), 9);
   }
   testsupport::VirtualPlatform p;
-  StudyMethod method;
+  linearity::LinearityMethod method;
   StudySession session(p.platform, linearity::linearityProgram(), method);
   session.workspace.studyNumberText = "1";
-  session.workspace.part = 3;
+  method.position.part = 3;
   infoLine(session, 20, 3);
   EXPECT_EQ(p.con.rowTrimmed(20), " GAGE #: " + std::string(25, ' ') + "STUDY #: 1    MASTER MEAS.   PART: 3");
 }
@@ -412,13 +416,17 @@ TEST_F(StudyFiles, FirstStudyDefaultsOfTheOtherPrograms) {
       {linearity::linearityProgram, gageRecord("G"), "GIL-1.1",
        std::string(26, ' ') + "5 10" + std::string(108, ' ') + std::string(2, '\0')},
   };
-  for (const Case& c : cases) {
-    gagetest::SessionRig<StudyMethod> rig(c.program());
+  // Each with its own method, which keeps the library's gage mark; the
+  // header is the study file's first record.
+  const auto check = [&]<class Method>(const Case& c) {
+    gagetest::SessionRig<Method> rig(c.program());
     rig.session.workspace.gageNumber = "G";
     ASSERT_TRUE(rig.run("", gageSave));
     EXPECT_EQ(rig.read(c.program().libraryName), c.lib);
-    EXPECT_EQ(rig.read(c.data), c.header) << c.data;
-  }
+    EXPECT_EQ(rig.read(c.data).substr(0, workbench::kStudyRecordLength), c.header) << c.data;
+  };
+  check.operator()<accuracy::AccuracyMethod>(cases[0]);
+  check.operator()<StudyMethod>(cases[1]);
 }
 
 TEST_F(StudyFiles, AccuracyOnTheLongMethodLibraryReadsTheLongHeaderLayout) {
@@ -430,7 +438,7 @@ TEST_F(StudyFiles, AccuracyOnTheLongMethodLibraryReadsTheLongHeaderLayout) {
   const std::string header = pad("1.0", 8) + pad("2.0", 8) + pad("MM", 10) + "2 " + "5 " + "3 " +
                              pad("ME", 20) + pad("NOTE", 70) + pad("0.6", 8) + std::string(10, ' ');
   rig.write("GLN-1.1", header);
-  rig.session.workspace.librarySelector = 'L';
+  rig.session.libraryInUse = accuracy::kLongMethodLibrary;
   ASSERT_TRUE(rig.run("", [](StudySession& s) { retrieveGage(s, 1, true); }));
   const Workspace& w = rig.session.workspace;
   EXPECT_EQ(w.studyNumber, 1);

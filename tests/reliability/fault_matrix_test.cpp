@@ -166,7 +166,7 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
 // them). CAL.PTH holds the old path or the new one, never a part of either,
 // and no temporary file stays behind.
 struct HubRun {
-  explicit HubRun(const fs::path& dir) : files(dir), printer(dir / "LPT1") {}
+  explicit HubRun(const fs::path& dir) : files(dir, faults), printer(dir / "LPT1", &faults), starter(&faults) {}
   void run(const std::string& script) {
     con.type(script);
     try {
@@ -176,6 +176,7 @@ struct HubRun {
     }
   }
   SteppedConsole con;
+  console::FaultPlan faults;
   console::FileSystem files;
   console::Printer printer;
   console::RecordingStarter starter;
@@ -195,7 +196,7 @@ TEST(FaultMatrix, DataStorageSetupOfTheMainMenuAtEveryFileOperation) {
     prepare(dir.path());
     before = allFiles(dir.path());
     HubRun hub(dir.path());
-    SaveWatch watch(hub.con, keyCount(reach), keyCount(save), [&](FaultOp op) { operations.push_back(op); });
+    SaveWatch watch(hub.con, hub.faults, keyCount(reach), keyCount(save), [&](FaultOp op) { operations.push_back(op); });
     hub.run(reach + save + finish);
     want = allFiles(dir.path());
   }
@@ -223,7 +224,7 @@ TEST(FaultMatrix, DataStorageSetupOfTheMainMenuAtEveryFileOperation) {
       bool fired = false;
       {
         std::size_t seen = 0;
-        SaveWatch watch(hub.con, keyCount(reach), keyCount(save), [&](FaultOp) {
+        SaveWatch watch(hub.con, hub.faults, keyCount(reach), keyCount(save), [&](FaultOp) {
           if (!fired && ++seen == nth) {
             fired = true;
             throw DeviceFault(fc.code, "injected");

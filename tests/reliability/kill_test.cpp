@@ -102,13 +102,14 @@ TEST(Killed, AtEveryFileOperationOfTheDataStorageSetup) {
   const std::string keys = "{Wait}{F3}{Del}{Del}{Del}{Del}DATA2{Enter}{Esc}";
   const auto runHub = [&](const fs::path& dir, int killAt) {
     SteppedConsole con;
-    console::FileSystem files(dir);
-    console::Printer printer(dir / "LPT1");
-    console::RecordingStarter starter;
+    console::FaultPlan faults;
+    console::FileSystem files(dir, faults);
+    console::Printer printer(dir / "LPT1", &faults);
+    console::RecordingStarter starter(&faults);
     console::Platform platform{con, files, printer, starter};
     int seen = 0;
     // Watches from the Enter that accepts the entry on.
-    SaveWatch watch(con, keyCount(keys) - 2, 1, [&](console::FaultOp) {
+    SaveWatch watch(con, faults, keyCount(keys) - 2, 1, [&](console::FaultOp) {
       if (++seen == killAt) ::raise(SIGKILL);
     });
     con.type(keys);

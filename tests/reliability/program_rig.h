@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,6 +110,7 @@ class ProgramRig {
     con.type(script);
     workbench::StudySession s(platform, description_, *method_);
     if (resume) s.handOff = *resume;
+    if (saveLockPatience) s.saveLockPatience = *saveLockPatience;
     session = &s;
     struct Reset {
       ProgramRig& rig;
@@ -151,10 +153,15 @@ class ProgramRig {
 
  public:
   SteppedConsole con;
-  console::FileSystem files{dir_};
-  console::Printer printer{dir_ / "LPT1"};
-  console::RecordingStarter starter;
+  // What the tests make fail, or watch, in the program's file operations.
+  console::FaultPlan faults;
+  console::FileSystem files{dir_, faults};
+  console::Printer printer{dir_ / "LPT1", &faults};
+  console::RecordingStarter starter{&faults};
   console::Platform platform{con, files, printer, starter};
+  // How long a save waits for the save lock another program holds; the
+  // program's own patience when none is set.
+  std::optional<std::chrono::milliseconds> saveLockPatience;
   // The session while the program runs, for the checks made from beforeRead.
   workbench::StudySession* session = nullptr;
   int restarts = 0;
@@ -254,31 +261,33 @@ inline std::size_t keyCount(std::string script) {
 // Watches the file operations of one save: `onOperation` is called for each
 // operation the program makes from the moment it reads the first key of the
 // save until it asks for the key after it (the keys typed before being
-// `reach`). Cleared with the FaultInjector.
+// `reach`), through the fault plan of the program's platform, which it
+// clears when it goes.
 class SaveWatch {
  public:
   SaveWatch(ProgramRig& rig, const SavePath& path, std::function<void(console::FaultOp)> onOperation)
-      : SaveWatch(rig.con, keyCount(path.reach), keyCount(path.save), std::move(onOperation)) {}
-  SaveWatch(SteppedConsole& con, std::size_t reachKeys, std::size_t saveKeys,
+      : SaveWatch(rig.con, rig.faults, keyCount(path.reach), keyCount(path.save), std::move(onOperation)) {}
+  SaveWatch(SteppedConsole& con, console::FaultPlan& faults, std::size_t reachKeys, std::size_t saveKeys,
             std::function<void(console::FaultOp)> onOperation)
-      : first_(static_cast<int>(reachKeys)), after_(first_ + static_cast<int>(saveKeys)) {
+      : faults_(faults), first_(static_cast<int>(reachKeys)), after_(first_ + static_cast<int>(saveKeys)) {
     con.beforeRead = [this, &con] {
       const int reads = con.keysRead();
       if (reads == first_) watching_ = true;
       if (reads == after_) watching_ = false;
       if (afterRead) afterRead();
     };
-    console::FaultInjector::instance().setObserver([this, onOperation](console::FaultOp op) {
+    faults_.setObserver([this, onOperation](console::FaultOp op) {
       if (watching_) onOperation(op);
     });
   }
-  ~SaveWatch() { console::FaultInjector::instance().clear(); }
+  ~SaveWatch() { faults_.clear(); }
   SaveWatch(const SaveWatch&) = delete;
   SaveWatch& operator=(const SaveWatch&) = delete;
   // Also called at every key read.
   std::function<void()> afterRead;
 
  private:
+  console::FaultPlan& faults_;
   int first_, after_;
   bool watching_ = false;
 };

@@ -83,9 +83,10 @@ std::string transferKeys() { return transferReach() + "Cx"; }
 int relocate(const fs::path& dir, const std::string& keys, int killAt = 0, int faultCode = 0,
              std::string* row25 = nullptr) {
   SteppedConsole con;
-  console::FileSystem fileSystem(dir);
-  console::Printer printer(dir / "LPT1");
-  console::RecordingStarter starter;
+  console::FaultPlan faults;
+  console::FileSystem fileSystem(dir, faults);
+  console::Printer printer(dir / "LPT1", &faults);
+  console::RecordingStarter starter(&faults);
   console::Platform platform{con, fileSystem, printer, starter};
   int seen = 0;
   bool fired = false;
@@ -97,15 +98,14 @@ int relocate(const fs::path& dir, const std::string& keys, int killAt = 0, int f
   };
   if (faultCode) {
     // Only the transfer's own operations, from the C that starts it on.
-    SaveWatch watch(con, keyCount(transferReach()), 1, onOperation);
+    SaveWatch watch(con, faults, keyCount(transferReach()), 1, onOperation);
     watch.afterRead = [&] {
       if (fired && row25 && row25->empty()) *row25 = con.rowTrimmed(25);
     };
     testsupport::runProgram(con, keys, [&] { return relocation::runRelocator(platform); });
   } else {
-    console::FaultInjector::instance().setObserver(onOperation);
+    faults.setObserver(onOperation);
     testsupport::runProgram(con, keys, [&] { return relocation::runRelocator(platform); });
-    console::FaultInjector::instance().clear();
   }
   return seen;
 }

@@ -105,7 +105,7 @@ TEST(TwoPrograms, AccuracyRawDataAndLongMethodDataSavesIntoOneDataDirectory) {
   for (std::size_t g = 0; g < gages.size(); ++g) {
     const workbench::GageRecord gage = workbench::splitGageRecord(gages[g], true);
     EXPECT_EQ(gage.status, workbench::kGageInUse) << g + 1;
-    if (gage.dataSource == 'L') {
+    if (gage.mark == 'L') {
       EXPECT_EQ(gage.number, "G-1") << g + 1;
       ++fromLongMethod;
     } else {
@@ -166,6 +166,9 @@ TEST(TwoPrograms, ASaveThatFindsTheLockHeldWaitsThenAsksAsForABusyDevice) {
     ASSERT_EQ(c, 'y');
 
     ProgramRig rig(test.under, dir.path());
+    // The lock stays held until the prompt is shown, so a short wait ends
+    // the same way as the program's own.
+    rig.saveLockPatience = std::chrono::milliseconds(200);
     std::string row25, libraryWhileHeld;
     rig.con.beforeRead = [&] {
       if (rig.con.keysRead() == static_cast<int>(keyCount(test.save))) {

@@ -20,7 +20,6 @@
 namespace reloctest {
 namespace {
 
-using console::FaultInjector;
 using console::FaultOp;
 
 std::string records(const std::string& tag, int from, int to) {
@@ -138,7 +137,7 @@ TEST_F(TransferTest, ProgressLinesOnRow17) {
   // The fault stops the transfer at the renumbering of gage 4 (the seventh
   // rename, after three files each of gages 2 and 3), so the line of that
   // step stays on the screen.
-  FaultInjector::instance().failNth(FaultOp::Rename, 7, 71);
+  faults.failNth(FaultOp::Rename, 7, 71);
   auto r = relocate(formKeys("2", "3", "NEW") + "C");
   ASSERT_TRUE(r->waiting);
   EXPECT_EQ(r->con.text(17, 2, 35), "Updating Gage File  4 " + std::string(13, ' '));
@@ -147,7 +146,7 @@ TEST_F(TransferTest, ProgressLinesOnRow17) {
   fs::remove_all(dir.path() / "DATA");
   fs::create_directory(dir.path() / "DATA");
   library("DATA", "OLD", 5);
-  FaultInjector::instance().failNth(FaultOp::Rename, 1, 71);
+  faults.failNth(FaultOp::Rename, 1, 71);
   auto moving = relocate(formKeys("2", "3", "NEW") + "C");
   EXPECT_EQ(moving->con.text(17, 2, 20), "Moving Gage File  2 ");
   EXPECT_TRUE(moving->colours(17, 2, 10, 0));
@@ -196,9 +195,9 @@ TEST_F(InterruptionTest, BrokenOffAtEveryFileOperationAndCompletedAtTheNextStart
         SCOPED_TRACE("code " + std::to_string(code) + ", operation " + std::to_string(static_cast<int>(op)) +
                      ", number " + std::to_string(nth));
         layOut();
-        FaultInjector::instance().failNth(op, nth, code);
+        faults.failNth(op, nth, code);
         auto first = relocate(keys);
-        FaultInjector::instance().clear();
+        faults.clear();
         const Snapshot afterFirst = snapshot();
         if (first->started == "CERTLOG" && afterFirst == final) break;  // no fault at this number: all seen
         ++broken;
@@ -234,11 +233,11 @@ TEST_F(InterruptionTest, CompletionBrokenOffAgainIsCompletedLater) {
       SCOPED_TRACE("operation " + std::to_string(static_cast<int>(op)) + ", number " + std::to_string(nth));
       layOut();
       // Broken off in the renumbering (the sixth rename).
-      FaultInjector::instance().failNth(FaultOp::Rename, 6, 71);
+      faults.failNth(FaultOp::Rename, 6, 71);
       relocate(keys);
-      FaultInjector::instance().failNth(op, nth, 71);
+      faults.failNth(op, nth, 71);
       auto second = relocate("{Esc}");
-      FaultInjector::instance().clear();
+      faults.clear();
       const bool broke = second->exitStatus.has_value();
       relocate("");
       EXPECT_EQ(snapshot(), final);
@@ -277,7 +276,7 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
     layOut();
-    FaultInjector::instance().failNth(FaultOp::Rename, c.brokenAtRename, 71);
+    faults.failNth(FaultOp::Rename, c.brokenAtRename, 71);
     relocate(keys);
     ASSERT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
     c.make();
@@ -296,7 +295,7 @@ TEST_F(InterruptionTest, LongNameOfTheFileAtFaultKeepsItsEnd) {
   fs::create_directory(dir.path() / "DATA");
   fs::create_directory(dir.path() / longDir);
   library("DATA", "OLD", 4);
-  FaultInjector::instance().failNth(FaultOp::Rename, 4, 71);
+  faults.failNth(FaultOp::Rename, 4, 71);
   relocate(transferKeys("2", "3", longDir) + "{Esc}");
   write(longDir + "/GAGE-LIB", gageRecord("NEW", 1) + gageRecord("NEW", 2));  // gages put there since
   auto r = relocate("");
@@ -372,13 +371,13 @@ TEST_F(InterruptionTest, KilledAtAnyMomentAndCompletedAtTheNextStart) {
 TEST_F(InterruptionTest, FullDiskRestartsTheMainRoutineWhichCompletesTheTransfer) {
   layOut();
   const Snapshot final = expectedAfter(snapshot(), 2, 3);
-  FaultInjector::instance().failNth(FaultOp::Rename, 6, 61);
+  faults.failNth(FaultOp::Rename, 6, 61);
   auto full = relocate(formKeys("2", "3", "NEW") + "C");
   ASSERT_TRUE(full->waiting);
   EXPECT_EQ(full->row(25), "Data Disk is Full.  Esc to Continue.");
 
   layOut();
-  FaultInjector::instance().failNth(FaultOp::Rename, 6, 61);
+  faults.failNth(FaultOp::Rename, 6, 61);
   auto restarted = relocate(formKeys("2", "3", "NEW") + "Cx{F10}{Esc}");
   ASSERT_TRUE(restarted->waiting);  // in the form again
   EXPECT_EQ(restarted->row(25), "");
@@ -394,13 +393,13 @@ TEST_F(InterruptionTest, FirstMoveRefusedLeavesNothingToComplete) {
   for (const int code : {74, 75}) {
     layOut();
     const Snapshot initial = snapshot();
-    FaultInjector::instance().failNth(FaultOp::Rename, 1, code);
+    faults.failNth(FaultOp::Rename, 1, code);
     auto r = relocate(formKeys("2", "3", "NEW") + "C");
     ASSERT_TRUE(r->waiting);
     EXPECT_EQ(r->message().substr(0, 59), "Gage file missing on current path, cannot perform transfer.");
     EXPECT_EQ(snapshot(), initial);
     // Refused later, the journal stays for the next start.
-    FaultInjector::instance().failNth(FaultOp::Rename, 2, code);
+    faults.failNth(FaultOp::Rename, 2, code);
     relocate(formKeys("2", "3", "NEW") + "Cx");
     EXPECT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
     EXPECT_TRUE(relocate("")->waiting);
@@ -416,7 +415,7 @@ TEST_F(InterruptionTest, DeviceFaultRetriedWithF10CarriesOn) {
   // libraries and directories can be written, and the journal).
   for (const auto& [op, nth] : {std::pair{FaultOp::Rename, 2}, std::pair{FaultOp::Write, 6}}) {
     layOut();
-    FaultInjector::instance().failNth(op, nth, 71);
+    faults.failNth(op, nth, 71);
     auto r = relocate(formKeys("2", "3", "NEW") + "C{F10}x");
     EXPECT_EQ(r->started, "CERTLOG");
     EXPECT_EQ(snapshot(), final);

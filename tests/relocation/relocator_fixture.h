@@ -33,7 +33,9 @@ using Snapshot = std::map<std::string, std::string>;
 
 struct RelocatorRun {
   // root: where "\" and drive letters start (the host's root by default).
-  explicit RelocatorRun(const fs::path& dir, const fs::path& root = "/") : files(dir, root), printer(dir / "LPT1") {}
+  // faults: what the test makes fail in this run's files and starts.
+  explicit RelocatorRun(const fs::path& dir, const fs::path& root = "/", console::FaultPlan* faults = nullptr)
+      : files(dir, root, faults), printer(dir / "LPT1", faults), starter(faults) {}
   RelocatorRun(const RelocatorRun&) = delete;
   RelocatorRun& operator=(const RelocatorRun&) = delete;
 
@@ -81,7 +83,6 @@ class RelocatorTest : public ::testing::Test {
     fs::create_directory(dir.path() / "NEW");
     write("CAL.PTH", "\"DATA\"\r\n");
   }
-  void TearDown() override { console::FaultInjector::instance().clear(); }
 
   // count gages in a data directory, tagged (the tag names where a gage
   // came from, so the tests can follow it): records, and G-, GSP- and
@@ -103,9 +104,11 @@ class RelocatorTest : public ::testing::Test {
   // test whose faults can leave the data path empty (a failed read of
   // CAL.PTH) a directory of its own.
   fs::path root = "/";
+  // The failures the test arranges for the runs of RELOCATR it starts.
+  console::FaultPlan faults;
 
   std::unique_ptr<RelocatorRun> relocate(std::string_view script) {
-    auto r = std::make_unique<RelocatorRun>(dir.path(), root);
+    auto r = std::make_unique<RelocatorRun>(dir.path(), root, &faults);
     r->run(script);
     return r;
   }

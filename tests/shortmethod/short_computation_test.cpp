@@ -30,7 +30,7 @@ Study studyOf(const PartTexts& texts) {
   return s;
 }
 
-ShortComputation compute(const PartTexts& texts, const ShortSpecificationTexts& spec = {}) {
+ShortComputation compute(const PartTexts& texts, const methodkit::SpecificationTexts& spec = {}) {
   const Study s = studyOf(texts);
   return computeShortResults(s.grid, s.counts, spec);
 }
@@ -136,7 +136,7 @@ TEST(PartRanges, EmptyOrEqualReadingsGiveZeroFigures) {
 
 TEST(Specification, ToleranceAndProcessRules) {
   struct Case {
-    ShortSpecificationTexts texts;
+    methodkit::SpecificationTexts texts;
     bool toleranceAvailable;
     float tolerance;
     bool processAvailable;

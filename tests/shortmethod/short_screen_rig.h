@@ -32,8 +32,8 @@ inline std::string printedLine(const std::vector<Placed>& items) {
   return line;
 }
 
-struct ShortRig {
-  ShortRig(int operators, int parts) : session(p.platform, shortmethod::shortMethodProgram(), method) {
+struct ShortRig : testsupport::StudySessionRig<shortmethod::ShortMethod> {
+  ShortRig(int operators, int parts) : StudySessionRig(shortmethod::shortMethodProgram()) {
     testsupport::openFirstStudy(p, session, "G-100");
     workbench::Workspace& w = session.workspace;
     w.studyLoaded = true;
@@ -70,26 +70,8 @@ struct ShortRig {
         method.grid.cell(static_cast<int>(q + 1), static_cast<int>(o + 1)) = readings[q][o];
   }
 
-  // Runs an operation on the session with keys typed ahead; true when it
-  // returned before the script was used up.
-  template <class Op>
-  bool run(const std::string& script, Op&& op) {
-    return p.runScript(script, [&] { op(session); });
-  }
-
-  std::string text(int row, int column, std::size_t width) const { return p.con.text(row, column, width); }
-  // The same with fill characters shown as '#'.
-  std::string shown(int row, int column, std::size_t width) const { return p.shown(row, column, width); }
   std::string row(int r) const { return p.con.row(r); }
-
-  void writeData(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
-  std::string readData(const std::string& name) { return p.readFile("DATA/" + name); }
-
   std::vector<std::string> printedLines() { return p.printedLines(); }
-
-  testsupport::VirtualPlatform p;
-  shortmethod::ShortMethod method;
-  workbench::StudySession session;
 };
 
 }  // namespace shorttest

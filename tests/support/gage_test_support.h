@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/virtual_console.h"
+#include "study_session_rig.h"
 #include "virtual_platform.h"
 #include "workbench/study_session.h"
 
@@ -37,18 +38,15 @@ inline std::string indexEntry(const std::string& s, const std::string& prev, con
 }
 
 template <class Method>
-struct SessionRig {
-  explicit SessionRig(const workbench::StudyProgramDescription& program) : session(p.platform, program, method) {
+struct SessionRig : testsupport::StudySessionRig<Method> {
+  using Base = testsupport::StudySessionRig<Method>;
+  using Base::p;
+  using Base::session;
+  explicit SessionRig(const workbench::StudyProgramDescription& program) : Base(program) {
     std::filesystem::create_directory(p.dir.path() / "DATA");
     session.config.dataPath = "DATA";
     session.colours = workbench::screenColoursFor("");
     session.workspace.studyDate = p.con.today();
-  }
-  // Runs an operation on the session with keys typed ahead; true when it
-  // returned before the script was used up.
-  template <class Op>
-  bool run(const std::string& script, Op&& op) {
-    return p.runScript(script, [&] { op(session); });
   }
   // A directory of `studies` studies 1..n of gage record `gage` chained in
   // order (dated 01-0s-2025, part "PART s", characteristic "CHAR"), each
@@ -63,13 +61,9 @@ struct SessionRig {
     }
     write(files + ".IDX", index);
   }
-  void write(const std::string& name, const std::string& bytes) { p.writeFile("DATA/" + name, bytes); }
-  std::string read(const std::string& name) { return p.readFile("DATA/" + name); }
-  bool exists(const std::string& name) { return std::filesystem::exists(p.dir.path() / "DATA" / name); }
-
-  testsupport::VirtualPlatform p;
-  Method method;
-  workbench::StudySession session;
+  void write(const std::string& name, const std::string& bytes) { this->writeData(name, bytes); }
+  std::string read(const std::string& name) { return this->readData(name); }
+  bool exists(const std::string& name) { return this->dataExists(name); }
 };
 
 }  // namespace gagetest

@@ -14,13 +14,14 @@ namespace testsupport {
 
 struct ProbeMethod : workbench::StudyMethod {
   std::function<void(workbench::StudySession&)> onReport;
-  std::function<void(workbench::StudySession&)> onLongMethodData;
+  // A key of the description's optionMenuKeys.
+  std::function<void(workbench::StudySession&)> onOptionMenuKey;
   int clears = 0;
   void report(workbench::StudySession& s) override {
     if (onReport) onReport(s);
   }
-  void useLongMethodData(workbench::StudySession& s) override {
-    if (onLongMethodData) onLongMethodData(s);
+  void optionMenuKey(workbench::StudySession& s, char) override {
+    if (onOptionMenuKey) onOptionMenuKey(s);
   }
   void clearMeasurements(workbench::StudySession&) override { ++clears; }
 };

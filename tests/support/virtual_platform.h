@@ -1,7 +1,8 @@
 #pragma once
 // A program's platform for tests: the virtual console with a key script, the
 // file system and printer of a fresh programs' directory, and a starter that
-// records which program would have been started.
+// records which program would have been started, all three failing as the
+// test's fault plan says.
 
 #include <fstream>
 #include <string>
@@ -18,9 +19,11 @@ namespace testsupport {
 struct VirtualPlatform {
   TempDirectory dir;
   console::VirtualConsole con;
-  console::FileSystem files{dir.path()};
-  console::Printer printer{dir.path() / "LPT1"};
-  console::RecordingStarter starter;
+  // The failures a test arranges for the files, the printer and the starts.
+  console::FaultPlan faults;
+  console::FileSystem files{dir.path(), faults};
+  console::Printer printer{dir.path() / "LPT1", &faults};
+  console::RecordingStarter starter{&faults};
   console::Platform platform{con, files, printer, starter};
 
   // Types the script ahead and runs one screen or operation on it; true when

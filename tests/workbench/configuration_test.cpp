@@ -80,14 +80,34 @@ TEST(PathFile, MissingFileKeepsTheDataPath) {
 
 TEST(ScreenColours, MonochromeAndShadows) {
   const auto mono = screenColoursFor("M");
-  EXPECT_EQ(mono.normalFg, 7);
-  EXPECT_EQ(mono.normalBg, 0);
-  EXPECT_EQ(mono.frameFg, 7);
+  EXPECT_EQ(mono.pair(ColourRole::Normal), (ColourPair{7, 0}));
+  EXPECT_EQ(mono.pair(ColourRole::Frame)->fg, 7);
   EXPECT_FALSE(mono.shadows);
   const auto other = screenColoursFor("X");
-  EXPECT_EQ(other.normalBg, 9);
-  EXPECT_EQ(other.frameFg, 10);
+  EXPECT_EQ(other.pair(ColourRole::Normal)->bg, 9);
+  EXPECT_EQ(other.pair(ColourRole::Frame)->fg, 10);
   EXPECT_FALSE(other.shadows);
+}
+
+// The roles the test above leaves out, in both schemes: a box keeps the
+// colours as set in monochrome, and a highlighted row is black on white.
+TEST(ScreenColours, EveryRoleInBothSchemes) {
+  struct Case {
+    ColourRole role;
+    std::optional<ColourPair> colour, monochrome;
+  };
+  const Case cases[] = {
+      {ColourRole::Title, ColourPair{15, 0}, ColourPair{7, 0}},
+      {ColourRole::Box, ColourPair{14, 4}, std::nullopt},
+      {ColourRole::Shadow, ColourPair{7, 0}, ColourPair{7, 0}},
+      {ColourRole::Reversed, ColourPair{9, 15}, ColourPair{0, 7}},
+      {ColourRole::Plain, ColourPair{7, 0}, ColourPair{7, 0}},
+  };
+  for (const Case& c : cases) {
+    const int role = static_cast<int>(c.role);
+    EXPECT_EQ(screenColoursFor("C").pair(c.role), c.colour) << "role " << role;
+    EXPECT_EQ(screenColoursFor("M").pair(c.role), c.monochrome) << "role " << role;
+  }
 }
 
 }  // namespace

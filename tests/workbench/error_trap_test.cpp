@@ -7,12 +7,10 @@
 namespace workbench {
 namespace {
 
-using console::FaultInjector;
 using console::FaultOp;
 
 class ErrorTrapTest : public ::testing::Test {
  protected:
-  void TearDown() override { FaultInjector::instance().clear(); }
   testsupport::VirtualPlatform p;
   ScreenColours colours = screenColoursFor("");
 };
@@ -24,7 +22,7 @@ TEST_F(ErrorTrapTest, SystemErrorTextSpacing) {
 TEST_F(ErrorTrapTest, WriteProtectRetriedAfterF10CompletesTheWrite) {
   ErrorTrap trap(p.platform, colours, TrapVariant::StudyProgram);
   const int h = p.files.open("GLN-LIB", 75);
-  FaultInjector::instance().failNth(FaultOp::Write, 1, console::fault::kPermissionDenied);
+  p.faults.failNth(FaultOp::Write, 1, console::fault::kPermissionDenied);
   // Other keys leave the prompt standing; F10 retries.
   p.con.type("x{Enter}{F10}");
   trap.run(201, [&] { p.files.writeRecord(h, 1, "A1234"); });
@@ -113,7 +111,7 @@ TEST_F(ErrorTrapTest, SystemErrorStopQuitsOnAnyKey) {
 
 TEST_F(ErrorTrapTest, RetryAsOftenAsItFails) {
   ErrorTrap trap(p.platform, colours, TrapVariant::StudyProgram);
-  FaultInjector::instance().failNth(FaultOp::Write, 1, 71);
+  p.faults.failNth(FaultOp::Write, 1, 71);
   int attempts = 0;
   p.con.type("{F10}{F10}");
   trap.run(220, [&] {

@@ -68,6 +68,40 @@ TEST(FieldEditor, CursorStandsOnTheNextPosition) {
   EXPECT_EQ(con.text(4, 25, 4), "32.5");
 }
 
+// Key handling on its own, without a screen: what each key does to the
+// state and what it reports, so that only the changed part is drawn.
+TEST(FieldKeyHandling, OutcomeTextAndCursorOfOneKey) {
+  using O = FieldKeyOutcome;
+  struct Case {
+    const char* text;
+    int offset;
+    console::KeyValue key;
+    O outcome;
+    const char* after;
+    int offsetAfter;
+  };
+  const Case cases[] = {
+      {"AB", 0, console::extendedKey('K'), O::Ignored, "AB", 0},  // Left at the start
+      {"AB", 2, console::extendedKey('K'), O::Moved, "AB", 1},
+      {"AB", 1, console::extendedKey('O'), O::Moved, "AB", 2},
+      {"AB", 0, "x", O::Typed, "XB", 1},                       // overwrite inside
+      {"AB", 2, "c", O::Typed, "ABC", 3},                      // append at the end
+      {"ABCD", 4, "e", O::Ignored, "ABCD", 4},                 // full field
+      {"AB", 1, console::extendedKey('S'), O::Changed, "A", 1},  // Del
+      {"AB", 1, console::extendedKey('R'), O::Changed, "A B", 1},
+      {"AB", 1, "\b", O::Changed, "B", 0},                    // Backspace
+      {"AB", 1, console::extendedKey('I'), O::Ignored, "AB", 1},  // PgUp, not an exit key
+      {"AB", 1, console::extendedKey('t'), O::Ended, "AB", 1},
+      {"AB", 1, kEsc, O::Ended, "AB", 1},
+  };
+  for (const Case& c : cases) {
+    FieldEdit edit{c.text, 4, "stHP", 'C', c.offset};
+    EXPECT_EQ(handleFieldKey(edit, c.key), c.outcome) << c.text << " at " << c.offset;
+    EXPECT_EQ(edit.text, c.after) << c.text << " at " << c.offset;
+    EXPECT_EQ(edit.offset, c.offsetAfter) << c.text << " at " << c.offset;
+  }
+}
+
 TEST(FieldEditor, TrailingBlanksOption) {
   console::VirtualConsole con("XX{Enter}");
   con.screen().printAt(1, 1, "..........");

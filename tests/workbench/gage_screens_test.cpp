@@ -287,12 +287,12 @@ TEST(DeleteGageScreen, NotesWhenNoFileOrAFileCannotBeRemoved) {
   locked.write("GLN-LIB", gageRecord("G"));
   locked.directoryOf(1, 1);
   retrieveGage(locked.session, 1, true);
-  console::FaultInjector::instance().failNth(console::FaultOp::Remove, 1, console::fault::kPermissionDenied);
+  locked.p.faults.failNth(console::FaultOp::Remove, 1, console::fault::kPermissionDenied);
   // The note waits for a key, or the menu would cover it at once.
   EXPECT_FALSE(locked.run("{F1}", deleteGage));
   EXPECT_EQ(locked.p.con.text(18, 2, 17), "Could not remove:");
   EXPECT_EQ(locked.p.con.text(19, 2, 22), "Any Key to Continue...");
-  console::FaultInjector::instance().clear();
+  locked.p.faults.clear();
   EXPECT_EQ(locked.session.workspace.gageStatus, kGageNew);
   // One of the two files went, the other is named on row 18.
   EXPECT_NE(locked.exists("GLN-1.IDX"), locked.exists("GLN-1.1"));

@@ -32,16 +32,16 @@ TEST(GageRecordLayout, ComposedByteByByteAndReadBack) {
   const std::string cut = composeGageRecord(longTexts);
   ASSERT_EQ(cut.size(), 75u);
   EXPECT_EQ(cut, gageRecord(std::string(15, 'N'), std::string(15, 'M'), std::string(20, 'T'), 'R'));
-  EXPECT_EQ(splitGageRecord(cut, true).dataSource, 'R');
-  EXPECT_EQ(splitGageRecord(gageRecord("X", "", "", 'L'), true).dataSource, 'L');
-  EXPECT_EQ(splitGageRecord(cut, false).dataSource, std::nullopt);
+  EXPECT_EQ(splitGageRecord(cut, true).mark, 'R');
+  EXPECT_EQ(splitGageRecord(gageRecord("X", "", "", 'L'), true).mark, 'L');
+  EXPECT_EQ(splitGageRecord(cut, false).mark, std::nullopt);
 
   EXPECT_EQ(deletedGageRecord(), "D" + std::string(74, ' '));
   // A short (damaged) record reads as blanks where it ends.
   const GageRecord shortRecord = splitGageRecord("AG-", true);
   EXPECT_EQ(shortRecord.number, "G-");
   EXPECT_EQ(shortRecord.name, "");
-  EXPECT_EQ(shortRecord.dataSource, ' ');
+  EXPECT_EQ(shortRecord.mark, ' ');
 }
 
 TEST(GageSelectionList, CharacterOrderOfThePaddedNumbersAndOnlyGagesInUse) {

@@ -21,7 +21,6 @@
 namespace workbench {
 namespace {
 
-using console::FaultInjector;
 using console::FaultOp;
 using gagetest::deletedGage;
 using gagetest::gageRecord;
@@ -54,10 +53,7 @@ struct LongRig : Rig {
   }
 };
 
-class StudyFiles : public ::testing::Test {
- protected:
-  void TearDown() override { FaultInjector::instance().clear(); }
-};
+class StudyFiles : public ::testing::Test {};
 
 TEST_F(StudyFiles, FirstSaveOfANewGageWritesLibraryIndexAndFirstStudy) {
   LongRig rig;
@@ -394,9 +390,9 @@ TEST_F(StudyFiles, NewGageSaveInterruptedAndRetriedEqualsAnUndisturbedSave) {
     rig.session.workspace.gageNumber = "B";
     rig.session.workspace.gageName = "NAME";
     rig.session.workspace.gageType = "TYPE";
-    FaultInjector::instance().failNth(c.op, c.nth, console::fault::kPermissionDenied);
+    rig.p.faults.failNth(c.op, c.nth, console::fault::kPermissionDenied);
     ASSERT_TRUE(rig.run("{F10}", gageSave)) << static_cast<int>(c.op) << " " << c.nth;
-    FaultInjector::instance().clear();
+    rig.p.faults.clear();
     EXPECT_TRUE(rig.p.con.scriptUsedUp()) << "no fault at " << static_cast<int>(c.op) << " " << c.nth;
     EXPECT_EQ(files(rig), expected) << static_cast<int>(c.op) << " " << c.nth;
   }
@@ -424,9 +420,9 @@ TEST_F(StudyFiles, StudySaveInterruptedAndRetriedEqualsAnUndisturbedSave) {
   for (const Interrupted& c : cases) {
     LongRig rig;
     prepare(rig);
-    FaultInjector::instance().failNth(c.op, c.nth, console::fault::kDiskNotReady);
+    rig.p.faults.failNth(c.op, c.nth, console::fault::kDiskNotReady);
     ASSERT_TRUE(rig.run("{F10}", [](StudySession& s) { saveStudy(s); }));
-    FaultInjector::instance().clear();
+    rig.p.faults.clear();
     EXPECT_TRUE(rig.p.con.scriptUsedUp()) << "no fault at " << static_cast<int>(c.op) << " " << c.nth;
     EXPECT_EQ(files(rig), expected) << static_cast<int>(c.op) << " " << c.nth;
   }
@@ -488,9 +484,9 @@ TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
     {
       LongRig rig;
       c.before(rig);
-      FaultInjector::instance().setObserver([&](FaultOp) { ++operations; });
+      rig.p.faults.setObserver([&](FaultOp) { ++operations; });
       ASSERT_TRUE(rig.run("", c.save));
-      FaultInjector::instance().clear();
+      rig.p.faults.clear();
       undisturbed = allFiles(rig);
     }
     ASSERT_GT(operations, 3) << c.what;
@@ -499,11 +495,11 @@ TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
       c.before(rig);
       const std::string library = rig.read("GLN-LIB"), first = rig.read("GLN-1.1");
       int seen = 0;
-      FaultInjector::instance().setObserver([&](FaultOp) {
+      rig.p.faults.setObserver([&](FaultOp) {
         if (++seen == stop) throw console::DeviceFault(console::fault::kDeviceIO, "stopped");
       });
       EXPECT_THROW(rig.run("x", c.save), QuitToDos) << c.what << " " << stop;
-      FaultInjector::instance().clear();
+      rig.p.faults.clear();
       const auto dataDir = rig.p.dir.path() / "DATA";
       EXPECT_EQ(testsupport::dataDirectoryProblems(dataDir, rig.session.program), std::vector<std::string>{})
           << c.what << " stopped at operation " << stop;

@@ -115,11 +115,11 @@ TEST(StudyProgram, FullDiskRestartsWithAnEmptyWorkspace) {
     ++reports;
     s.workspace.gageNumber = "G-9";
     s.workspace.gageStatus = kGageEdit;
-    console::FaultInjector::instance().failNth(console::FaultOp::Write, 1, console::fault::kDiskFull);
+    run.p.faults.failNth(console::FaultOp::Write, 1, console::fault::kDiskFull);
     s.trap.run(230, [&] { s.files().writeText("X.TMP", "x"); });
   };
   run.go(faketest::fakeProgram(), "{F8}{Esc}{Wait}");
-  console::FaultInjector::instance().clear();
+  run.p.faults.clear();
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(run.method.clears, 2);  // once per start

@@ -36,7 +36,8 @@ TEST(SuitePrograms, DescriptionStartsFromTheTable) {
   EXPECT_EQ(d.filePrefix, "GIL-");
   EXPECT_EQ(d.libraryName, "GIL-LIB");
   EXPECT_EQ(d.resumeFlag, 4);
-  EXPECT_EQ(d.screen(3).infoLine, InfoLineKind::TrialOrMasterPart);
+  EXPECT_TRUE(d.screen(2).gageNameInfoLine);
+  EXPECT_FALSE(d.screen(3).gageNameInfoLine);
   EXPECT_TRUE(d.screen(2).fieldKeyHelp);
   EXPECT_FALSE(d.screen(3).fieldKeyHelp);
 }

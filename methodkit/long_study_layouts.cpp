@@ -1,8 +1,17 @@
-#include "workbench/long_study_layouts.h"
+#include "methodkit/long_study_layouts.h"
 
 #include <algorithm>
 
-namespace workbench {
+namespace methodkit {
+
+using workbench::kStudyRecordLength;
+using workbench::StudyHeaderLayout;
+using workbench::CountRule;
+using workbench::StudyTemplate;
+using workbench::StudyText;
+using workbench::templateFields;
+using workbench::templateWithSpecification;
+using workbench::countField;
 
 namespace {
 
@@ -72,4 +81,4 @@ LongPartReadings splitLongDataRecord(std::string_view record, int operators) {
   return readings;
 }
 
-}  // namespace workbench
+}  // namespace methodkit

@@ -12,16 +12,16 @@
 #include "workbench/study_header_record.h"
 #include "workbench/study_template.h"
 
-namespace workbench {
+namespace methodkit {
 
 // The long method's study header: specification, counts of operators,
 // parts and trials, performed by, comment and process, offsets 130-139 blank.
-const StudyHeaderLayout& longStudyHeaderLayout();
+const workbench::StudyHeaderLayout& longStudyHeaderLayout();
 // Its counts: 2-3 operators, 1-10 parts, 2-3 trials.
-const std::vector<CountRule>& longStudyCounts();
+const std::vector<workbench::CountRule>& longStudyCounts();
 // The long method's study template: 12 fields, the counts above on rows 9
 // to 11; every field is stored in the index entry or in the header.
-const StudyTemplate& longStudyTemplate();
+const workbench::StudyTemplate& longStudyTemplate();
 
 // LongDataRecord: record p + 1 of a long method study file holds the
 // readings of part p. Offset 0 is reserved; three trial blocks of 40 bytes
@@ -44,4 +44,4 @@ void composeLongDataRecord(const LongPartReadings& readings, int operators, std:
 // a cell the record is too short to hold.
 LongPartReadings splitLongDataRecord(std::string_view record, int operators);
 
-}  // namespace workbench
+}  // namespace methodkit
