@@ -180,8 +180,7 @@ std::string fillFields(std::string_view mask, const std::vector<MaskField>& fiel
 
 using detail::kExactPowers;
 constexpr int kExactPowerCount = static_cast<int>(kExactPowers.size());
-// Up to 15 digits every integer is an exact double.
-constexpr int kExactMantissaDigits = 15;
+using detail::kExactMantissaDigits;
 
 }  // namespace
 
