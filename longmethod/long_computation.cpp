@@ -45,6 +45,11 @@ Extent extentOf(const StudyCounts& counts) {
 
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 
+// The value of a cell's text as a single.
+float cellValue(const LongMeasurementGrid& grid, int part, int op, int trial) {
+  return static_cast<float>(workbench::valueOf(grid.cell(part, op, trial)));
+}
+
 // Highest minus lowest; not available when any value is.
 float spreadOfAll(const float* first, std::size_t count) {
   if (count == 0) return kNotAvailable;
@@ -114,10 +119,14 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
       float hi = 0.0f;
       float lo = 0.0f;
       float sum = 0.0f;
-      for (int t = 1; t <= e.trials; ++t) {
-        const float v = static_cast<float>(workbench::valueOf(grid.cell(p, o, t)));
-        hi = t == 1 ? v : std::max(hi, v);
-        lo = t == 1 ? v : std::min(lo, v);
+      if (e.trials > 0) {
+        hi = lo = sum = cellValue(grid, p, o, 1);
+        partSum += sum;
+      }
+      for (int t = 2; t <= e.trials; ++t) {
+        const float v = cellValue(grid, p, o, t);
+        hi = std::max(hi, v);
+        lo = std::min(lo, v);
         sum += v;
         partSum += v;
       }
