@@ -92,6 +92,8 @@ void screenFrame(StudySession& session, int n, int mode, int status) {
   }
 }
 
+int selectionRow(const StudySession& session, int n) { return session.program.screen(n).dividerRow + 1; }
+
 void infoLine(StudySession& session, int row, int n) {
   auto& s = session.screen();
   const auto& w = session.workspace;

@@ -12,5 +12,8 @@ namespace workbench {
 void screenFrame(StudySession& session, int n, int mode, int status);
 
 void infoLine(StudySession& session, int row, int n);
+// The row of the information band of screen n (1-8), where a list screen's
+// "Enter Selection:" stands and its selection field is edited.
+int selectionRow(const StudySession& session, int n);
 
 }  // namespace workbench
