@@ -1,11 +1,13 @@
-// The report computations of the short method, the accuracy study and the
-// linearity study on full studies, as their report screens run them.
+// The report computations of the short method, the accuracy study, the
+// linearity study and the Type 1 study on full studies, as their report
+// screens run them.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "accuracy/accuracy_computation.h"
+#include "capability/type1_computation.h"
 #include "linearity/linearity_computation.h"
 #include "shortmethod/short_computation.h"
 
@@ -79,5 +81,18 @@ void BM_LinearityStudyReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LinearityStudyReport);
+
+// 50 readings of one master part, the t-test of the bias included.
+void BM_Type1StudyReport(benchmark::State& state) {
+  capability::Type1Readings readings;
+  for (int i = 1; i <= capability::kMaxReadings; ++i)
+    readings.text(i) = "5.0" + std::to_string(10 + (i * 7) % 13);
+  const capability::Type1Specification specification{"5.015", "4.9", "5.1", "20", "6"};
+  for (auto _ : state) {
+    capability::Type1Results r = capability::computeType1(readings, specification);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_Type1StudyReport);
 
 }  // namespace

@@ -18,7 +18,7 @@ endif()
 # (cmake/DebianPackage.cmake), from where the launcher links them into each
 # user's suite directory.
 set(MSR_SUITE_PROGRAMS
-    MSR-HUB MSR-AVR MSR-RNG MSR-BIA MSR-SLP RELOCATR
+    MSR-HUB MSR-AVR MSR-RNG MSR-BIA MSR-SLP MSR-CGK RELOCATR
     CERTLOG OUTERSEL LEDGPOST)
 # Command line tools of the suite: they are started from a shell, not by the
 # programs, so the package puts them on PATH. Here they go into the suite

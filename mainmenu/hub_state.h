@@ -34,6 +34,7 @@ inline constexpr int kStartOutersel = 205;
 inline constexpr int kDirectoryProbe = 206;       // creating the probed directory
 inline constexpr int kDirectoryProbeRemove = 207; // removing it again
 inline constexpr int kWritePathFile = 208;        // CAL.PTH
+inline constexpr int kStartCapability = 209;      // MSR-CGK
 }  // namespace location
 
 struct HubState {

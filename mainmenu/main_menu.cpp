@@ -32,6 +32,7 @@ constexpr StudyEntry kStudyPrograms[] = {
     {key::kF2, workbench::SuiteProgramId::LongMethod, location::kStartLongMethod},
     {key::kF3, workbench::SuiteProgramId::Accuracy, location::kStartAccuracy},
     {key::kF4, workbench::SuiteProgramId::Linearity, location::kStartLinearity},
+    {key::kF5, workbench::SuiteProgramId::Capability, location::kStartCapability},
 };
 
 // Tries to replace MSR-HUB with the named program. A failure of the device
@@ -181,6 +182,7 @@ void studyMenu(HubState& hub) {
   s.printAt(6, 4, "<F2> Gage Capability Long Method");
   s.printAt(7, 4, "<F3> Gage Accuracy");
   s.printAt(8, 4, "<F4> Gage Linearity");
+  s.printAt(9, 4, "<F5> Gage Capability Type 1 (Cg/Cgk)");
   for (;;) {
     const console::KeyValue k = hub.con().readKey();
     if (console::isEsc(k)) return;

@@ -3,6 +3,8 @@
 // and, for raw data, the Type 1 study of the same readings beside it. Each
 // section has a builder of its own over one AccuracyData read from the file.
 
+#include <algorithm>
+
 #include "accuracy/accuracy_computation.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
@@ -31,24 +33,28 @@ TableCell resultCell(const AccuracyResults& r, int element) {
   return cellOf(r[element], std::string(accuracy::notAvailableText(r.why.at(element))));
 }
 
-void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const AccuracyResults& res,
-              const ExportOptions& options) {
+void addType1(StudyReport& r, const StudyFile& file, const accuracy::AccuracyStudy& study,
+              const AccuracyResults& res, const ExportOptions& options) {
   Section type1{"Type 1 Gage Study", {}, {}, {}, "type1"};
+  std::vector<std::string> texts;
   std::vector<double> readings;
-  for (int i = 1; i <= res.measurements; ++i) readings.push_back(workbench::valueOf(study.text(i)));
+  for (int i = 1; i <= res.measurements; ++i) {
+    texts.push_back(study.text(i));
+    readings.push_back(workbench::valueOf(study.text(i)));
+  }
+  // Blank readings are left out of the Type 1 study; with none other there is
+  // none (the data notes name the blank readings).
+  if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return fileText(text).empty(); })) return;
+  const Type1Study t = type1Study(texts, study.text(accuracy::kMasterText), file.text(StudyText::MinimumSpec),
+                                  file.text(StudyText::MaximumSpec), options.type1);
   const float tolerance = res[AccuracyResults::kTolerance];
-  const Type1Study t = type1Study(readings, workbench::valueOf(study.text(accuracy::kMasterText)),
-                                  workbench::isNotAvailable(tolerance) ? std::nullopt
-                                                                       : std::optional<double>(tolerance),
-                                  options.type1);
   for (Chart& c : type1Charts(readings, workbench::isNotAvailable(tolerance) ? std::nullopt
                                                                            : std::optional<double>(tolerance),
                               t))
     r.charts.push_back(std::move(c));
   type1.figures.push_back(numberFigure("type1.n", "Readings n", t.readings, std::to_string(t.readings)));
   type1.figures.push_back(numberFigure("type1.master", "Master", t.master, sevenDigits(t.master)));
-  type1.figures.push_back(numberFigure("type1.average", "Average", t.average, sevenDigits(t.average),
-                                       "in double precision"));
+  type1.figures.push_back(numberFigure("type1.average", "Average", t.average, sevenDigits(t.average)));
   type1.figures.push_back(
       optionalFigure("type1.s", "Standard deviation s", t.standardDeviation, "needs 2 readings", "n - 1"));
   type1.figures.push_back(numberFigure("type1.bias", "Bias (average - master)", t.bias, sevenDigits(t.bias),
@@ -211,7 +217,7 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
   r.addStudyText("Data source", "data_source", a.raw() ? "Raw data" : "Long method data");
   addReadings(r, a);
   r.sections.push_back(accuracySection(a));
-  if (a.raw()) addType1(r, a.data, a.results, options);
+  if (a.raw()) addType1(r, study, a.data, a.results, options);
   addChart(r, a);
   return r;
 }

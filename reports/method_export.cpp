@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "accuracy/accuracy_program.h"
+#include "capability/type1_program.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"
@@ -45,6 +46,8 @@ const std::vector<MethodExport>& methodExports() {
       exportOf(accuracy::accuracyProgram(), "Gage accuracy against a master measurement", accuracyReport),
       exportOf(linearity::linearityProgram(), "Gage linearity over the operating range, by a least-squares line",
                linearityReport),
+      exportOf(capability::type1Program(), "Type 1 gage study: Cg and Cgk of repeated readings of one master part",
+               type1StudyReport),
   };
   return methods;
 }

@@ -36,7 +36,7 @@ struct MethodExport {
 
 // The methods the tool knows, by their code.
 const std::vector<MethodExport>& methodExports();
-// The method of a code (AVR, RNG, BIA, SLP, in any case); a ReportError
+// The method of a code (AVR, RNG, BIA, SLP, CGK, in any case); a ReportError
 // naming the codes otherwise.
 const MethodExport& methodExport(std::string_view code);
 
@@ -45,6 +45,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
 StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 
 // Helpers the method reports share. id is the figure's stable name.
 // A single-precision result; not available, with the reason given, when it

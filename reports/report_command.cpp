@@ -13,6 +13,7 @@
 #include "reports/method_export.h"
 #include "reports/report_error.h"
 #include "reports/report_writers.h"
+#include "capability/type1_study.h"
 #include "reports/study_import.h"
 #include "workbench/configuration.h"
 
@@ -117,7 +118,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   std::string program, gage, study, output;
   ExportOptions options;
   auto positional = [&](CLI::App* c, bool needStudy) {
-    c->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+    c->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
     c->add_option("GAGE", gage, "gage number as on the screens")->required(needStudy);
     c->add_option("STUDY", study, "study number")->required(needStudy);
   };
@@ -137,7 +138,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     c->add_option("-o,--output", output, "write to FILE instead of standard output");
   };
   CLI::App* list = app.add_subcommand("list", "the gages of a program's library, or the studies of a gage");
-  list->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+  list->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
   list->add_option("GAGE", gage, "gage number as on the screens");
   CLI::App* exportCommand = app.add_subcommand("export", "every reading and figure of a study as CSV or JSON");
   positional(exportCommand, true);
@@ -153,7 +154,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   std::string readingsFile;
   StudyImportOptions importOptions;
   std::vector<std::string> newGage;
-  importCommand->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+  importCommand->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
   importCommand->add_option("GAGE", gage, "gage number as on the screens")->required();
   importCommand->add_option("FILE", readingsFile, "the CSV file, - for standard input")->required();
   importCommand->add_option("--new-gage", newGage, "create the gage first, with this name and type")
@@ -168,6 +169,8 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       {"--max-spec", workbench::StudyText::MaximumSpec},
       {"--tolerance", workbench::StudyText::Tolerance},
       {"--process", workbench::StudyText::Process},
+      {"--k-percent", capability::kTolerancePercent},
+      {"--study-variation", capability::kStudyVariation},
       {"--performed-by", workbench::StudyText::PerformedBy},
       {"--comment", workbench::StudyText::Comment},
   };
@@ -177,7 +180,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
         "study template text (the date is today's, MM-DD-YYYY, when not given)");
   importCommand->add_option_function<std::string>(
       "--master", [&importOptions](const std::string& v) { importOptions.master = v; },
-      "BIA: the master measurement");
+      "BIA: the master measurement; CGK: the master's reference value");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {

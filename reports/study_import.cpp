@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "accuracy/accuracy_program.h"
+#include "capability/type1_computation.h"
+#include "capability/type1_program.h"
 #include "console/platform.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
@@ -16,6 +18,7 @@
 #include "workbench/file_locations.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
+#include "workbench/numbers.h"
 #include "workbench/save_lock.h"
 #include "workbench/record_fields.h"
 #include "workbench/study_files.h"
@@ -132,6 +135,15 @@ void takeLinearity(const ReadingsFile& file, const StudyImportOptions&, workbenc
   notes = c.notes;
 }
 
+// --master as a reading: at most 8 digits, sign and decimal point.
+std::optional<std::string> masterOption(const StudyImportOptions& options) {
+  if (!options.master) return std::nullopt;
+  std::string master = workbench::trimTrailingBlanks(*options.master);
+  if (master.size() > 8 || master.find_first_not_of("0123456789-+.") != std::string::npos)
+    throw ReportError("--master \"" + master + "\" is not a reading of at most 8 digits, sign and decimal point");
+  return master;
+}
+
 void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, workbench::StudyMethod& method,
                   CountTexts& counts, std::vector<std::string>& notes) {
   file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
@@ -156,12 +168,7 @@ void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, w
     if (empty > 0) notes.push_back(emptyReadingsNote(empty));
   }
   // The master: the option, or the column with the same text on each row.
-  std::optional<std::string> master;
-  if (options.master) {
-    master = workbench::trimTrailingBlanks(*options.master);
-    if (master->size() > 8 || master->find_first_not_of("0123456789-+.") != std::string::npos)
-      throw ReportError("--master \"" + *master + "\" is not a reading of at most 8 digits, sign and decimal point");
-  }
+  std::optional<std::string> master = masterOption(options);
   if (const int column = file.column("master"); column >= 0)
     for (const CsvRow& row : file.rows()) {
       const std::string text = readingText(file, row, column, false);
@@ -176,6 +183,40 @@ void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, w
   counts = {{StudyText::RepeatedMeasurements, countText(n)}};
 }
 
+// MSR-CGK: 10 to 50 readings of the master part in the order of the rows;
+// the master's reference value is --master. K and the study variation are
+// the template's (20 % and 6 sd unless given).
+void takeType1(const ReadingsFile& file, const StudyImportOptions& options, workbench::StudyMethod& method,
+               CountTexts& counts, std::vector<std::string>& notes) {
+  file.requireColumns({"reading"}, {}, {{"part", ""}, {"operator", ""}, {"master", ""}});
+  const int n = static_cast<int>(file.rows().size());
+  constexpr int kFewest = 10;
+  if (n < kFewest || n > capability::kMaxReadings)
+    file.fail("MSR-CGK takes " + std::to_string(kFewest) + " to " + std::to_string(capability::kMaxReadings) +
+              " readings; the file has " + std::to_string(n));
+  const std::optional<std::string> reference = masterOption(options);
+  if (!reference) throw ReportError("MSR-CGK needs the master's reference value: --master VALUE");
+  auto& readings = static_cast<capability::Type1Method&>(method).readings;
+  int empty = 0;
+  for (int i = 1; i <= n; ++i) {
+    readings.text(i) = readingText(file, file.rows()[static_cast<std::size_t>(i - 1)], file.column("reading"), false);
+    if (readings.text(i).empty()) ++empty;
+  }
+  if (empty > 0) notes.push_back(emptyReadingsNote(empty));
+  // K and the study variation as the study template takes them, checked
+  // before anything is written.
+  if (const auto k = options.texts.find(capability::kTolerancePercent); k != options.texts.end()) {
+    const double v = workbench::valueOf(k->second);
+    if (!(v >= 1.0 && v <= 50.0)) throw ReportError("--k-percent \"" + k->second + "\" is not within 1 to 50");
+  }
+  if (const auto l = options.texts.find(capability::kStudyVariation); l != options.texts.end())
+    if (!capability::studyVariationTaken(l->second))
+      throw ReportError("--study-variation \"" + l->second + "\" is not 4, 5.15 or 6");
+  counts = {{capability::kPlannedReadings, countText(n)}, {capability::kReferenceValue, *reference}};
+  for (const auto& [text, standard] : {std::pair{capability::kTolerancePercent, "20"}, {capability::kStudyVariation, "6"}})
+    if (options.texts.count(text) == 0) counts[text] = standard;
+}
+
 std::string accuracyGageRefusal(const workbench::StudyMethod& method) {
   const auto& m = static_cast<const accuracy::AccuracyMethod&>(method);
   return accuracy::dataSourceOf(m) == accuracy::DataSource::LongMethodData
@@ -188,15 +229,15 @@ std::unique_ptr<workbench::StudyMethod> make() {
   return std::make_unique<M>();
 }
 
-// The programs a study can be imported into. The Type 1 program joins with
-// its own entry: its code, program description and method, and a take that
-// reads the column `reading` into its measurements.
+// The programs a study can be imported into: its code, program description
+// and method, and a take that reads the columns into its measurements.
 const std::vector<MethodImport>& methodImports() {
   static const std::vector<MethodImport> methods = {
       {"AVR", longmethod::longMethodProgram, make<longmethod::LongMethod>, takeLong},
       {"RNG", shortmethod::shortMethodProgram, make<shortmethod::ShortMethod>, takeShort},
       {"BIA", accuracy::accuracyProgram, make<accuracy::AccuracyMethod>, takeAccuracy, accuracyGageRefusal},
       {"SLP", linearity::linearityProgram, make<linearity::LinearityMethod>, takeLinearity},
+      {"CGK", capability::type1Program, make<capability::Type1Method>, takeType1},
   };
   return methods;
 }
@@ -300,6 +341,8 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   if (texts.count(StudyText::Date) == 0) w.studyDate = con.today();
   for (const auto& [text, value] : counts) w.text(text) = value;
   if (!workbench::countsInRange(session)) throw ReportError("the counts of the readings are out of range");
+  if (!method->studyTextsValid(session))
+    throw ReportError("the study template's texts are not taken by " + description.programName);
   if (workbench::writeStudy(session) == workbench::StudySaveOutcome::DirectoryFull)
     throw ReportError("no more studies can be added to the directory of gage " + fileText(w.gageNumber));
   // The study is in the directory now; measurements that fail to be

@@ -7,6 +7,7 @@
 //   MSR-RNG  part, operator, reading
 //   MSR-BIA  reading (the master measurement is an option)
 //   MSR-SLP  part, master, trial, reading
+//   MSR-CGK  reading (10 to 50; the master's reference value is an option)
 // Operators are the letters A, B, ... or names, numbered in the order they
 // first appear. The columns gage, study and deleted of the readings export
 // may stand beside them. The counts of the study are what the readings make.
@@ -42,7 +43,7 @@ struct StudyImportOptions {
   // specifications, process, performed by, comment); the date is today's
   // when not given.
   std::map<workbench::StudyText, std::string> texts;
-  std::optional<std::string> master;  // MSR-BIA: the master measurement
+  std::optional<std::string> master;  // MSR-BIA: the master measurement; MSR-CGK: the reference value
   std::optional<NewGage> newGage;     // create the gage first
 };
 
@@ -54,7 +55,7 @@ struct ImportedStudy {
 
 // The study of `csv` (read from `source`, named in messages) saved as a new
 // study of the gage numbered `gage` in the library of `program` (AVR, RNG,
-// BIA, SLP) in the data directory. A ReportError, with nothing written, when
+// BIA, SLP, CGK) in the data directory. A ReportError, with nothing written, when
 // the file, the options or the gage do not pass.
 ImportedStudy importStudy(const std::filesystem::path& dataDirectory, std::string_view program,
                           std::string_view gage, std::string_view csv, const std::string& source,

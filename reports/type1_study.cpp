@@ -1,43 +1,50 @@
 #include "reports/type1_study.h"
 
-#include <boost/math/distributions/students_t.hpp>
-#include <cmath>
 #include <stdexcept>
+
+#include "capability/type1_computation.h"
+#include "methodkit/not_available.h"
+#include "workbench/numbers.h"
 
 namespace reports {
 
-Type1Study type1Study(const std::vector<double>& readings, double master, std::optional<double> tolerance,
-                      const Type1Options& options) {
-  if (readings.empty()) throw std::invalid_argument("a Type 1 study needs readings");
-  Type1Study r;
+namespace {
+
+std::optional<double> ifAvailable(float v) {
+  if (!methodkit::available(v)) return std::nullopt;
+  return v;
+}
+
+std::string optionText(double v) { return workbench::numberText(static_cast<float>(v), false); }
+
+}  // namespace
+
+Type1Study type1Study(const std::vector<std::string>& readings, const std::string& master,
+                      const std::string& minimumSpec, const std::string& maximumSpec, const Type1Options& options) {
+  const capability::Type1Results c = capability::computeType1(
+      readings, {master, minimumSpec, maximumSpec, optionText(options.tolerancePercent),
+                 optionText(options.spreadInDeviations), false});
+  if (c.readings == 0) throw std::invalid_argument("a Type 1 study needs readings");
+  Type1Study r = type1StudyOf(c);
   r.options = options;
-  r.readings = static_cast<int>(readings.size());
-  r.master = master;
-  double sum = 0.0;
-  for (double y : readings) sum += y;
-  r.average = sum / r.readings;
-  r.bias = r.average - master;
-  if (r.readings < 2) return r;
+  return r;
+}
 
-  double squares = 0.0;
-  for (double y : readings) squares += (y - r.average) * (y - r.average);
-  const double s = std::sqrt(squares / (r.readings - 1));
-  r.standardDeviation = s;
-  if (!(s > 0.0)) return r;  // every reading the same: no spread to compare with
-
-  const double K = options.tolerancePercent / 100.0, L = options.spreadInDeviations;
-  if (tolerance && *tolerance > 0.0) {
-    r.cg = K * *tolerance / (L * s);
-    r.cgk = (K / 2.0 * *tolerance - std::fabs(r.bias)) / (L / 2.0 * s);
-  }
-  const double standardError = s / std::sqrt(static_cast<double>(r.readings));
-  boost::math::students_t_distribution<double> dist(r.readings - 1);
-  r.t = r.bias / standardError;
-  r.pValue = 2.0 * boost::math::cdf(boost::math::complement(dist, std::fabs(*r.t)));
-  r.tCritical = boost::math::quantile(boost::math::complement(dist, 0.025));
-  r.confidenceLow = r.bias - *r.tCritical * standardError;
-  r.confidenceHigh = r.bias + *r.tCritical * standardError;
-  r.biasSignificant = *r.pValue < 0.05;
+Type1Study type1StudyOf(const capability::Type1Results& c) {
+  Type1Study r;
+  r.options = {c.tolerancePercent, c.studyVariation};
+  r.readings = c.readings;
+  r.master = c.reference;
+  r.average = c.mean;
+  r.standardDeviation = ifAvailable(c.standardDeviation);
+  r.bias = c.bias;
+  r.cg = ifAvailable(c.cg);
+  r.cgk = ifAvailable(c.cgk);
+  r.t = ifAvailable(c.t);
+  r.pValue = ifAvailable(c.p);
+  r.confidenceLow = ifAvailable(c.confidenceLow);
+  r.confidenceHigh = ifAvailable(c.confidenceHigh);
+  r.biasSignificant = c.biasSignificant;
   return r;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The Type 1 gage study of repeated readings of one part against its master:
-// the capability indices Cg and Cgk, and the bias with its t-test and 95 %
-// confidence interval. Computed in double precision from the values of the
-// texts.
+// The Type 1 gage study of repeated readings of one part against its master
+// for the report tool: the computation of MSR-CGK (capability/), in single
+// precision as its report screen shows it, with a figure that cannot be
+// computed left out.
 //
 //   Cg  = K x T / (L x s)
 //   Cgk = (K / 2 x T - |bias|) / (L / 2 x s)
@@ -14,7 +14,12 @@
 // the accuracy report of the suite shows master - average.
 
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace capability {
+struct Type1Results;
+}
 
 namespace reports {
 
@@ -31,12 +36,18 @@ struct Type1Study {
   double bias = 0.0;                        // average - master
   std::optional<double> cg, cgk;            // need a tolerance above 0 and s above 0
   // t = bias / (s / sqrt(n)), n - 1 degrees of freedom, two-sided.
-  std::optional<double> t, pValue, tCritical, confidenceLow, confidenceHigh;
+  std::optional<double> t, pValue, confidenceLow, confidenceHigh;
   bool biasSignificant = false;  // p below 0.05
   Type1Options options;
 };
 
-Type1Study type1Study(const std::vector<double>& readings, double master, std::optional<double> tolerance,
-                      const Type1Options& options);
+// The readings as typed (blank ones left out; std::invalid_argument when no
+// other is left), the master's text and the
+// specification texts (the tolerance is |maximum - minimum|, none when the
+// minimum is blank or both are equal).
+Type1Study type1Study(const std::vector<std::string>& readings, const std::string& master,
+                      const std::string& minimumSpec, const std::string& maximumSpec, const Type1Options& options);
+// The figures of a computation already made, K and L as it took them.
+Type1Study type1StudyOf(const capability::Type1Results& results);
 
 }  // namespace reports

@@ -18,6 +18,8 @@ constexpr SuiteProgram kPrograms[] = {
      "ACCURACY                                  OPTION MENU"},
     {SuiteProgramId::Linearity, "MSR-SLP", "GIL-", "GIL-LIB", 4,
      "GAGE LINEARITY                            OPTION MENU"},
+    {SuiteProgramId::Capability, "MSR-CGK", "GCG-", "GCG-LIB", 5,
+     "GAGE CAPABILITY - TYPE 1 STUDY            OPTION MENU"},
     {SuiteProgramId::Relocation, "RELOCATR", "", "", 0, ""},
 };
 // clang-format on

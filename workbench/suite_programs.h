@@ -11,7 +11,7 @@
 
 namespace workbench {
 
-enum class SuiteProgramId { MainMenu, ShortMethod, LongMethod, Accuracy, Linearity, Relocation };
+enum class SuiteProgramId { MainMenu, ShortMethod, LongMethod, Accuracy, Linearity, Capability, Relocation };
 
 struct SuiteProgram {
   SuiteProgramId id;

@@ -1,15 +1,21 @@
-// The records of MSR-RNG, MSR-BIA and MSR-SLP read from any bytes and
-// written again: each program's study header record, the short method data
-// record, the accuracy records 2 and 3 (raw data and long method data) and
-// the linearity data record. A record written once is written again to the
-// same bytes, and what the writer keeps of the file (offset 0, and the bytes
-// around the linearity block) stays as it was read.
+// The records of MSR-RNG, MSR-BIA, MSR-SLP and MSR-CGK read from any bytes
+// and written again: each program's study header record, the short method
+// data record, the accuracy records 2 and 3 (raw data and long method data),
+// the linearity data record and the Type 1 reading records. A record written
+// once is written again to the same bytes, and what the writer keeps of the
+// file (offset 0, and the bytes around the linearity block) stays as it was
+// read. The Type 1 study computed from the readings read gives a number or
+// NotAvailableValue for every figure, never an infinity or a NaN.
 
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
+#include "capability/type1_computation.h"
+#include "capability/type1_program.h"
+#include "capability/type1_records.h"
 #include "fuzz_check.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"
@@ -37,7 +43,7 @@ std::string studyHeaderWritten(const workbench::StudyHeaderLayout& layout, std::
 
 void studyHeaders(const std::string& r) {
   for (const auto* program : {&shortmethod::shortMethodProgram(), &accuracy::accuracyProgram(),
-                              &linearity::linearityProgram()}) {
+                              &linearity::linearityProgram(), &capability::type1Program()}) {
     const std::string once = studyHeaderWritten(program->studyHeader, r);
     require(once.size() == kRecordLength, "study header length", once);
     require(studyHeaderWritten(program->studyHeader, once) == once, "study header written otherwise", r);
@@ -93,6 +99,26 @@ void linearityRecord(const std::string& r, int row, int parts) {
   require(twice == once, "linearity record written otherwise", r);
 }
 
+void type1Records(const std::string& r, int k, const capability::Type1Specification& specification) {
+  capability::Type1Readings readings;
+  capability::splitReadingsRecord(r, k, readings);
+  const std::string once = capability::composeReadingsRecord(readings, k);
+  require(once.size() == kRecordLength, "Type 1 record length", once);
+  capability::Type1Readings again;
+  capability::splitReadingsRecord(once, k, again);
+  require(again.texts == readings.texts, "Type 1 record reads back otherwise", r);
+  require(capability::composeReadingsRecord(again, k) == once, "Type 1 record written otherwise", r);
+
+  // The same ten readings in every record: up to 50 readings of the bytes.
+  for (int i = 1; i <= capability::kMaxReadings; ++i)
+    readings.text(i) = readings.text(capability::kReadingsPerRecord * (k - 1) + 1 + (i - 1) % 10);
+  const capability::Type1Results c = capability::computeType1(readings, specification);
+  for (float v : {c.mean, c.standardDeviation, c.bias, c.cg, c.cgk, c.percentVariationEV, c.percentVariationEVBias,
+                  c.biasPercentOfTolerance, c.t, c.p, c.confidenceLow, c.confidenceHigh, c.resolution,
+                  c.resolutionPercent})
+    require(std::isfinite(v), "Type 1 figure not finite", r);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -106,5 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   accuracyRecords(summary, entry, shape & 1 ? accuracy::DataSource::LongMethodData : accuracy::DataSource::RawData,
                   1 + (shape >> 1) % accuracy::kMaxMeasurements);
   linearityRecord(record(in), (shape >> 4) % (linearity::kMaxTrials + 1), 1 + counts % linearity::kMaxParts);
+  const std::string readings = record(in);
+  const std::string texts = record(in);
+  type1Records(readings, 1 + counts % capability::kReadingRecords,
+               {texts.substr(0, 8), texts.substr(8, 8), texts.substr(16, 8), texts.substr(24, 4), texts.substr(28, 4)});
   return 0;
 }

@@ -8,8 +8,8 @@
 // planted file is left as it was and no file is added to the data
 // directory.
 //
-// Input: one byte for the shape (bits 0-1 the program, bits 2-3 the gage
-// item retrieved, bit 4 a RESUME), then the planted files separated by
+// Input: one byte for the shape (bits 0-1 and 5 the program, bits 2-3 the
+// gage item retrieved, bit 4 a RESUME), then the planted files separated by
 // 0x1E, then for a RESUME the rest as HANDOFF.DAT.
 
 #include <filesystem>
@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   fuzzcheck::Input in(data, size);
   const unsigned char shape = in.byte();
   const auto& programs = reliability::studyProgramsUnderTest();
-  const reliability::StudyProgramUnderTest& under = programs[shape % programs.size()];
+  const std::size_t program = static_cast<std::size_t>((shape & 0x03) | ((shape >> 3) & 0x04));
+  const reliability::StudyProgramUnderTest& under = programs[program % programs.size()];
   const std::string item = std::to_string(1 + (shape >> 2) % 3);
   const bool resumed = (shape & 0x10) != 0;
 

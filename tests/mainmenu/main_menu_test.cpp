@@ -64,6 +64,7 @@ std::vector<std::string> studyMenuScreen() {
   rows[5] = framedRow({{4, "<F2> Gage Capability Long Method"}});
   rows[6] = framedRow({{4, "<F3> Gage Accuracy"}});
   rows[7] = framedRow({{4, "<F4> Gage Linearity"}});
+  rows[8] = framedRow({{4, "<F5> Gage Capability Type 1 (Cg/Cgk)"}});
   rows[15] = kDivider;
   rows[17] = kDivider;
   rows[22] = framedRow({{2, "<Esc>  Exit to OPTION MENU"}});
@@ -197,6 +198,7 @@ TEST_F(HubTest, MenusStartTheChosenProgram) {
       {"{Wait}{F2}{F2}", "MSR-AVR"},
       {"{Wait}{F2}{F3}", "MSR-BIA"},
       {"{Wait}{F2}{F4}", "MSR-SLP"},
+      {"{Wait}{F2}{F5}", "MSR-CGK"},
       {"{F2}{F2}", "MSR-AVR"},  // typed ahead
       {"{Wait}{F9}{F1}", "CERTLOG"},
       {"{Wait}{F9}{Wait}{F2}{F3}", "MSR-BIA"},
@@ -249,12 +251,12 @@ TEST_F(HubTest, StudyMenuScreen) {
 }
 
 TEST_F(HubTest, StudyMenuIgnoresOtherKeys) {
-  auto h = hub("{Wait}{F2}a{Enter}{F5}{F6}{F7}{F8}{F9}{F10}{Up}");
+  auto h = hub("{Wait}{F2}a{Enter}{F6}{F7}{F8}{F9}{F10}{Up}");
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->started, "");
   // Nothing was drawn after the Study menu: the marks of the keys stand.
-  for (int n = 2; n <= 10; ++n) EXPECT_TRUE(h->con.marked(n)) << n;
-  for (int r : {2, 5, 6, 7, 8, 23}) EXPECT_EQ(h->row(r), studyMenuScreen()[static_cast<std::size_t>(r - 1)]);
+  for (int n = 2; n <= 9; ++n) EXPECT_TRUE(h->con.marked(n)) << n;
+  for (int r : {2, 5, 6, 7, 8, 9, 23}) EXPECT_EQ(h->row(r), studyMenuScreen()[static_cast<std::size_t>(r - 1)]);
 
   auto esc = hub("{Wait}{F2}a{F9}{Esc}{Wait}");
   ASSERT_TRUE(esc->waiting);

@@ -164,7 +164,7 @@ TEST(Ledgpost, ShowsLogsAndResumesTheStudyProgramThatHandedOver) {
 
 TEST(Ledgpost, EachResumeFlagStartsItsProgram) {
   const std::pair<std::int16_t, const char*> cases[] = {
-      {1, "MSR-RNG"}, {2, "MSR-AVR"}, {3, "MSR-BIA"}, {4, "MSR-SLP"}};
+      {1, "MSR-RNG"}, {2, "MSR-AVR"}, {3, "MSR-BIA"}, {4, "MSR-SLP"}, {5, "MSR-CGK"}};
   for (const auto& [flag, program] : cases) {
     testsupport::VirtualPlatform p;
     p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(flag)));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "accuracy/accuracy_program.h"
+#include "capability/type1_program.h"
 #include "gage_test_support.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
@@ -65,6 +66,8 @@ TEST(OptionMenu, DrawnInItsFrameForEachProgram) {
        "Routines for Accuracy Files", "<F2> Use Long Method Data"},
       {linearity::linearityProgram, "GAGE LINEARITY                            OPTION MENU",
        "Routines for Current Gage", ""},
+      {capability::type1Program, "GAGE CAPABILITY - TYPE 1 STUDY            OPTION MENU",
+       "Routines for Type 1 Files", ""},
   };
   for (const auto& c : cases) {
     ProgramRun run;
@@ -206,6 +209,10 @@ TEST(ScreenFrame, WorkScreensOfEachProgram) {
        {{22, 2, "<F5> Save     <F9> Clear Data"}}, false},
       {linearityProgram, 7, {3, 22}, "GAGE LINEARITY REPORT", "",
        {{23, 20, "<P> Print      <T> Transfer Results"}}, false},
+      {capability::type1Program, 3, {3, 16, 18}, "TYPE 1 STUDY - READINGS OF THE MASTER PART", "",
+       {{19, 2, "<F5> Save     <F9> Clear Data"}}, true},
+      {capability::type1Program, 7, {4, 22}, "VARIABLE MEASUREMENT SYSTEM STUDY", "TYPE 1 GAGE STUDY REPORT",
+       {{23, 20, "<P> Print        <T> Transfer Results"}}, false},
   };
   for (const auto& c : cases) {
     const auto& program = c.program();
@@ -354,6 +361,10 @@ std::string textOf(StudyText t) {
     case StudyText::PerformedBy: return "J. SMITH";
     case StudyText::Comment: return "LAB 2";
     case StudyText::Process: return ".06";
+    case StudyText::MethodText1: return "5.000";
+    case StudyText::MethodText2: return "20";
+    case StudyText::MethodText3: return "5.15";
+    case StudyText::MethodText4: return "25";
     default: return "NOT IN THE HEADER";
   }
 }
@@ -374,6 +385,10 @@ TEST(StudyHeaderLayout, EachProgramWritesItsOwnLayoutAndReadsItBack) {
       {linearity::linearityProgram,
        pad(".05", 8) + std::string(8, ' ') + pad("INCH", 10) + "10" + "2 " + by + comment + pad(".06", 8) +
            std::string(10, ' ') + std::string(2, '\0')},
+      // Reference value, K, study variation and readings after the unit.
+      {capability::type1Program,
+       pad("1.000", 8) + pad("1.020", 8) + pad("INCH", 10) + pad("5.000", 8) + pad("20", 4) + pad("5.15", 4) + "25" +
+           by + comment + std::string(6, ' ')},
   };
   for (const HeaderCase& c : cases) {
     const StudyProgramDescription& p = c.program();
@@ -415,6 +430,8 @@ TEST_F(StudyFiles, FirstStudyDefaultsOfTheOtherPrograms) {
        std::string(26, ' ') + "10" + std::string(112, ' ')},
       {linearity::linearityProgram, gageRecord("G"), "GIL-1.1",
        std::string(26, ' ') + "5 10" + std::string(108, ' ') + std::string(2, '\0')},
+      {capability::type1Program, gageRecord("G"), "GCG-1.1",
+       std::string(34, ' ') + "20  6   50" + std::string(96, ' ')},
   };
   // Each with its own method, which keeps the library's gage mark; the
   // header is the study file's first record.
@@ -427,6 +444,8 @@ TEST_F(StudyFiles, FirstStudyDefaultsOfTheOtherPrograms) {
   };
   check.operator()<accuracy::AccuracyMethod>(cases[0]);
   check.operator()<StudyMethod>(cases[1]);
+  // MSR-CGK's study variation is a text of its method, not a count.
+  check.operator()<capability::Type1Method>(cases[2]);
 }
 
 TEST_F(StudyFiles, AccuracyOnTheLongMethodLibraryReadsTheLongHeaderLayout) {

@@ -1,7 +1,8 @@
 // Damaged files of every layout walked through MSR-AVR: the gage retrieve,
 // the study list and retrieve, the data entry, the verification, the report
-// and the data table, without a save. The program ends as it should and no
-// file is changed, whichever file is damaged and however.
+// and the data table, without a save; and MSR-CGK's files through its gage
+// and study retrieve, readings grid and report. The program ends as it
+// should and no file is changed, whichever file is damaged and however.
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,28 @@ std::string padded(std::string text, std::size_t width) {
 
 // The sound files the damage is done to: two gages, gage 1 with study 1 of
 // two operators, two parts and two trials.
-std::map<std::string, std::string> soundFiles() {
+std::map<std::string, std::string> longMethodFiles() {
   const std::string gage = "A" + padded("G-1", 15) + padded("MIC", 15) + padded("OD", 20) + std::string(24, ' ');
   const std::string study = padded(padded("1.0", 8) + padded("1.5", 8) + padded("MM", 10) + "2 2 2", 140);
   const std::string data = padded(" " + padded("1.20", 8) + padded("1.22", 8) + padded("1.21", 8), 140);
   return {{"DATA/GLN-LIB", gage + gage},
           {"DATA/GLN-1.IDX", padded("1  1", 70) + padded("1  0  0  12-22-2026P-1", 70)},
           {"DATA/GLN-1.1", study + data + data},
+          {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
+}
+
+// Two Type 1 gages, gage 1 with study 1: reference 5.000, 4.9 to 5.1, K 20,
+// 6 sd, 10 readings planned and 12 typed.
+std::map<std::string, std::string> type1Files() {
+  const std::string gage = "A" + padded("M-5", 15) + padded("MIC", 15) + padded("DIGITAL", 20) + std::string(24, ' ');
+  const std::string study =
+      padded(padded("4.9", 8) + padded("5.1", 8) + padded("MM", 10) + padded("5.000", 8) + "20  6   10", 140);
+  std::string readings = " ";
+  for (const char* r : {"5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000"})
+    readings += padded(r, 8);
+  return {{"DATA/GCG-LIB", gage + gage},
+          {"DATA/GCG-1.IDX", padded("1  1", 70) + padded("1  0  0  12-22-2026P-1", 70)},
+          {"DATA/GCG-1.1", study + padded(readings, 140) + padded(" 5.004   4.999", 140)},
           {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
 }
 
@@ -78,19 +94,19 @@ const Damage kDamages[] = {
      }},
 };
 
-TEST(DamagedFiles, AreReadWithoutACrashAndLeftAsTheyAre) {
-  const auto& under = studyProgramsUnderTest()[0];
-  const std::string walk = "{F4}1{Enter}Y{F7}{F4}1{Enter}{Esc}{F3}{PgDn}{PgDn}{Esc}{F8}{PgDn}{PgDn}{F7}D{PgDn}{Esc}"
-                           "{Esc}{Esc}{Esc}{Esc}{Esc}Y";
+// Each file of the sound set damaged in each way in turn, walked with the
+// keys: the number of walks.
+int walkDamagedFiles(const StudyProgramUnderTest& under, const std::map<std::string, std::string>& sound,
+                     const std::string& walk) {
   int walks = 0;
-  for (const auto& [damaged, sound] : soundFiles()) {
+  for (const auto& [damaged, bytes] : sound) {
     for (const Damage& damage : kDamages) {
       SCOPED_TRACE(damaged + ": " + damage.name);
       testsupport::TempDirectory dir;
       fs::create_directories(dir.path() / "DATA");
-      auto files = soundFiles();
-      files[damaged] = damage.apply(sound);
-      for (const auto& [name, bytes] : files) std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+      auto files = sound;
+      files[damaged] = damage.apply(bytes);
+      for (const auto& [name, content] : files) std::ofstream(dir.path() / name, std::ios::binary) << content;
       // CAL.PTH stays whole: a damaged one may name any directory of the
       // host, which the program would then take for its data directory.
       std::ofstream(dir.path() / "CAL.PTH", std::ios::binary) << "\"DATA\"\r\n";
@@ -101,14 +117,27 @@ TEST(DamagedFiles, AreReadWithoutACrashAndLeftAsTheyAre) {
         EXPECT_TRUE(ending == Ending::Left || ending == Ending::ScriptEnded) << rig.con.dump();
       }
       const auto after = allFiles(dir.path());
-      for (const auto& [name, bytes] : before) {
+      for (const auto& [name, content] : before) {
         const auto it = after.find(name);
-        EXPECT_TRUE(it != after.end() && it->second == bytes) << name << " changed";
+        EXPECT_TRUE(it != after.end() && it->second == content) << name << " changed";
       }
       ++walks;
     }
   }
+  return walks;
+}
+
+TEST(DamagedFiles, AreReadWithoutACrashAndLeftAsTheyAre) {
+  const int walks = walkDamagedFiles(
+      programNamed("MSR-AVR"), longMethodFiles(),
+      "{F4}1{Enter}Y{F7}{F4}1{Enter}{Esc}{F3}{PgDn}{PgDn}{Esc}{F8}{PgDn}{PgDn}{F7}D{PgDn}{Esc}{Esc}{Esc}{Esc}{Esc}{Esc}Y");
   std::printf("damaged files: %d walks through MSR-AVR, no file changed\n", walks);
+}
+
+TEST(DamagedFiles, Type1StudyFilesAreReadWithoutACrashAndLeftAsTheyAre) {
+  const int walks = walkDamagedFiles(programNamed("MSR-CGK"), type1Files(),
+                                     "{F4}1{Enter}{F7}{F4}1{Enter}Y{Esc}{F3}{Enter}{Enter}{Esc}{F8}{Esc}{Esc}Y{Esc}{Esc}Y");
+  std::printf("damaged files: %d walks through MSR-CGK, no file changed\n", walks);
 }
 
 }  // namespace

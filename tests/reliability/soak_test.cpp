@@ -219,7 +219,7 @@ TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
 // in memory while its study list is shown, and the accuracy gage made from
 // it takes the free record 1. Every check holds at every key.
 TEST(Soak, ChecksFollowTheLibraryOfF2) {
-  const StudyProgramUnderTest& under = studyProgramsUnderTest().back();
+  const StudyProgramUnderTest& under = programNamed("MSR-BIA");
   ASSERT_TRUE(under.readsLongMethodStudy);
   testsupport::TempDirectory dir;
   ASSERT_TRUE(prepareProgramsDirectory(under, dir.path()));

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "accuracy/accuracy_program.h"
+#include "capability/type1_program.h"
 #include "longmethod/long_method_program.h"
 #include "linearity/linearity_program.h"
 #include "shortmethod/short_method_program.h"
@@ -77,6 +79,15 @@ inline const std::string kAccuracyPrepare =
     "{Enter}P-1{Enter}OD{Enter}MM{Enter}9.9{Enter}10.1{Enter}0.3{Enter}{Del}{Del}3{Enter}J. SMITH{F5}"
     "{F7}10.02{Enter}10.04{Enter}10.03{CtrlRight}10.00{F5}{Esc}";
 
+// The Type 1 template (reference value and specification, K and the study
+// variation as they come, 10 readings) and the readings of the master part;
+// its report can be printed and transferred.
+inline const std::string kType1Prepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}5.000{Enter}4.9{Enter}5.1{Enter}{Enter}{Enter}{Del}{Del}10{Enter}"
+    "J. SMITH{F5}"
+    "{F7}5.002{Enter}4.998{Enter}5.001{Enter}5.003{Enter}4.999{Enter}5.000{Enter}5.002{Enter}4.997{Enter}"
+    "5.001{Enter}5.000{Enter}{F5}{Esc}";
+
 // F2 from the OptionMenu up to the choice of the long method study, whose
 // Enter makes the accuracy gage and its study; then the master of each part.
 inline const std::string kUseLongMethodStudy = "{F2}1{Enter}1";
@@ -101,8 +112,17 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
         {"long method data", "{F4}2{Enter}Y{F3}" + kLongMethodMasters, "{F5}", "{Esc}",
          "{F4}1{Enter}Y" + kUseLongMethodStudy + "{Enter}{Esc}{Esc}Y"}},
        true},
+      {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
+       {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };
   return all;
+}
+
+// The program of that name among them.
+inline const StudyProgramUnderTest& programNamed(const std::string& name) {
+  for (const StudyProgramUnderTest& under : studyProgramsUnderTest())
+    if (under.program().programName == name) return under;
+  throw std::logic_error(name + " is not under test");
 }
 
 }  // namespace reliability

@@ -84,7 +84,7 @@ std::string accuracyRounds(char who, int rounds) {
 }
 
 TEST(TwoPrograms, AccuracyRawDataAndLongMethodDataSavesIntoOneDataDirectory) {
-  const auto& under = studyProgramsUnderTest().back();
+  const auto& under = programNamed("MSR-BIA");
   ASSERT_EQ(under.program().programName, "MSR-BIA");
   testsupport::TempDirectory dir;
   layOutProgramsDirectory(dir.path());
@@ -134,7 +134,7 @@ TEST(TwoPrograms, ASaveThatFindsTheLockHeldWaitsThenAsksAsForABusyDevice) {
     const char* library;  // where the gage G-1 is saved
   } cases[] = {
       {studyProgramsUnderTest().front(), "{F1}G-1{Enter}X{Esc}{F5}", "{Esc}Y", "GLN-LIB"},
-      {studyProgramsUnderTest().back(), kUseLongMethodStudy + "{Enter}", kLongMethodMasters + "{F5}{Esc}{Esc}Y",
+      {programNamed("MSR-BIA"), kUseLongMethodStudy + "{Enter}", kLongMethodMasters + "{F5}{Esc}{Esc}Y",
        "GAC-LIB"},
   };
   for (const auto& test : cases) {

@@ -13,6 +13,8 @@
 
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
+#include "capability/type1_program.h"
+#include "capability/type1_records.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_measurement_grid.h"
@@ -181,6 +183,24 @@ inline void plantLinearityStudy(const std::filesystem::path& dir, const std::vec
   all.emplace(workbench::StudyText::Parts, std::to_string(partCount));
   all.emplace(workbench::StudyText::Trials, std::to_string(trials));
   plantStudy(dir, linearity::linearityProgram(), all, records);
+}
+
+// A Type 1 study of MSR-CGK: the readings of the master part against its
+// reference value, K 20 % and 6 sd.
+inline void plantType1Study(const std::filesystem::path& dir, const std::vector<std::string>& readings,
+                            const std::string& reference, const std::string& minimum, const std::string& maximum) {
+  capability::Type1Readings r;
+  for (std::size_t i = 0; i < readings.size(); ++i) r.text(static_cast<int>(i) + 1) = readings[i];
+  std::vector<std::string> records;
+  for (int k = 1; k <= capability::kReadingRecords; ++k) records.push_back(capability::composeReadingsRecord(r, k));
+  plantStudy(dir, capability::type1Program(),
+             {{capability::kReferenceValue, reference},
+              {workbench::StudyText::MinimumSpec, minimum},
+              {workbench::StudyText::MaximumSpec, maximum},
+              {capability::kTolerancePercent, "20"},
+              {capability::kStudyVariation, "6"},
+              {capability::kPlannedReadings, std::to_string(readings.size())}},
+             records);
 }
 
 }  // namespace reportstest

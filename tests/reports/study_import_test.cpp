@@ -16,6 +16,7 @@
 #include "planted_study.h"
 #include "reports/report_command.h"
 #include "temp_directory.h"
+#include "type1_master_study.h"
 #include "virtual_platform.h"
 #include "workbench/gage_library.h"
 #include "workbench/save_lock.h"
@@ -94,6 +95,8 @@ std::vector<RoundTrip> roundTrips() {
   std::string rawCsv = "gage,study,part,operator,trial,master,reading,deleted\n";
   for (std::size_t i = reportstest::kRawReadings.size(); i-- > 0;)  // rows in any order
     rawCsv += "G-1,1,,," + std::to_string(i + 1) + ",5.95," + reportstest::kRawReadings[i] + ",false\n";
+  std::string type1Csv = "reading\n";
+  for (const std::string& reading : testsupport::kType1MasterReadings) type1Csv += reading + "\n";
   return {
       {"AVR",
        [](const fs::path& d) { reportstest::plantLongStudy(d, testsupport::kManualLongStudy, {"-3.0", "3.0", ""}); },
@@ -118,6 +121,10 @@ std::vector<RoundTrip> roundTrips() {
        },
        linearityCsv,
        {"--process", "6"}},
+      {"CGK",
+       [](const fs::path& d) { reportstest::plantType1Study(d, testsupport::kType1MasterReadings, "5.000", "4.9", "5.1"); },
+       type1Csv,
+       {"--master", "5.000", "--min-spec", "4.9", "--max-spec", "5.1"}},
   };
 }
 
@@ -284,6 +291,12 @@ TEST(StudyImport, ABadFileChangesNothingAndNamesItsLineAndColumn) {
       {"RNG", "part,operator,trial,reading\n1,A,1,1\n1,B,2,1\n", {}, "line 3, column 3 (trial): \"2\": the study has no trials"},
       {"BIA", "trial,master,reading\n1,5.95,1\n2,5.9,1\n", {}, "line 3, column 2 (master): the master 5.9 is not"},
       {"BIA", "trial,reading\n1,1\n3,1\n", {"--master", "1"}, "no reading for trial 2"},
+      {"CGK", "reading\n1\n2\n3\n4\n5\n6\n7\n8\n9\n", {"--master", "5"}, "MSR-CGK takes 10 to 50 readings"},
+      {"CGK", "reading\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", {}, "MSR-CGK needs the master's reference value"},
+      {"CGK", "reading\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", {"--master", "5", "--study-variation", "5"},
+       "--study-variation \"5\" is not 4, 5.15 or 6"},
+      {"CGK", "reading\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", {"--master", "5", "--k-percent", "60"},
+       "--k-percent \"60\" is not within 1 to 50"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.message);

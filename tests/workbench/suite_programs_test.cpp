@@ -12,7 +12,7 @@ namespace {
 
 TEST(SuitePrograms, ResumeFlagsNameTheStudyProgramsOnly) {
   const std::pair<int, std::string> cases[] = {
-      {1, "MSR-RNG"}, {2, "MSR-AVR"}, {3, "MSR-BIA"}, {4, "MSR-SLP"}, {0, ""}, {5, ""}, {-1, ""}};
+      {1, "MSR-RNG"}, {2, "MSR-AVR"}, {3, "MSR-BIA"}, {4, "MSR-SLP"}, {5, "MSR-CGK"}, {0, ""}, {6, ""}, {-1, ""}};
   for (const auto& [flag, name] : cases) EXPECT_EQ(studyProgramForResumeFlag(flag), name) << flag;
 }
 
@@ -27,7 +27,7 @@ TEST(SuitePrograms, EveryStudyProgramHasItsOwnFilesAndFlag) {
     EXPECT_TRUE(flags.insert(p.resumeFlag).second) << p.name;
     EXPECT_EQ(std::string(p.library), std::string(p.filePrefix) + "LIB") << p.name;
   }
-  EXPECT_EQ(flags.size(), 4u);
+  EXPECT_EQ(flags.size(), 5u);
 }
 
 TEST(SuitePrograms, DescriptionStartsFromTheTable) {

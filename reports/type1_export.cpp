@@ -1,0 +1,132 @@
+// The Type 1 study of MSR-CGK for the report tool: the readings as typed and
+// every figure of its report screen, with the reason of each N/A, and the
+// run chart and histogram of the readings with the reference,
+// reference +- K/200 x T and mean +- L/2 x s.
+
+#include "capability/type1_computation.h"
+#include "capability/type1_program.h"
+#include "capability/type1_records.h"
+#include "methodkit/not_available.h"
+#include "methodkit/specification_rules.h"
+#include "reports/method_export.h"
+#include "reports/study_charts.h"
+#include "reports/type1_study.h"
+#include "workbench/numbers.h"
+
+namespace reports {
+
+using capability::Type1Results;
+using capability::Type1Shortfall;
+using workbench::StudyText;
+
+namespace {
+
+// A result; when it is not available, the study's shortfall stands in its
+// note.
+Figure resultFigure(const Type1Results& r, std::string id, std::string name, float v, std::string note = {}) {
+  return figureOf(std::move(id), std::move(name), v,
+                  methodkit::available(v) ? std::move(note) : std::string(capability::shortfallText(r.shortfall)));
+}
+
+std::string yesNo(bool known, bool yes) { return known ? (yes ? "yes" : "no") : "N/A"; }
+
+capability::Type1Readings readReadings(StudyReport& r, const StudyFile& study) {
+  capability::Type1Readings readings;
+  for (int k = 1; k <= capability::kReadingRecords; ++k)
+    if (static_cast<std::size_t>(k) <= study.dataRecords.size())
+      capability::splitReadingsRecord(study.dataRecords[static_cast<std::size_t>(k - 1)], k, readings);
+  noteRecords(r, study, capability::kReadingRecords,
+              [](std::size_t i) { return "readings " + std::to_string(10 * i + 1) + " to " + std::to_string(10 * i + 10); });
+  return readings;
+}
+
+// The readings typed, by their number on the entry screen.
+void addReadings(StudyReport& r, const capability::Type1Readings& readings, const std::string& reference) {
+  r.readings.title = "Readings of the master part";
+  r.readings.corner = "Reading";
+  r.readings.id = "readings";
+  r.readings.addColumn("Reading", "reading");
+  r.hasMasters = true;
+  for (int i = 1; i <= capability::kMaxReadings; ++i) {
+    const std::string text = fileText(readings.text(i));
+    if (text.empty()) continue;
+    r.readings.addRow(std::to_string(i), std::to_string(i), {textCell(text)});
+    r.tidyReadings.push_back({0, "", i, text, false, reference});
+  }
+}
+
+Section type1Section(const Type1Results& c) {
+  Section s{"Type 1 Gage Study", {}, {}, {}, "type1"};
+  s.figures.push_back(numberFigure("type1.n", "Readings n", c.readings, std::to_string(c.readings),
+                                   "the readings that are not blank"));
+  s.figures.push_back(figureOf("type1.reference", "Reference value", c.reference));
+  s.figures.push_back(resultFigure(c, "type1.mean", "Mean", c.mean));
+  s.figures.push_back(resultFigure(c, "type1.s", "Standard deviation s", c.standardDeviation, "n - 1"));
+  s.figures.push_back(resultFigure(c, "type1.bias", "Bias (mean - reference)", c.bias));
+  s.figures.push_back(figureOf("type1.tolerance", "Tolerance T", c.tolerance,
+                               methodkit::available(c.tolerance)
+                                   ? "|Maximum Spec. - Minimum Spec.|"
+                                   : std::string(capability::shortfallText(Type1Shortfall::NoTolerance))));
+  s.figures.push_back(figureOf("type1.k_percent", "Percent of tolerance K (%)", c.tolerancePercent));
+  s.figures.push_back(figureOf("type1.study_variation", "Study variation L (sd)", c.studyVariation));
+  s.figures.push_back(resultFigure(c, "type1.cg", "Cg", c.cg, "(K/100 x T) / (L x s)"));
+  s.figures.push_back(resultFigure(c, "type1.cgk", "Cgk", c.cgk, "(K/200 x T - |bias|) / (L/2 x s)"));
+  s.figures.push_back(resultFigure(c, "type1.var_ev", "%Var(EV)", c.percentVariationEV, "K / Cg"));
+  s.figures.push_back(resultFigure(c, "type1.var_ev_bias", "%Var(EV+Bias)", c.percentVariationEVBias, "K / Cgk"));
+  s.figures.push_back(resultFigure(c, "type1.bias_percent_tolerance", "|Bias| % of T", c.biasPercentOfTolerance));
+  s.figures.push_back(resultFigure(c, "type1.t", "t (bias / standard error)", c.t));
+  s.figures.push_back(numberFigure("type1.df", "Degrees of freedom", c.degreesOfFreedom,
+                                   std::to_string(c.degreesOfFreedom), "n - 1"));
+  s.figures.push_back(resultFigure(c, "type1.p", "P-value of the bias (two-sided)", c.p));
+  s.figures.push_back(resultFigure(c, "type1.ci_low", "95 % confidence interval of the bias, low", c.confidenceLow));
+  s.figures.push_back(resultFigure(c, "type1.ci_high", "95 % confidence interval of the bias, high", c.confidenceHigh));
+  s.figures.push_back(resultFigure(c, "type1.resolution", "Resolution", c.resolution,
+                                   "one unit of the readings' last decimal"));
+  s.figures.push_back(resultFigure(c, "type1.resolution_percent", "Resolution % of T", c.resolutionPercent));
+  s.figures.push_back(textFigure("type1.verdict", "Verdict", std::string(capability::verdictText(c.verdict)),
+                                 c.verdict == capability::Type1Verdict::NotAvailable
+                                     ? std::string(capability::shortfallText(c.shortfall))
+                                     : "capable when Cg and Cgk, to 3 decimals, reach 1.33"));
+  s.figures.push_back(textFigure("type1.bias_significant", "Bias significant at 5 %",
+                                 yesNo(methodkit::available(c.p), c.biasSignificant)));
+  s.figures.push_back(textFigure("type1.resolution_coarse", "Resolution above 5 % of T",
+                                 yesNo(methodkit::available(c.resolutionPercent), c.resolutionTooCoarse)));
+  if (c.shortfall != Type1Shortfall::None) s.notes.emplace_back(capability::shortfallText(c.shortfall));
+  return s;
+}
+
+void addCharts(StudyReport& r, const capability::Type1Readings& readings, const Type1Results& c) {
+  if (c.readings == 0) return;
+  std::vector<double> values;
+  for (int i = 1; i <= capability::kMaxReadings; ++i)
+    if (!methodkit::blankText(readings.text(i))) values.push_back(workbench::valueOf(readings.text(i)));
+  const bool toleranceKnown = methodkit::available(c.tolerance);
+  for (Chart& chart :
+       type1Charts(values, toleranceKnown ? std::optional<double>(c.tolerance) : std::nullopt, type1StudyOf(c)))
+    r.charts.push_back(std::move(chart));
+}
+
+}  // namespace
+
+StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
+  const MethodExport& method = methodExport("CGK");
+  StudyReport r = reportShell(method, study, gage,
+                              {{"Reference Value", "reference_value", capability::kReferenceValue},
+                               {"Minimum Spec.", "minimum_spec", StudyText::MinimumSpec},
+                               {"Maximum Spec.", "maximum_spec", StudyText::MaximumSpec},
+                               {"Percent of Tolerance K (%)", "k_percent", capability::kTolerancePercent},
+                               {"Study Variation (sd)", "study_variation", capability::kStudyVariation},
+                               {"Number of Readings", "readings_planned", capability::kPlannedReadings}});
+  requireDataRecords(study);
+  const capability::Type1Readings readings = readReadings(r, study);
+  const std::string reference = study.text(capability::kReferenceValue);
+  const Type1Results c = capability::computeType1(
+      readings, {reference, study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec),
+                 study.text(capability::kTolerancePercent), study.text(capability::kStudyVariation)});
+  addReadings(r, readings, fileText(reference));
+  r.sections.push_back(type1Section(c));
+  addCharts(r, readings, c);
+  return r;
+}
+
+}  // namespace reports

@@ -1,0 +1,124 @@
+// MSR-CGK in a real terminal, from MSR-HUB's Study menu: a gage and the
+// Type 1 study of 25 readings of a master part of 5.000 typed in and saved,
+// the report shown and printed to LPT1, the results handed to LEDGPOST,
+// which logs them and starts MSR-CGK again on the same gage and study.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/suite_directory.h"
+#include "tests/support/type1_master_study.h"
+
+namespace e2e {
+namespace {
+
+const std::string kType1Title = "GAGE CAPABILITY - TYPE 1 STUDY            OPTION MENU";
+
+const std::vector<std::string>& kReadings = testsupport::kType1MasterReadings;
+
+class Type1StudyProgram : public SuiteTest {};
+
+TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred) {
+  start("MSR-HUB");
+  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  terminal->keys({"F2"});
+  ASSERT_TRUE(terminal->waitForText(9, 4, "<F5> Gage Capability Type 1 (Cg/Cgk)"));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+
+  ASSERT_NO_FATAL_FAILURE(createFirstGage(kType1Title, "m-5", "micrometer", "digital", "DATA/GCG-LIB"));
+
+  // The template: date kept, part number, characteristic, unit, reference
+  // value and specification; K 20 and 6 sd kept, 25 readings.
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+  terminal->keys({"Enter"});
+  for (const char* value : {"master 5", "od", "mm", "5.000", "4.9", "5.1", "", ""}) enter(value);
+  terminal->keys({"DC", "DC"});
+  enter("25");
+  ASSERT_TRUE(terminal->waitForText(11, 30, "25"));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT"));
+
+  // F7 on the study detail: the readings down the columns of the grid.
+  terminal->keys({"F7"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "TYPE 1 STUDY - READINGS OF THE MASTER PART"));
+  for (const std::string& value : kReadings) enter(value);
+  ASSERT_TRUE(terminal->waitForText(9, 38, "25) 5.001"));
+  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    READING: 26"));
+  terminal->keys({"F5"});
+  ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT DATA"));
+  const std::string study = read("DATA/GCG-1.1");
+  ASSERT_EQ(study.size(), 6 * 140u);
+  EXPECT_EQ(study.substr(140, 17), " 5.002   4.998   ");
+  EXPECT_EQ(study.substr(3 * 140, 41), " 5.002   5.001   4.998   5.000   5.001   ");
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+
+  terminal->keys({"F8"});
+  ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
+  const Screen report = terminal->settled();
+  // Each row from the frame's left line: the labels at columns 2 and 41,
+  // the figures at 18 and 64.
+  const auto placed = [](std::vector<std::pair<int, std::string>> texts) {
+    std::string row(80, ' ');
+    for (const auto& [column, text] : texts) row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    return "\u2551" + row.substr(1, row.find_last_not_of(' '));
+  };
+  const std::vector<std::pair<int, std::string>> rows = {
+      {12, placed({{2, "Readings (n):"}, {18, "25"}, {41, "Tolerance (T):"}, {64, "0.2"}})},
+      {13, placed({{2, "Mean:"}, {18, "5.00048"}, {41, "Percent of Tol. K:"}, {64, "20"}})},
+      {14, placed({{2, "Std Dev (s):"}, {18, "0.0017588"}, {41, "Study Variation:"}, {64, "6"}})},
+      {16, placed({{2, "Cg:"}, {18, "3.790"}, {41, "Cgk:"}, {64, "3.700"}})},
+      {17, placed({{2, "%Var(EV):"}, {18, "5.28"}, {41, "%Var(EV+Bias):"}, {64, "5.41"}})},
+      {18, placed({{2, "t (df 24):"}, {18, "1.365"}, {41, "p:"}, {64, "0.185"}})},
+      {19, placed({{2, "Bias 95% CI:"}, {18, "-0.00025 to 0.00121"}, {41, "Resolution % of T:"}, {64, "0.5"}})},
+      {20, placed({{2, "Gage capable"}, {41, "No significant bias"}})}};
+  for (const auto& [row, text] : rows) EXPECT_EQ(report.row(row).substr(0, text.size()), text) << report.dump();
+
+  terminal->keys({"P"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
+                                "the report printed"));
+  const std::string printout = read("LPT1");
+  EXPECT_NE(printout.find("\r\nCg:              3.790                  Cgk:                   3.700\r\n"),
+            std::string::npos)
+      << printout;
+  EXPECT_EQ(printout.substr(printout.size() - 10), "25) 5.001\f");
+  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+
+  terminal->keys({"F8"});
+  ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
+  terminal->keys({"T"});
+  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
+  const std::vector<std::string> lines = logLines();
+  EXPECT_EQ(lines[5], "5");  // resume flag: MSR-CGK
+  EXPECT_EQ(lines[6], "1");  // gage record
+  EXPECT_EQ(lines[7], "1");  // study position
+  EXPECT_EQ(lines[8], "Cg: 3.79              Cgk: 3.7               ");
+  EXPECT_EQ(lines[9], "Bias: .00048          p: .185                ");
+  EXPECT_EQ(lines[10], "%Var(EV): 5.28        %Var(EV+Bias): 5.41    ");
+  EXPECT_EQ(lines[11], "Mean: 5.00048         Std Dev: .0017588      ");
+  EXPECT_EQ(lines[12], "n: 25                 Ref: 5                 ");
+
+  // Any key: MSR-CGK again, with the same gage and study and its readings.
+  terminal->keys({"Enter"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+  terminal->keys({"F8"});
+  ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
+  EXPECT_TRUE(terminal->waitForText(5, 18, "M-5"));
+  EXPECT_TRUE(terminal->waitForText(16, 18, "3.790"));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
+  terminal->type("y");
+  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+}
+
+}  // namespace
+}  // namespace e2e
