@@ -168,7 +168,8 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
       s.printAt(kTrialRow, kPromptColumn, "Trial " + std::to_string(t) + ":");
       std::string& cell = grid.cell(p, v.currentOperator, t);
       const workbench::FieldResult r = workbench::fieldEditor(
-          con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth), workbench::exit_keys::kNone, 'N');
+          con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth),
+          workbench::exit_keys::kNone, workbench::FieldType::Numeric);
       if (console::isEsc(r.key)) {
         workbench::clearArea(con, kTrialRow, kTrialRow, kPromptColumn, kTrialWidth);
         reentered = false;

@@ -77,14 +77,14 @@ void optionMenu(StudySession& session) {
     session.handOff.resumeFlag = 0;
   else
     clearWorkspace(session);
-  session.mode = 1;
+  session.mode = FrameMode::Fields;
   auto& con = session.con();
   for (;;) {
     // A key typed ahead is acted on without drawing the menu first.
     if (!con.keyWaiting())
-      screenFrame(session, session.screenNumber + 10, session.mode, session.workspace.gageStatus);
+      optionMenuFrame(session);
     const console::KeyValue k = getKey(con);
-    if (k == std::string(1, key::kEsc)) {
+    if (console::isEsc(k)) {
       if (mayLeave(session)) return;
       continue;
     }
@@ -96,7 +96,7 @@ void optionMenu(StudySession& session) {
     }
     switch (code) {
       case key::kF1:
-        session.mode = 1;
+        session.mode = FrameMode::Fields;
         gageDetail(session);
         break;
       case key::kF3:
