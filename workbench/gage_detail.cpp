@@ -130,7 +130,7 @@ void writeGageRecord(StudySession& session, const LibraryFiles& files, const Gag
 }  // namespace
 
 bool saveNewGageWithStudy(StudySession& session, const std::function<void()>& firstStudy, int libraryWriteLocation) {
-  session.libraryInUse = 0;
+  session.libraryInUse = kOwnLibrary;
   statusWord(session.con(), session.colours, Status::SaveGage);
   const SaveLock lock(session);
   const LibraryFiles files = activeLibrary(session);

@@ -52,7 +52,7 @@ const OptionMenuKey* methodKey(const StudySession& session, char code) {
 void methodOptionMenuKey(StudySession& session, const OptionMenuKey& k) {
   struct BackToOwnLibrary {
     StudySession& s;
-    ~BackToOwnLibrary() { s.libraryInUse = 0; }
+    ~BackToOwnLibrary() { s.libraryInUse = kOwnLibrary; }
   } backToOwnLibrary{session};
   session.libraryInUse = k.library;
   session.method.optionMenuKey(session, k.extendedCode);

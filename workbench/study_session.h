@@ -42,10 +42,10 @@ struct StudySession {
   // How long a save that finds the save lock held waits for it before the
   // ErrorTrap answers as for a busy device.
   std::chrono::milliseconds saveLockPatience = std::chrono::seconds(3);
-  // The gage library in use: 0 the program's own, n the n-th of the
+  // The gage library in use: kOwnLibrary, or n for the n-th of the
   // description's readLibraries (only while an option menu key that reads
   // it runs).
-  int libraryInUse = 0;
+  int libraryInUse = kOwnLibrary;
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }
