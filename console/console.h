@@ -17,6 +17,9 @@ struct TerminalGone : std::runtime_error {
   TerminalGone() : std::runtime_error("the terminal has gone away") {}
 };
 
+// Today's date on the host's clock and time zone, as MM-DD-YYYY.
+std::string hostToday();
+
 class Console {
  public:
   virtual ~Console() = default;

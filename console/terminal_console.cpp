@@ -431,14 +431,7 @@ KeyValue TerminalConsole::readKey() {
   }
 }
 
-std::string TerminalConsole::today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
+std::string TerminalConsole::today() { return hostToday(); }
 
 void TerminalConsole::prepareForExec() {
   present();

@@ -6,6 +6,7 @@
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
 #include "reports/method_export.h"
+#include "reports/study_charts.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -39,6 +40,10 @@ void addType1(StudyReport& r, const accuracy::AccuracyStudy& study, const Accura
                                   workbench::isNotAvailable(tolerance) ? std::nullopt
                                                                        : std::optional<double>(tolerance),
                                   options.type1);
+  for (Chart& c : type1Charts(readings, workbench::isNotAvailable(tolerance) ? std::nullopt
+                                                                           : std::optional<double>(tolerance),
+                              t))
+    r.charts.push_back(std::move(c));
   type1.figures.push_back({"Readings n", t.readings, std::to_string(t.readings), ""});
   type1.figures.push_back({"Master", t.master, sevenDigits(t.master), ""});
   type1.figures.push_back({"Average", t.average, sevenDigits(t.average), "in double precision"});
@@ -152,20 +157,9 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
 
   if (source == DataSource::RawData) addType1(r, data, res, options);
 
-  Chart chart{source == DataSource::RawData ? "Readings against the master" : "Accuracy by operator",
-              source == DataSource::RawData ? "Measurement" : "Operator",
-              source == DataSource::RawData ? "Reading" : "Accuracy", {}, {}, std::nullopt, {}};
-  if (source == DataSource::RawData) {
-    ChartSeries readings{"Reading", {}, true};
-    for (int i = 1; i <= res.measurements; ++i) {
-      chart.xCategories.push_back(std::to_string(i));
-      readings.points.emplace_back(i, workbench::valueOf(data.text(i)));
-    }
-    chart.series.push_back(std::move(readings));
-    chart.limits.push_back({"Master", workbench::valueOf(data.text(accuracy::kMasterText))});
-    if (!workbench::isNotAvailable(res[AccuracyResults::kAverage]))
-      chart.limits.push_back({"Average", figureValue(res[AccuracyResults::kAverage])});
-  } else {
+  // Raw readings are drawn by the Type 1 study's run chart and histogram.
+  if (source == DataSource::LongMethodData) {
+    Chart chart{"Accuracy by operator", "Operator", "Accuracy", {}, {}, std::nullopt, {}};
     ChartSeries accuracies{"Accuracy", {}, false};
     for (int k = 1; k <= operators; ++k) {
       chart.xCategories.push_back(std::string(1, accuracy::operatorLetter(k)));
@@ -175,8 +169,8 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
     chart.series.push_back(std::move(accuracies));
     if (!workbench::isNotAvailable(res[AccuracyResults::kGrandAccuracy]))
       chart.limits.push_back({"Grand accuracy", figureValue(res[AccuracyResults::kGrandAccuracy])});
+    r.charts.push_back(std::move(chart));
   }
-  r.charts.push_back(std::move(chart));
   return r;
 }
 

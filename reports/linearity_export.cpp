@@ -8,6 +8,7 @@
 #include "linearity/linearity_computation.h"
 #include "linearity/linearity_grid.h"
 #include "reports/method_export.h"
+#include "reports/study_charts.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -90,7 +91,15 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
                        "the bias (average - master) on the reference value.");
   r.sections.push_back(std::move(line));
 
-  Chart chart{"Accuracy against master", "Master", "Accuracy", {}, {{"Zero", 0.0}}, std::nullopt, {}};
+  const LinearityBias bias = linearityBias(grid, counts);
+  r.sections.push_back(biasSection(bias));
+  r.charts.push_back(biasChart(bias));
+
+  Chart chart;
+  chart.title = "Accuracy against master (master - average)";
+  chart.xLabel = "Master";
+  chart.yLabel = "Accuracy";
+  chart.limits = {{"Zero", 0.0}};
   ChartSeries points{"Part", {}, false};
   for (int p = 1; p <= counts.parts; ++p) {
     const auto i = static_cast<std::size_t>(p);

@@ -10,6 +10,7 @@
 #include "methodkit/long_study_layouts.h"
 #include "methodkit/range_constants.h"
 #include "reports/method_export.h"
+#include "reports/study_charts.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -198,6 +199,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
 
   // The analysis of variance of the same readings, parts not deleted.
   Section anova{"Analysis of Variance", {}, {}, {}};
+  std::optional<GageAnova> anovaResult;
   if (kept.empty() || counts.trials < 2) {
     anova.notes.push_back("No analysis of variance: every part is deleted.");
   } else {
@@ -210,6 +212,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
     const GageAnova a = gageAnova(crossed, options.anova,
                                   workbench::isNotAvailable(tolerance) ? std::nullopt
                                                                        : std::optional<double>(tolerance));
+    anovaResult = a;
     auto anovaTable = [&](std::string title, const std::vector<AnovaRow>& rows) {
       Table t{std::move(title), "Source", {"DF", "SS", "MS", "F", "P"}, {}, {}};
       for (const AnovaRow& row : rows) {
@@ -268,26 +271,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
   }
   r.sections.push_back(std::move(anova));
 
-  // Charts: the range chart with its UCL, and the averages by operator.
-  Chart rangeChart{"Range chart by operator", "Part", "Range", {}, {}, std::nullopt, {}};
-  Chart averageChart{"X-bar chart by operator", "Part", "Average", {}, {}, std::nullopt, {}};
-  for (int p = 1; p <= counts.parts; ++p) {
-    rangeChart.xCategories.push_back(std::to_string(p));
-    averageChart.xCategories.push_back(std::to_string(p));
-  }
-  for (int o = 1; o <= counts.operators; ++o) {
-    ChartSeries rangeSeries{"Operator " + operatorName(o), {}, true}, averages{"Operator " + operatorName(o), {}, true};
-    for (int p : kept) {
-      rangeSeries.points.emplace_back(p, figureValue(s.R(p, o)));
-      averages.points.emplace_back(p, figureValue(s.M(p, o)));
-    }
-    rangeChart.series.push_back(std::move(rangeSeries));
-    averageChart.series.push_back(std::move(averages));
-  }
-  if (!workbench::isNotAvailable(s.ucl)) rangeChart.limits.push_back({"UCL", figureValue(s.ucl)});
-  if (!workbench::isNotAvailable(s.rDoubleBar())) rangeChart.limits.push_back({"R-bar", figureValue(s.rDoubleBar())});
-  r.charts.push_back(std::move(rangeChart));
-  r.charts.push_back(std::move(averageChart));
+  r.charts = longMethodCharts(grid, counts, s, kept, anovaResult);
   return r;
 }
 

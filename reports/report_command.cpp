@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <iostream>
+#include <iterator>
 
 #include "console/device_fault.h"
 #include "reports/method_export.h"
 #include "reports/report_error.h"
 #include "reports/report_writers.h"
+#include "reports/study_import.h"
 #include "workbench/configuration.h"
 
 namespace reports {
@@ -87,7 +90,7 @@ void writeOut(const std::string& text, const std::string& file, std::ostream& ou
 
 }  // namespace
 
-int runReportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runReportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, std::istream& in) {
   CLI::App app{"msr-report: study reports of the MSR suite as CSV, JSON or HTML", "msr-report"};
   app.set_version_flag("--version", "msr-report 1.0");
   std::string data;
@@ -128,6 +131,35 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   CLI::App* html = app.add_subcommand("html", "a self-contained HTML report with charts");
   positional(html, true);
   methodOptions(html);
+  CLI::App* importCommand = app.add_subcommand("import", "a new study of a gage from a CSV file of its readings");
+  std::string readingsFile;
+  StudyImportOptions importOptions;
+  std::vector<std::string> newGage;
+  importCommand->add_option("PROGRAM", program, "AVR, RNG, BIA or SLP")->required();
+  importCommand->add_option("GAGE", gage, "gage number as on the screens")->required();
+  importCommand->add_option("FILE", readingsFile, "the CSV file, - for standard input")->required();
+  importCommand->add_option("--new-gage", newGage, "create the gage first, with this name and type")
+      ->expected(2)
+      ->type_name("NAME TYPE");
+  const std::pair<const char*, workbench::StudyText> templateOptions[] = {
+      {"--date", workbench::StudyText::Date},
+      {"--part-number", workbench::StudyText::PartNumber},
+      {"--characteristic", workbench::StudyText::Characteristic},
+      {"--unit", workbench::StudyText::Unit},
+      {"--min-spec", workbench::StudyText::MinimumSpec},
+      {"--max-spec", workbench::StudyText::MaximumSpec},
+      {"--tolerance", workbench::StudyText::Tolerance},
+      {"--process", workbench::StudyText::Process},
+      {"--performed-by", workbench::StudyText::PerformedBy},
+      {"--comment", workbench::StudyText::Comment},
+  };
+  for (const auto& [name, text] : templateOptions)
+    importCommand->add_option_function<std::string>(
+        name, [&importOptions, text = text](const std::string& v) { importOptions.texts[text] = v; },
+        "study template text (the date is today's, MM-DD-YYYY, when not given)");
+  importCommand->add_option_function<std::string>(
+      "--master", [&importOptions](const std::string& v) { importOptions.master = v; },
+      "BIA: the master measurement");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -142,7 +174,25 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
 
   try {
     const MethodExport& m = methodExport(program);
-    const DataDirectory dir(data.empty() ? defaultDataDirectory() : fs::path(data));
+    const fs::path dataDirectory = data.empty() ? defaultDataDirectory() : fs::path(data);
+    const DataDirectory dir(dataDirectory);
+    if (importCommand->parsed()) {
+      if (newGage.size() == 2) importOptions.newGage = NewGage{newGage[0], newGage[1]};
+      std::string csvText;
+      if (readingsFile == "-") {
+        csvText.assign(std::istreambuf_iterator<char>(in), {});
+      } else {
+        std::ifstream f(readingsFile, std::ios::binary);
+        if (!f) throw ReportError("cannot read " + readingsFile);
+        csvText.assign(std::istreambuf_iterator<char>(f), {});
+      }
+      const ImportedStudy imported =
+          importStudy(dataDirectory, program, gage, csvText, readingsFile == "-" ? "standard input" : readingsFile,
+                      importOptions);
+      for (const std::string& note : imported.notes) err << "msr-report: note: " << note << "\n";
+      out << imported.study << "\n";
+      return 0;
+    }
     if (list->parsed()) {
       if (gage.empty())
         listGages(dir, m, out);

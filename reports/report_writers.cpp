@@ -1,8 +1,12 @@
 #include "reports/report_writers.h"
 
+#include "reports/svg_charts.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -74,49 +78,48 @@ Json jsonFigure(const Figure& f) {
 // ---------------------------------------------------------------------------
 // HTML
 
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  return out;
+
+// A figure as people read it: a number with its leading zero ("0.35", not
+// ".35") and at most five significant digits, so the digits a single-
+// precision result gathers in its last places (".8800001", "-.02499962")
+// do not show; any other text as it is. The JSON keeps every digit.
+std::string readable(const std::string& text) {
+  const auto begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return text;
+  std::string t = text.substr(begin);
+  if (t.find_first_not_of("0123456789+-.eE") != std::string::npos || t.find_first_of("0123456789") == std::string::npos)
+    return text;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size()) return text;
+  const std::string mantissa = t.substr(0, t.find_first_of("eE"));
+  const auto first = mantissa.find_first_of("123456789");
+  std::size_t significant = 0;
+  if (first != std::string::npos)
+    for (std::size_t i = first; i < mantissa.size(); ++i) significant += std::isdigit(static_cast<unsigned char>(mantissa[i])) ? 1 : 0;
+  if (significant > 5 || t.find_first_of("eE") != std::string::npos) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.5g", v);
+    t = buffer;
+  }
+  if (t[0] == '+') t.erase(0, 1);
+  if (t[0] == '.') t.insert(0, "0");
+  if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
+  return t == "-0" ? "0" : t;
 }
 
-void htmlTable(std::ostringstream& h, const Table& t) {
-  h << "<table class=\"grid\"><caption>" << escaped(t.title) << "</caption><thead><tr><th>" << escaped(t.corner)
+void htmlTable(std::ostringstream& h, const Table& t, bool asTyped = false) {
+  h << "<table class=\"grid\"><caption>" << htmlEscaped(t.title) << "</caption><thead><tr><th>" << htmlEscaped(t.corner)
     << "</th>";
-  for (const auto& c : t.columns) h << "<th>" << escaped(c) << "</th>";
+  for (const auto& c : t.columns) h << "<th>" << htmlEscaped(c) << "</th>";
   h << "</tr></thead><tbody>";
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    h << "<tr><th>" << escaped(t.rowLabels.at(r)) << "</th>";
-    for (const auto& c : t.cells[r]) h << "<td>" << escaped(c) << "</td>";
+    h << "<tr><th>" << htmlEscaped(t.rowLabels.at(r)) << "</th>";
+    for (const auto& c : t.cells[r]) h << "<td>" << htmlEscaped(asTyped ? c : readable(c)) << "</td>";
     h << "</tr>";
   }
   h << "</tbody></table>\n";
 }
-
-// Round numbers for the axis: about five steps of 1, 2 or 5 times a power of ten.
-double niceStep(double span) {
-  if (!(span > 0.0)) return 1.0;
-  const double raw = span / 5.0, power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0})
-    if (raw <= m * power) return m * power;
-  return 10.0 * power;
-}
-
-// An axis label with as many decimals as the step between labels needs.
-std::string tick(double v, double step) {
-  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::round(v / step) * step);
-  return std::string(buffer) == "-0" ? "0" : buffer;
-}
-
-const char* const kSeriesColours[] = {"#1f5fbf", "#c0392b", "#2e8b57", "#8e44ad", "#d35400", "#16a085"};
 
 }  // namespace
 
@@ -164,95 +167,23 @@ std::string jsonReport(const StudyReport& r) {
   return j.dump(2) + "\n";
 }
 
-std::string svgChart(const Chart& c) {
-  constexpr double W = 640, H = 320, left = 64, right = 120, top = 36, bottom = 48;
-  double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
-  auto take = [&](double x, double y) {
-    xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
-  };
-  for (const auto& s : c.series)
-    for (const auto& [x, y] : s.points) take(x, y);
-  if (xMin > xMax) xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-  for (const auto& l : c.limits) yMin = std::min(yMin, l.value), yMax = std::max(yMax, l.value);
-  if (c.fittedLine)
-    for (double x : {xMin, xMax}) take(x, c.fittedLine->first + c.fittedLine->second * x);
-  if (!c.xCategories.empty()) xMin = 0.5, xMax = static_cast<double>(c.xCategories.size()) + 0.5;
-  if (xMax - xMin < 1e-12) xMin -= 1, xMax += 1;
-  if (yMax - yMin < 1e-12) yMin -= 1, yMax += 1;
-  const double step = niceStep(yMax - yMin);
-  yMin = std::floor(yMin / step) * step, yMax = std::ceil(yMax / step) * step;
-  const double plotW = W - left - right, plotH = H - top - bottom;
-  auto X = [&](double x) { return left + (x - xMin) / (xMax - xMin) * plotW; };
-  auto Y = [&](double y) { return top + (yMax - y) / (yMax - yMin) * plotH; };
-
-  std::ostringstream s;
-  s << "<svg class=\"chart\" width=\"" << W << "\" height=\"" << H
-    << "\" viewBox=\"0 0 " << W << ' ' << H << "\" role=\"img\" aria-label=\"" << escaped(c.title) << "\">";
-  s << "<title>" << escaped(c.title) << "</title>";
-  s << "<text x=\"" << W / 2 << "\" y=\"20\" text-anchor=\"middle\" class=\"ct\">" << escaped(c.title) << "</text>";
-  s << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << plotW << "\" height=\"" << plotH
-    << "\" fill=\"#fff\" stroke=\"#888\"/>";
-  for (double y = yMin; y <= yMax + step / 2; y += step) {
-    s << "<line x1=\"" << left << "\" x2=\"" << left + plotW << "\" y1=\"" << Y(y) << "\" y2=\"" << Y(y)
-      << "\" stroke=\"#eee\"/><text x=\"" << left - 6 << "\" y=\"" << Y(y) + 4
-      << "\" text-anchor=\"end\" class=\"tick\">" << tick(y, step) << "</text>";
-  }
-  if (!c.xCategories.empty()) {
-    for (std::size_t i = 0; i < c.xCategories.size(); ++i)
-      s << "<text x=\"" << X(static_cast<double>(i + 1)) << "\" y=\"" << top + plotH + 16
-        << "\" text-anchor=\"middle\" class=\"tick\">" << escaped(c.xCategories[i]) << "</text>";
-  } else {
-    const double xs = niceStep(xMax - xMin);
-    for (double x = std::ceil(xMin / xs) * xs; x <= xMax + xs / 1e6; x += xs)
-      s << "<text x=\"" << X(x) << "\" y=\"" << top + plotH + 16 << "\" text-anchor=\"middle\" class=\"tick\">"
-        << tick(x, xs) << "</text>";
-  }
-  s << "<text x=\"" << left + plotW / 2 << "\" y=\"" << H - 10 << "\" text-anchor=\"middle\" class=\"axis\">"
-    << escaped(c.xLabel) << "</text>";
-  s << "<text transform=\"translate(16," << top + plotH / 2 << ") rotate(-90)\" text-anchor=\"middle\" class=\"axis\">"
-    << escaped(c.yLabel) << "</text>";
-  for (const auto& l : c.limits)
-    s << "<line class=\"limit\" x1=\"" << left << "\" x2=\"" << left + plotW << "\" y1=\"" << Y(l.value) << "\" y2=\""
-      << Y(l.value) << "\" stroke=\"#b00\" stroke-dasharray=\"6 4\"/><text x=\"" << left + plotW + 4 << "\" y=\""
-      << Y(l.value) + 4 << "\" class=\"tick\">" << escaped(l.name) << ' ' << number(l.value) << "</text>";
-  if (c.fittedLine) {
-    const auto [a, b] = *c.fittedLine;
-    s << "<line class=\"fit\" x1=\"" << X(xMin) << "\" y1=\"" << Y(a + b * xMin) << "\" x2=\"" << X(xMax) << "\" y2=\""
-      << Y(a + b * xMax) << "\" stroke=\"#333\" stroke-width=\"1.5\"/>";
-  }
-  for (std::size_t i = 0; i < c.series.size(); ++i) {
-    const auto& series = c.series[i];
-    const char* colour = kSeriesColours[i % std::size(kSeriesColours)];
-    if (series.joined && series.points.size() > 1) {
-      s << "<polyline fill=\"none\" stroke=\"" << colour << "\" points=\"";
-      for (const auto& [x, y] : series.points) s << X(x) << ',' << Y(y) << ' ';
-      s << "\"/>";
-    }
-    for (const auto& [x, y] : series.points)
-      s << "<circle class=\"point\" cx=\"" << X(x) << "\" cy=\"" << Y(y) << "\" r=\"3.5\" fill=\"" << colour
-        << "\"><title>" << escaped(series.name) << ": " << number(y) << "</title></circle>";
-    s << "<rect x=\"" << left + plotW + 8 << "\" y=\"" << top + 10 + 18 * static_cast<double>(i) << "\" width=\"10\" height=\"10\" fill=\""
-      << colour << "\"/><text x=\"" << left + plotW + 22 << "\" y=\"" << top + 19 + 18 * static_cast<double>(i)
-      << "\" class=\"tick\">" << escaped(series.name) << "</text>";
-  }
-  s << "</svg>";
-  return s.str();
-}
-
 std::string htmlReport(const StudyReport& r) {
   std::ostringstream h;
-  h << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" << escaped(r.program) << " gage "
-    << escaped(r.gageNumber) << " study " << r.studyNumber << "</title><style>"
+  h << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" << htmlEscaped(r.program) << " gage "
+    << htmlEscaped(r.gageNumber) << " study " << r.studyNumber << "</title><style>"
     << "body{font-family:sans-serif;margin:24px;color:#111}h1{font-size:20px}h2{font-size:16px;margin-top:28px}"
        "table{border-collapse:collapse;margin:8px 0}td,th{border:1px solid #bbb;padding:2px 8px;text-align:right}"
        "th{background:#eef}caption{text-align:left;font-weight:bold;padding:4px 0}td.name{text-align:left}"
        ".na{color:#b00}.note{color:#555;text-align:left;font-size:90%}.ct{font-size:14px;font-weight:bold}"
-       ".tick{font-size:11px}.axis{font-size:12px}svg{display:block;margin:12px 0}"
+       ".tick{font-size:12px}.axis{font-size:13px}.legend{font-size:12px}"
+       "figure.chart-block{margin:16px 0}svg.chart{display:block;width:100%;max-width:960px;height:auto}"
+       "@media print{body{margin:0}h2{break-after:avoid}table{break-inside:avoid}"
+       "figure.chart-block{break-inside:avoid;margin:0 0 8mm}svg.chart{max-width:100%;max-height:118mm}}"
     << "</style></head><body>\n";
-  h << "<h1>" << escaped(r.program) << " &mdash; " << escaped(r.method) << "</h1>\n";
+  h << "<h1>" << htmlEscaped(r.program) << " &mdash; " << htmlEscaped(r.method) << "</h1>\n";
   h << "<table class=\"study\"><tbody>";
   auto line = [&](const std::string& label, const std::string& text) {
-    h << "<tr><th>" << escaped(label) << "</th><td class=\"name\">" << escaped(text) << "</td></tr>";
+    h << "<tr><th>" << htmlEscaped(label) << "</th><td class=\"name\">" << htmlEscaped(text) << "</td></tr>";
   };
   line("Gage Number", r.gageNumber);
   line("Gage Name", r.gageName);
@@ -260,23 +191,23 @@ std::string htmlReport(const StudyReport& r) {
   line("Study Number", std::to_string(r.studyNumber));
   for (const auto& [label, text] : r.studyTexts) line(label, text);
   h << "</tbody></table>\n";
-  htmlTable(h, r.readings);
+  htmlTable(h, r.readings, true);  // the readings as typed
   if (!r.charts.empty()) {
     h << "<h2>Charts</h2>\n";
-    for (const Chart& c : r.charts) h << svgChart(c) << "\n";
+    for (const Chart& c : r.charts) h << "<figure class=\"chart-block\">" << svgChart(c) << "</figure>\n";
   }
   for (const Section& s : r.sections) {
-    h << "<h2>" << escaped(s.title) << "</h2>\n";
+    h << "<h2>" << htmlEscaped(s.title) << "</h2>\n";
     if (!s.figures.empty()) {
       h << "<table class=\"figures\"><tbody>";
       for (const Figure& f : s.figures) {
-        h << "<tr><td class=\"name\">" << escaped(f.name) << "</td><td" << (f.text == "N/A" ? " class=\"na\"" : "") << ">"
-          << escaped(f.text) << "</td><td class=\"note\">" << escaped(f.note) << "</td></tr>";
+        h << "<tr><td class=\"name\">" << htmlEscaped(f.name) << "</td><td" << (f.text == "N/A" ? " class=\"na\"" : "") << ">"
+          << htmlEscaped(readable(f.text)) << "</td><td class=\"note\">" << htmlEscaped(f.note) << "</td></tr>";
       }
       h << "</tbody></table>\n";
     }
     for (const Table& t : s.tables) htmlTable(h, t);
-    for (const std::string& n : s.notes) h << "<p class=\"note\">" << escaped(n) << "</p>\n";
+    for (const std::string& n : s.notes) h << "<p class=\"note\">" << htmlEscaped(n) << "</p>\n";
   }
   h << "</body></html>\n";
   return h.str();

@@ -12,7 +12,5 @@ namespace reports {
 std::string csvReport(const StudyReport& report);
 std::string jsonReport(const StudyReport& report);
 std::string htmlReport(const StudyReport& report);
-// One chart as an <svg> element.
-std::string svgChart(const Chart& chart);
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 // for every method; the CSV, JSON and HTML writers render it and know no
 // method.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,7 +42,37 @@ struct ReferenceLine {
   double value = 0.0;
 };
 
+// What a chart draws its data as.
+enum class ChartKind {
+  Points,     // series of points, joined or not, on a numeric or category x axis
+  Bars,       // groups of bars, one bar per bar series in each group
+  Boxes,      // one box plot per category
+  Histogram,  // the values counted into classes; limits are vertical lines there
+};
+
+struct BoxSummary {
+  std::string label;
+  double minimum = 0.0, lowerQuartile = 0.0, median = 0.0, upperQuartile = 0.0, maximum = 0.0;
+};
+
+// A band about a fitted line, as (x, low, high) from the lowest x to the highest.
+struct ConfidenceBand {
+  std::string name;
+  std::vector<std::array<double, 3>> points;
+};
+
+struct BarGroup {
+  std::string label;
+  std::vector<std::optional<double>> values;  // one per bar series; none is not drawn
+};
+
 struct Chart {
+  Chart() = default;
+  Chart(std::string t, std::string x, std::string y, std::vector<ChartSeries> s, std::vector<ReferenceLine> l,
+        std::optional<std::pair<double, double>> fit, std::vector<std::string> categories)
+      : title(std::move(t)), xLabel(std::move(x)), yLabel(std::move(y)), series(std::move(s)), limits(std::move(l)),
+        fittedLine(std::move(fit)), xCategories(std::move(categories)) {}
+
   std::string title, xLabel, yLabel;
   std::vector<ChartSeries> series;
   std::vector<ReferenceLine> limits;  // horizontal lines (a UCL, a zero line)
@@ -49,6 +80,13 @@ struct Chart {
   std::optional<std::pair<double, double>> fittedLine;  // (intercept, slope)
   // Labels of the x positions 1, 2, ... (part numbers); empty: numeric axis.
   std::vector<std::string> xCategories;
+  ChartKind kind = ChartKind::Points;
+  bool fromZero = false;  // the value axis starts at 0 (ranges)
+  std::optional<ConfidenceBand> band;
+  std::vector<std::string> barSeries;  // Bars: the legend of the bars of a group
+  std::vector<BarGroup> barGroups;
+  std::vector<BoxSummary> boxes;
+  std::vector<double> values;  // Histogram
 };
 
 struct Section {

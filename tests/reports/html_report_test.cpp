@@ -11,9 +11,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "manual_long_study.h"
 #include "planted_study.h"
 #include "reports/report_command.h"
 #include "reports/report_writers.h"
+#include "reports/svg_charts.h"
 #include "temp_directory.h"
 
 namespace reports {
@@ -65,39 +67,87 @@ struct MethodPage {
   void (*plant)(const fs::path& dir);
   std::vector<const char*> charts;  // their titles
   std::vector<const char*> texts;   // figures and sections the DOM must hold
+  int shotHeight;                   // of the screenshot: the whole report
 };
 
 const MethodPage kPages[] = {
     {"AVR",
      [](const fs::path& dir) {
        reportstest::plantLongStudy(
-           dir, {{{"1.0", "2.0", "3.1"}, {"1.1", "2.1", "3.0"}}, {{"1.2", "2.2", "3.3"}, {"1.0", "2.3", "3.1"}}},
-           {"0", "4", "3"});
+           dir, testsupport::kManualLongStudy, {"-3.0", "3.0", ""});
      },
-     {"Range chart by operator", "X-bar chart by operator"},
-     {"Repeatability &amp; Reproducibility (R&amp;R)", "Two-way ANOVA with interaction", "class=\"limit\""}},
+     {"Components of variation", "Measurements by part", "Measurements by operator", "Range chart by operator",
+      "Operator by part interaction (average of the trials)",
+      "X-bar chart (average of the trials, by operator and part)"},
+     {"Repeatability &amp; Reproducibility (R&amp;R)", "Two-way ANOVA with interaction", "class=\"limit\"",
+      "X-double-bar", "LCL", "% Tolerance"}, 5200},
     {"RNG",
      [](const fs::path& dir) {
        reportstest::plantShortStudy(dir, reportstest::kRangeMethodExample, {{workbench::StudyText::Process, "0.4662"}});
      },
      {"Part ranges"},
-     {"GR&amp;R (5.15 standard deviations)", "% GRR of Process Variation", "R-bar 0.07"}},
+     {"GR&amp;R (5.15 standard deviations)", "% GRR of Process Variation", "R-bar 0.07"}, 1500},
     {"BIA",
      [](const fs::path& dir) {
        reportstest::plantRawAccuracyStudy(dir, reportstest::kRawReadings, "5.95",
                                           {{workbench::StudyText::MinimumSpec, "5.0"},
                                            {workbench::StudyText::MaximumSpec, "7.0"}});
      },
-     {"Readings against the master"},
-     {"Type 1 Gage Study", "Cgk", "% Tolerance"}},
+     {"Run chart of the readings", "Histogram of the readings"},
+     {"Type 1 Gage Study", "Cgk", "% Tolerance"}, 1900},
     {"SLP",
      [](const fs::path& dir) {
        reportstest::plantLinearityStudy(dir, reportstest::kPublishedLinearityStudy,
                                         {{workbench::StudyText::Process, "6"}});
      },
-     {"Accuracy against master"},
-     {"Goodness of fit (R squared)", "% Linearity", "class=\"fit\""}},
+     {"Bias against reference (reading - master)", "Accuracy against master (master - average)"},
+     {"Goodness of fit (R squared)", "% Linearity", "class=\"mark fit\"", "Bias table", "All readings"}, 2600},
 };
+
+// Appended to a copy of the page: for each chart its size on the page, how
+// many of its data marks are laid out with a size inside it, and how many
+// pixels of the plot area the chart paints in colour (data, not the grey
+// grid, black text or white ground), drawn onto a canvas.
+const char* const kProbe = R"(<script>(async () => {
+  const out = [];
+  for (const svg of document.querySelectorAll('svg.chart')) {
+    const r = svg.getBoundingClientRect();
+    const marks = [...svg.querySelectorAll('.mark')].filter(m => {
+      const b = m.getBoundingClientRect();
+      return (b.width > 0 || b.height > 0) && b.left >= r.left - 1 && b.right <= r.right + 1 &&
+             b.top >= r.top - 1 && b.bottom <= r.bottom + 1;
+    }).length;
+    const img = new Image();
+    img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(new XMLSerializer().serializeToString(svg));
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = 800; c.height = 380;
+    const g = c.getContext('2d');
+    g.fillStyle = '#fff'; g.fillRect(0, 0, 800, 380); g.drawImage(img, 0, 0, 800, 380);
+    const d = g.getImageData(77, 41, 552, 280).data;
+    let painted = 0;
+    for (let i = 0; i < d.length; i += 4)
+      if (Math.max(d[i], d[i + 1], d[i + 2]) - Math.min(d[i], d[i + 1], d[i + 2]) > 40) ++painted;
+    out.push(['CHART', Math.round(r.width), Math.round(r.height), marks, painted].join(' '));
+  }
+  const pre = document.createElement('pre');
+  pre.textContent = out.join('\n');
+  document.body.appendChild(pre);
+})();</script>)";
+
+struct ChartProbe {
+  int width = 0, height = 0, marks = 0, painted = 0;
+};
+
+std::vector<ChartProbe> probes(const std::string& dom) {
+  std::vector<ChartProbe> found;
+  for (auto at = dom.find("CHART "); at != std::string::npos; at = dom.find("CHART ", at + 1)) {
+    ChartProbe p;
+    std::istringstream(dom.substr(at + 6, 40)) >> p.width >> p.height >> p.marks >> p.painted;
+    found.push_back(p);
+  }
+  return found;
+}
 
 // A blank page of this size compresses to a few hundred bytes of PNG, the
 // report with its charts and tables to many kilobytes.
@@ -125,8 +175,28 @@ TEST(HtmlReport, EachMethodRendersWithItsChartsAndFiguresInAHeadlessBrowser) {
     for (const char* title : m.charts) EXPECT_NE(dom.find(title), std::string::npos) << title;
     for (const char* text : m.texts) EXPECT_NE(dom.find(text), std::string::npos) << text;
 
-    const fs::path shot = dir.path() / "shot.png";
-    runBrowser(exe, dir.path() / "profile", {"--screenshot='" + shot.string() + "'", "--window-size=900,1400"}, page);
+    // Each chart drawn, at the width of a 1280-pixel window.
+    const fs::path probed = dir.path() / "probed.html";
+    std::ofstream(probed) << html.substr(0, html.rfind("</body>")) << kProbe << "</body></html>\n";
+    const std::vector<ChartProbe> charts =
+        probes(runBrowser(exe, dir.path() / "profile", {"--window-size=1280,2000", "--virtual-time-budget=10000",
+                                                        "--dump-dom"}, probed));
+    ASSERT_EQ(charts.size(), m.charts.size());
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+      SCOPED_TRACE(m.charts[i]);
+      EXPECT_GE(charts[i].width, 800);
+      EXPECT_GE(charts[i].height, 380);
+      EXPECT_GE(charts[i].marks, 1);
+      EXPECT_GT(charts[i].painted, 150);
+    }
+
+    // The screenshot of the whole report; kept where MSR_REPORT_SHOTS names.
+    const char* keep = std::getenv("MSR_REPORT_SHOTS");
+    const fs::path shot = keep ? fs::path(keep) / (std::string(m.program) + ".png") : dir.path() / "shot.png";
+    runBrowser(exe, dir.path() / "profile",
+               {"--screenshot='" + shot.string() + "'", "--window-size=1280," + std::to_string(m.shotHeight),
+                "--hide-scrollbars"},
+               page);
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 20000u);
   }
@@ -136,17 +206,17 @@ TEST(HtmlReport, SvgChartScalesItsPointsIntoThePlotArea) {
   Chart c{"Accuracy against master", "Master", "Accuracy", {{"parts", {{1, -0.5}, {2, 0.0}, {3, 0.5}}, false}},
           {{"zero", 0.0}}, std::make_pair(0.0, 0.25), {}};
   const std::string svg = svgChart(c);
-  EXPECT_NE(svg.find("<line class=\"fit\""), std::string::npos);
+  EXPECT_NE(svg.find("<line class=\"mark fit\""), std::string::npos);
   EXPECT_EQ(svg.find("<polyline"), std::string::npos);  // points not joined
-  // Every point lies inside the plot rectangle (x 64..520, y 36..272).
+  // Every point lies inside the plot rectangle (x 76..630, y 40..322).
   std::size_t points = 0;
   for (std::size_t at = svg.find("cx=\""); at != std::string::npos; at = svg.find("cx=\"", at + 1)) {
     const double cx = std::stod(svg.substr(at + 4));
     const double cy = std::stod(svg.substr(svg.find("cy=\"", at) + 4));
-    EXPECT_GE(cx, 64.0);
-    EXPECT_LE(cx, 520.0);
-    EXPECT_GE(cy, 36.0);
-    EXPECT_LE(cy, 272.0);
+    EXPECT_GE(cx, 76.0);
+    EXPECT_LE(cx, 630.0);
+    EXPECT_GE(cy, 40.0);
+    EXPECT_LE(cy, 322.0);
     ++points;
   }
   EXPECT_EQ(points, 3u);

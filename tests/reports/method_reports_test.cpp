@@ -63,7 +63,7 @@ TEST(ShortStudyReport, PublishedRangeMethodExample) {
   EXPECT_EQ(figure(results, "Gage verdict")["text"], "N/A");
   // The part ranges chart: a point per part, and the average range drawn across.
   const std::string page = html(dir.path().string(), "RNG");
-  EXPECT_EQ(count(page, "class=\"point\""), 5u);
+  EXPECT_EQ(count(page, "class=\"mark point\""), 5u);
   EXPECT_NE(page.find("R-bar 0.07"), std::string::npos);
 }
 
@@ -127,9 +127,22 @@ TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
   EXPECT_NEAR(valueOf(figure(line, "Slope")), 0.1317, 5e-5);
   EXPECT_NEAR(valueOf(figure(line, "Intercept")), -0.7367, 5e-5);
   EXPECT_NEAR(valueOf(figure(line, "% Linearity")), 13.1667, 5e-4);
+  // The bias view of the same study: the regression of bias (reading -
+  // master) on the reference over all 60 readings, and each reference's
+  // average bias, as the manual publishes them.
+  const Json& bias = section(j, "Bias (reading - master)");
+  EXPECT_NEAR(valueOf(figure(bias, "Slope of bias against reference")), -0.131667, 5e-6);
+  EXPECT_NEAR(valueOf(figure(bias, "Intercept of bias")), 0.736667, 5e-6);
+  const Json& rows = bias["tables"][0]["rows"];
+  const char* const averages[] = {"0.4917", "0.125", "0.025", "-0.2917", "-0.6167", "-0.05333"};
+  for (std::size_t i = 0; i < std::size(averages); ++i) EXPECT_EQ(rows[i]["Average bias"], averages[i]) << i;
+  EXPECT_EQ(rows[5]["Reference"], "All readings");
+  EXPECT_EQ(rows[2]["P (two-sided)"], "0.6671");  // reference 6: no bias shown
   const std::string page = html(dir.path().string(), "SLP");
-  EXPECT_EQ(count(page, "class=\"point\""), 5u);
-  EXPECT_EQ(count(page, "class=\"fit\""), 1u);
+  // Five accuracies, and 60 reading biases with 5 averages.
+  EXPECT_EQ(count(page, "class=\"mark point\""), 70u);
+  EXPECT_EQ(count(page, "class=\"mark fit\""), 2u);
+  EXPECT_EQ(count(page, "class=\"mark band\""), 1u);
 }
 
 TEST(LinearityStudyReport, OnePartHasNoLineAndSaysWhy) {

@@ -1,0 +1,172 @@
+#include "reports/readings_file.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "longmethod/long_measurement_grid.h"
+#include "reports/method_export.h"
+#include "reports/report_error.h"
+
+namespace reports {
+
+namespace {
+
+int wholeNumber(const ReadingsFile& file, const CsvRow& row, int column, const Axis& axis) {
+  const std::string text = trimmedField(row.fields[static_cast<std::size_t>(column)]);
+  int n = 0;
+  const bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+  if (digits) n = std::stoi(text);
+  if (!digits || n < 1 || n > axis.maximum)
+    file.fail(row, column, "\"" + text + "\" is not one of the " + axis.counted + " 1 to " + std::to_string(axis.maximum));
+  return n;
+}
+
+}  // namespace
+
+ReadingsFile::ReadingsFile(const CsvTable& table, std::string source) : table_(table), source_(std::move(source)) {
+  for (const std::string& h : table.header) names_.push_back(upperCase(trimmedField(h)));
+}
+
+int ReadingsFile::column(std::string_view name) const {
+  const auto it = std::find(names_.begin(), names_.end(), upperCase(std::string(name)));
+  return it == names_.end() ? -1 : static_cast<int>(it - names_.begin());
+}
+
+void ReadingsFile::requireColumns(const std::vector<std::string>& wanted, const std::vector<std::string>& optional,
+                                  const std::vector<std::pair<std::string, std::string>>& blank) const {
+  static const std::set<std::string> exported = {"GAGE", "STUDY", "DELETED"};
+  for (const std::string& w : wanted)
+    if (column(w) < 0) fail("the header has no column " + w);
+  const auto named = [&](const std::vector<std::string>& list, const std::string& name) {
+    return std::any_of(list.begin(), list.end(), [&](const std::string& w) { return upperCase(w) == name; });
+  };
+  for (std::size_t c = 0; c < names_.size(); ++c) {
+    const auto other = std::find_if(blank.begin(), blank.end(), [&](const auto& b) { return upperCase(b.first) == names_[c]; });
+    if (other != blank.end()) {
+      for (const CsvRow& row : table_.rows) {
+        const std::string v = trimmedField(row.fields[c]);
+        if (!v.empty() && v != other->second)
+          fail(row, static_cast<int>(c), "\"" + v + "\": the study has no " + other->first + "s");
+      }
+    } else if (exported.count(names_[c]) == 0 && !named(wanted, names_[c]) && !named(optional, names_[c])) {
+      fail(at(1, static_cast<int>(c), "column " + table_.header[c] + " is not one of the study's columns"));
+    }
+    if (std::count(names_.begin(), names_.end(), names_[c]) > 1)
+      fail(at(1, static_cast<int>(c), "column " + table_.header[c] + " is named twice"));
+  }
+}
+
+std::string ReadingsFile::at(int line, int column, const std::string& message) const {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column + 1) + " (" +
+         trimmedField(table_.header.at(static_cast<std::size_t>(column))) + "): " + message;
+}
+
+void ReadingsFile::fail(const std::string& message) const { throw ReportError(source_ + ": " + message); }
+
+void ReadingsFile::fail(const CsvRow& row, int column, const std::string& message) const {
+  fail(at(row.line, column, message));
+}
+
+std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed) {
+  std::string text = trimmedText(row.fields[static_cast<std::size_t>(column)]);
+  // The readings export writes a text a spreadsheet would take for a
+  // formula ("-", "+.") after an apostrophe.
+  if (text.size() >= 2 && text[0] == '\'' && std::string_view("=+-@").find(text[1]) != std::string_view::npos)
+    text.erase(0, 1);
+  const int deletedColumn = file.column("deleted");
+  if (text.empty() && deletedAllowed && deletedColumn >= 0) {
+    const std::string mark = upperCase(trimmedField(row.fields[static_cast<std::size_t>(deletedColumn)]));
+    if (mark == "TRUE" || mark == "1" || mark == "YES") return std::string(longmethod::kDeletedText);
+  }
+  if (deletedAllowed && text == longmethod::kDeletedText) return text;
+  if (text.size() > 8) file.fail(row, column, "\"" + text + "\" is longer than the 8 characters of a reading");
+  if (text.find_first_not_of("0123456789-+.") != std::string::npos)
+    file.fail(row, column, "\"" + text + "\" is not a reading (digits, sign and decimal point only)");
+  return text;
+}
+
+std::string emptyReadingsNote(int empty) {
+  return std::to_string(empty) + (empty == 1 ? " reading is" : " readings are") +
+         " empty: a cell not measured, which counts as 0 as on the data entry screen";
+}
+
+Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
+              bool deletedAllowed) {
+  const int reading = file.column("reading");
+  std::vector<int> columns;
+  for (const Axis& a : axes) columns.push_back(file.column(a.column));
+
+  // Operators: the letters A, B, ... when every one is a letter, else names
+  // numbered as they first appear.
+  std::vector<std::vector<std::string>> names(axes.size());
+  std::vector<bool> letters(axes.size(), true);
+  for (std::size_t a = 0; a < axes.size(); ++a) {
+    if (!axes[a].operators) continue;
+    for (const CsvRow& row : file.rows()) {
+      const std::string name = trimmedField(row.fields[static_cast<std::size_t>(columns[a])]);
+      if (name.empty()) file.fail(row, columns[a], "no operator");
+      const std::string u = upperCase(name);
+      if (u.size() != 1 || u[0] < 'A' || u[0] > 'Z') letters[a] = false;
+      if (std::find(names[a].begin(), names[a].end(), name) == names[a].end()) names[a].push_back(name);
+    }
+  }
+
+  Cells out;
+  out.counts.assign(axes.size(), 0);
+  std::map<std::vector<int>, int> lineOf;
+  int empty = 0;
+  for (const CsvRow& row : file.rows()) {
+    Cell cell;
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+      const std::size_t c = static_cast<std::size_t>(columns[a]);
+      int k = 0;
+      if (axes[a].operators) {
+        const std::string name = trimmedField(row.fields[c]);
+        k = letters[a] ? upperCase(name)[0] - 'A' + 1
+                       : static_cast<int>(std::find(names[a].begin(), names[a].end(), name) - names[a].begin()) + 1;
+        if (k > axes[a].maximum)
+          file.fail(row, columns[a],
+                    "operator " + name + " makes " + std::to_string(k) + " operators; " + program + " takes " +
+                        std::to_string(axes[a].minimum) + " to " + std::to_string(axes[a].maximum));
+      } else {
+        k = wholeNumber(file, row, columns[a], axes[a]);
+      }
+      cell.key.push_back(k);
+      out.counts[a] = std::max(out.counts[a], k);
+    }
+    const auto [it, fresh] = lineOf.emplace(cell.key, row.line);
+    if (!fresh) file.fail(row, reading, "this cell was given on line " + std::to_string(it->second) + " already");
+    cell.text = readingText(file, row, reading, deletedAllowed);
+    if (cell.text.empty()) ++empty;
+    out.cells.push_back(std::move(cell));
+  }
+  for (std::size_t a = 0; a < axes.size(); ++a)
+    if (out.counts[a] < axes[a].minimum)
+      file.fail(program + " takes " + std::to_string(axes[a].minimum) + " to " + std::to_string(axes[a].maximum) + " " +
+                axes[a].counted + "; the file has " + std::to_string(out.counts[a]));
+
+  // Every cell of the counts once: the first one missing, in the order of
+  // the axes.
+  std::vector<int> key(axes.size(), 1);
+  for (;;) {
+    if (lineOf.count(key) == 0) {
+      std::string which;
+      for (std::size_t a = 0; a < axes.size(); ++a) {
+        const std::string value = axes[a].operators ? (letters[a] ? std::string(1, static_cast<char>('A' + key[a] - 1))
+                                                                  : names[a][static_cast<std::size_t>(key[a] - 1)])
+                                                    : std::to_string(key[a]);
+        which += (which.empty() ? "" : ", ") + std::string(axes[a].column) + " " + value;
+      }
+      file.fail("no reading for " + which);
+    }
+    std::size_t a = axes.size();
+    while (a > 0 && key[a - 1] == out.counts[a - 1]) key[--a] = 1;
+    if (a == 0) break;
+    ++key[a - 1];
+  }
+  if (empty > 0) out.notes.push_back(emptyReadingsNote(empty));
+  return out;
+}
+
+}  // namespace reports

@@ -1,0 +1,77 @@
+#pragma once
+// The readings file of an import as the study's cells: its columns by name,
+// each reading checked as the data entry screens check it, and the cells
+// keyed by part, operator and trial with the counts they make. Every
+// failure is a ReportError naming the file, and where there is one, the
+// line and column.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "reports/csv_table.h"
+
+namespace reports {
+
+class ReadingsFile {
+ public:
+  ReadingsFile(const CsvTable& table, std::string source);
+  const std::vector<CsvRow>& rows() const { return table_.rows; }
+  // The index of a column by its name, in any case; -1 when the file has none.
+  int column(std::string_view name) const;
+  // Every column is one the program reads (`wanted`, and `optional` when
+  // present) or one the readings export adds: gage, study and deleted, and
+  // the columns of other methods, which are to be empty here (`blank`, or
+  // the one value the export writes there).
+  void requireColumns(const std::vector<std::string>& wanted, const std::vector<std::string>& optional = {},
+                      const std::vector<std::pair<std::string, std::string>>& blank = {}) const;
+  // "line L, column C (name): message".
+  std::string at(int line, int column, const std::string& message) const;
+  [[noreturn]] void fail(const std::string& message) const;
+  [[noreturn]] void fail(const CsvRow& row, int column, const std::string& message) const;
+
+ private:
+  const CsvTable& table_;
+  std::string source_;
+  std::vector<std::string> names_;
+};
+
+// A reading as the data entry screens take it: at most 8 characters of
+// "0123456789-+." (trailing blanks are the padding of the cell and go);
+// empty is a cell not measured. With deletedAllowed, "DELETED", the mark the
+// range verification of the long method writes into a deleted part, or an
+// empty reading marked deleted.
+std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed);
+
+// The note of readings left empty.
+std::string emptyReadingsNote(int empty);
+
+// One key column of the study's cells: parts and trials numbered 1 to the
+// count, operators by letter or by name.
+struct Axis {
+  const char* column;
+  const char* counted;  // "parts"
+  int minimum, maximum;
+  bool operators = false;
+};
+
+struct Cell {
+  std::vector<int> key;  // 1-based, one per axis
+  std::string text;
+};
+
+struct Cells {
+  std::vector<Cell> cells;  // in the order of the rows
+  std::vector<int> counts;  // per axis
+  std::vector<std::string> notes;
+};
+
+// The cells of the file, each of the counts' cells exactly once, and the
+// counts they make, within the program's ranges. Operators are the letters
+// A, B, ... when every one is a letter, else names numbered as they first
+// appear.
+Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
+              bool deletedAllowed);
+
+}  // namespace reports

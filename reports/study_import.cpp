@@ -1,0 +1,317 @@
+#include "reports/study_import.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "accuracy/accuracy_program.h"
+#include "console/platform.h"
+#include "linearity/linearity_program.h"
+#include "longmethod/long_method_program.h"
+#include "reports/method_export.h"
+#include "reports/readings_file.h"
+#include "reports/report_error.h"
+#include "reports/study_library.h"
+#include "shortmethod/short_method_program.h"
+#include "workbench/error_trap.h"
+#include "workbench/file_locations.h"
+#include "workbench/gage_library.h"
+#include "workbench/gage_operations.h"
+#include "workbench/save_lock.h"
+#include "workbench/study_files.h"
+
+namespace reports {
+
+namespace fs = std::filesystem;
+using workbench::StudyText;
+
+namespace {
+
+// The console of a save run without a terminal: a save that needs the
+// operator (a device prompt of the ErrorTrap, a notice) ends the run with
+// what it shows instead of waiting for a key.
+class BatchConsole : public console::Console {
+ public:
+  bool keyWaiting() override { return false; }
+  console::KeyValue readKey() override {
+    present();
+    std::string shown;
+    for (const std::string& m : messages_) shown += (shown.empty() ? "" : "; ") + m;
+    for (int r = 1; shown.empty() && r < console::kRows; ++r) shown = trimmedField(screen_.rowText(r));
+    throw ReportError("the save stopped: " + (shown.empty() ? std::string("the program asked for a key") : shown));
+  }
+  // Keeps each message row 25 shows (a wait for the save lock, the device
+  // message), without the keys of the device prompt.
+  void present() override {
+    std::string row = trimmedText(screen_.rowText(console::kRows));
+    const std::string prompt = workbench::ErrorTrap::kDevicePromptSuffix;
+    if (row.size() >= prompt.size() && row.compare(row.size() - prompt.size(), prompt.size(), prompt) == 0)
+      row = trimmedText(row.substr(0, row.size() - prompt.size()));
+    while (!row.empty() && row.back() == ',') row.pop_back();
+    if (!row.empty() && (messages_.empty() || messages_.back() != row)) messages_.push_back(trimmedField(row));
+  }
+  std::string today() override { return console::hostToday(); }
+  void shutdown() override {}
+
+ private:
+  std::vector<std::string> messages_;
+};
+
+std::string countText(int n) { return std::to_string(n); }
+
+// ---------------------------------------------------------------------------
+// Each program's readings
+
+using CountTexts = std::map<StudyText, std::string>;
+
+struct MethodImport {
+  std::string code;
+  const workbench::StudyProgramDescription& (*program)();
+  std::unique_ptr<workbench::StudyMethod> (*method)();
+  // Checks the readings and puts them into the method's measurement table;
+  // `counts` receives the count texts they make.
+  void (*take)(const ReadingsFile& file, const StudyImportOptions& options, workbench::StudyMethod& method,
+               CountTexts& counts, std::vector<std::string>& notes);
+  // Why the gage retrieved into the method cannot take readings from a
+  // file; empty when it can. None: every gage can.
+  std::string (*gageRefusal)(const workbench::StudyMethod& method) = nullptr;
+};
+
+void takeLong(const ReadingsFile& file, const StudyImportOptions&, workbench::StudyMethod& method, CountTexts& counts,
+              std::vector<std::string>& notes) {
+  file.requireColumns({"part", "operator", "trial", "reading"});
+  const Cells c = cellsOf(file, "MSR-AVR",
+                          {{"part", "parts", 1, longmethod::kMaxParts},
+                           {"operator", "operators", 2, longmethod::kMaxOperators, true},
+                           {"trial", "trials", 2, longmethod::kMaxTrials}},
+                          true);
+  auto& grid = static_cast<longmethod::LongMethod&>(method).grid;
+  for (const Cell& cell : c.cells) grid.cell(cell.key[0], cell.key[1], cell.key[2]) = cell.text;
+  counts = {{StudyText::Parts, countText(c.counts[0])},
+            {StudyText::Operators, countText(c.counts[1])},
+            {StudyText::Trials, countText(c.counts[2])}};
+  notes = c.notes;
+}
+
+void takeShort(const ReadingsFile& file, const StudyImportOptions&, workbench::StudyMethod& method, CountTexts& counts,
+               std::vector<std::string>& notes) {
+  file.requireColumns({"part", "operator", "reading"}, {}, {{"trial", "1"}});
+  const Cells c = cellsOf(file, "MSR-RNG",
+                          {{"part", "parts", 1, shortmethod::kMaxParts},
+                           {"operator", "operators", 2, shortmethod::kMaxOperators, true}},
+                          false);
+  auto& grid = static_cast<shortmethod::ShortMethod&>(method).grid;
+  for (const Cell& cell : c.cells) grid.cell(cell.key[0], cell.key[1]) = cell.text;
+  counts = {{StudyText::Parts, countText(c.counts[0])}, {StudyText::Operators, countText(c.counts[1])}};
+  notes = c.notes;
+}
+
+void takeLinearity(const ReadingsFile& file, const StudyImportOptions&, workbench::StudyMethod& method,
+                   CountTexts& counts, std::vector<std::string>& notes) {
+  file.requireColumns({"part", "master", "trial", "reading"}, {}, {{"operator", ""}});
+  const Cells c = cellsOf(file, "MSR-SLP",
+                          {{"part", "parts", 1, linearity::kMaxParts}, {"trial", "trials", 1, linearity::kMaxTrials}},
+                          false);
+  auto& grid = static_cast<linearity::LinearityMethod&>(method).grid;
+  for (const Cell& cell : c.cells) grid.cell(cell.key[1], cell.key[0]) = cell.text;
+  // The master measurement of a part, the same on each of its rows.
+  const int master = file.column("master");
+  std::map<int, std::pair<std::string, int>> masters;  // part: text, line
+  for (std::size_t i = 0; i < file.rows().size(); ++i) {
+    const CsvRow& row = file.rows()[i];
+    const int part = c.cells[i].key[0];
+    const std::string text = readingText(file, row, master, false);
+    const auto [it, fresh] = masters.emplace(part, std::make_pair(text, row.line));
+    if (!fresh && it->second.first != text)
+      file.fail(row, master,
+                "part " + std::to_string(part) + " has the master " + it->second.first + " on line " +
+                    std::to_string(it->second.second));
+    grid.cell(linearity::kMasterRow, part) = text;
+  }
+  counts = {{StudyText::Parts, countText(c.counts[0])}, {StudyText::Trials, countText(c.counts[1])}};
+  notes = c.notes;
+}
+
+void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, workbench::StudyMethod& method,
+                  CountTexts& counts, std::vector<std::string>& notes) {
+  file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
+  const int n = static_cast<int>(file.rows().size());
+  if (n < 1 || n > accuracy::kMaxMeasurements)
+    file.fail("MSR-BIA takes 1 to " + std::to_string(accuracy::kMaxMeasurements) +
+              " repeated measurements; the file has " + std::to_string(n));
+  // The measurements in the order of the rows, or numbered by trial as the
+  // readings export writes them.
+  std::vector<std::string> texts;
+  if (file.column("trial") >= 0) {
+    const Cells c = cellsOf(file, "MSR-BIA", {{"trial", "repeated measurements", 1, accuracy::kMaxMeasurements}}, false);
+    texts.resize(static_cast<std::size_t>(n));
+    for (const Cell& cell : c.cells) texts[static_cast<std::size_t>(cell.key[0] - 1)] = cell.text;
+    notes = c.notes;
+  } else {
+    int empty = 0;
+    for (const CsvRow& row : file.rows()) {
+      texts.push_back(readingText(file, row, file.column("reading"), false));
+      if (texts.back().empty()) ++empty;
+    }
+    if (empty > 0) notes.push_back(emptyReadingsNote(empty));
+  }
+  // The master: the option, or the column with the same text on each row.
+  std::optional<std::string> master;
+  if (options.master) {
+    master = trimmedText(*options.master);
+    if (master->size() > 8 || master->find_first_not_of("0123456789-+.") != std::string::npos)
+      throw ReportError("--master \"" + *master + "\" is not a reading of at most 8 digits, sign and decimal point");
+  }
+  if (const int column = file.column("master"); column >= 0)
+    for (const CsvRow& row : file.rows()) {
+      const std::string text = readingText(file, row, column, false);
+      if (!master) master = text;
+      if (text != *master)
+        file.fail(row, column, "the master " + text + " is not the study's master " + *master);
+    }
+  if (!master) throw ReportError("MSR-BIA needs the master measurement: --master VALUE, or a column master");
+  auto& study = static_cast<accuracy::AccuracyMethod&>(method).study;
+  for (int i = 1; i <= n; ++i) study.text(i) = texts[static_cast<std::size_t>(i - 1)];
+  study.text(accuracy::kMasterText) = *master;
+  counts = {{StudyText::RepeatedMeasurements, countText(n)}};
+}
+
+std::string accuracyGageRefusal(const workbench::StudyMethod& method) {
+  const auto& m = static_cast<const accuracy::AccuracyMethod&>(method);
+  return accuracy::dataSourceOf(m) == accuracy::DataSource::LongMethodData
+             ? "takes its readings from a long method study, not from a file"
+             : "";
+}
+
+template <class M>
+std::unique_ptr<workbench::StudyMethod> make() {
+  return std::make_unique<M>();
+}
+
+// The programs a study can be imported into. The Type 1 program joins with
+// its own entry: its code, program description and method, and a take that
+// reads the column `reading` into its measurements.
+const std::vector<MethodImport>& methodImports() {
+  static const std::vector<MethodImport> methods = {
+      {"AVR", longmethod::longMethodProgram, make<longmethod::LongMethod>, takeLong},
+      {"RNG", shortmethod::shortMethodProgram, make<shortmethod::ShortMethod>, takeShort},
+      {"BIA", accuracy::accuracyProgram, make<accuracy::AccuracyMethod>, takeAccuracy, accuracyGageRefusal},
+      {"SLP", linearity::linearityProgram, make<linearity::LinearityMethod>, takeLinearity},
+  };
+  return methods;
+}
+
+const MethodImport& methodImport(std::string_view code) {
+  std::string known;
+  for (const MethodImport& m : methodImports()) {
+    if (m.code == upperCase(std::string(code))) return m;
+    known += (known.empty() ? "" : ", ") + m.code;
+  }
+  throw ReportError("unknown program " + std::string(code) + " (one of " + known + ")");
+}
+
+// The template texts as the study detail screen stores them: upper-case,
+// printable, no wider than the field.
+std::map<StudyText, std::string> templateTexts(const workbench::StudyProgramDescription& program,
+                                               const StudyImportOptions& options) {
+  std::map<StudyText, std::string> texts;
+  for (const auto& [text, given] : options.texts) {
+    const auto& fields = program.studyTemplate.fields;
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.text == text; });
+    if (field == fields.end())
+      throw ReportError(program.programName + "'s study template has no field for the option giving \"" + given + "\"");
+    const std::string label = trimmedText(field->label.substr(0, field->label.find(':')));
+    if (std::any_of(given.begin(), given.end(), [](char c) { return c < 32 || c > 126; }))
+      throw ReportError(label + ": only printable characters");
+    if (static_cast<int>(given.size()) > field->editWidth)
+      throw ReportError(label + ": \"" + given + "\" is longer than its " + std::to_string(field->editWidth) +
+                        " characters");
+    texts[text] = upperCase(given);
+  }
+  return texts;
+}
+
+// The gage detail's fields: number and name of 15 characters, type of 20.
+void checkGageTexts(const std::string& number, const std::string& name, const std::string& type) {
+  const std::pair<const std::string*, std::pair<const char*, std::size_t>> fields[] = {
+      {&number, {"gage number", 15}}, {&name, {"gage name", 15}}, {&type, {"gage type", 20}}};
+  for (const auto& [text, what] : fields) {
+    if (text->size() > what.second)
+      throw ReportError(std::string(what.first) + " \"" + *text + "\" is longer than its " +
+                        std::to_string(what.second) + " characters");
+    if (std::any_of(text->begin(), text->end(), [](char c) { return c < 32 || c > 126; }))
+      throw ReportError(std::string(what.first) + ": only printable characters");
+  }
+  if (number.find_first_not_of(' ') == std::string::npos) throw ReportError("the gage number is empty");
+}
+
+}  // namespace
+
+ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view program, std::string_view gage,
+                          std::string_view csv, const std::string& source, const StudyImportOptions& options) {
+  const MethodImport& m = methodImport(program);
+  const MethodExport& files = methodExport(program);
+  const workbench::StudyProgramDescription& description = m.program();
+  const DataDirectory directory(dataDirectory);
+
+  // Everything is checked before the first write.
+  const CsvTable table = readCsv(csv, source);
+  const ReadingsFile file(table, source);
+  std::unique_ptr<workbench::StudyMethod> method = m.method();
+  CountTexts counts;
+  ImportedStudy result;
+  m.take(file, options, *method, counts, result.notes);
+  const std::map<StudyText, std::string> texts = templateTexts(description, options);
+  if (options.newGage) checkGageTexts(std::string(gage), options.newGage->name, options.newGage->type);
+
+  BatchConsole con;
+  console::FileSystem host(dataDirectory);
+  console::Printer printer(dataDirectory / "LPT1");  // never opened: nothing is printed
+  console::RecordingStarter starter;
+  console::Platform platform{con, host, printer, starter};
+  workbench::StudySession session(platform, description, *method);
+  session.config.dataPath = fs::absolute(dataDirectory).string();
+  workbench::Workspace& w = session.workspace;
+
+  const workbench::SaveLock lock(session);
+  if (options.newGage) {
+    for (const GageEntry& g : gagesOf(directory, files.files))
+      if (upperCase(trimmedText(g.gage.number)) == upperCase(trimmedText(gage)))
+        throw ReportError("gage " + trimmedText(g.gage.number) + " is in the " + description.libraryName +
+                          " library already (record " + std::to_string(g.record) + ")");
+    if (workbench::firstFreeRecord(workbench::readLibrary(session, workbench::location::kLibraryReadFree)) > workbench::kMaxGages)
+      throw ReportError(description.libraryName + " is full: no more gages can be added");
+    w.gageStatus = workbench::kGageNew;
+    w.gageNumber = upperCase(std::string(gage));
+    w.gageName = upperCase(options.newGage->name);
+    w.gageType = upperCase(options.newGage->type);
+    // The gage with its first study, as F5 of the gage detail saves it; the
+    // template below is then that study's, as when typed on the study detail.
+    workbench::gageSave(session);
+  } else {
+    const GageEntry g = findGage(directory, files.files, gage);
+    workbench::retrieveGage(session, g.record, false);
+    if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : ""; !why.empty())
+      throw ReportError("gage " + trimmedText(g.gage.number) + " " + why);
+    workbench::clearStudyPart(session);
+  }
+  for (const auto& [text, value] : texts) w.text(text) = value;
+  if (texts.count(StudyText::Date) == 0) w.studyDate = con.today();
+  for (const auto& [text, value] : counts) w.text(text) = value;
+  if (!workbench::countsInRange(session)) throw ReportError("the counts of the readings are out of range");
+  if (workbench::writeStudy(session) == workbench::StudySaveOutcome::DirectoryFull)
+    throw ReportError("no more studies can be added to the directory of gage " + trimmedText(w.gageNumber));
+  // The study is in the directory now; measurements that fail to be
+  // written leave it without them, as a save cut short on the data entry
+  // screen does, and the message says so.
+  try {
+    workbench::saveStudyData(session);
+  } catch (const ReportError& e) {
+    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + trimmedText(w.gageNumber) +
+                      " is saved without its readings: " + e.what());
+  }
+  result.gageRecord = w.gageRecordNumber;
+  result.study = w.studyNumber;
+  return result;
+}
+
+}  // namespace reports

@@ -1,0 +1,63 @@
+#pragma once
+// A new study of a study program typed in from a CSV file instead of on the
+// data entry screen: `msr-report import PROGRAM GAGE FILE`.
+//
+// The file has a header row naming its columns, in any order:
+//   MSR-AVR  part, operator, trial, reading
+//   MSR-RNG  part, operator, reading
+//   MSR-BIA  reading (the master measurement is an option)
+//   MSR-SLP  part, master, trial, reading
+// Operators are the letters A, B, ... or names, numbered in the order they
+// first appear. The columns gage, study and deleted of the readings export
+// may stand beside them. The counts of the study are what the readings make.
+//
+// The readings and the template texts pass the checks of the screens before
+// anything is written: every cell of the counts once, counts within the
+// program's ranges, a reading of at most 8 of the characters "0123456789-+."
+// kept as written, template texts no wider than their fields and upper-case
+// as the field editor stores them. Then, holding the data directory's save
+// lock, the gage (with --new-gage), the study template and the measurements
+// are saved by the study programs' own saves in their order, so the study
+// opens in its program as if typed there.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/csv_table.h"
+#include "workbench/study_template.h"
+
+namespace reports {
+
+// The gage number is the one the import names.
+struct NewGage {
+  std::string name, type;
+};
+
+struct StudyImportOptions {
+  // Template texts as given (date, part number, characteristic, unit,
+  // specifications, process, performed by, comment); the date is today's
+  // when not given.
+  std::map<workbench::StudyText, std::string> texts;
+  std::optional<std::string> master;  // MSR-BIA: the master measurement
+  std::optional<NewGage> newGage;     // create the gage first
+};
+
+struct ImportedStudy {
+  int gageRecord = 0;
+  int study = 0;
+  std::vector<std::string> notes;  // what the user should know, such as empty readings
+};
+
+// The study of `csv` (read from `source`, named in messages) saved as a new
+// study of the gage numbered `gage` in the library of `program` (AVR, RNG,
+// BIA, SLP) in the data directory. A ReportError, with nothing written, when
+// the file, the options or the gage do not pass.
+ImportedStudy importStudy(const std::filesystem::path& dataDirectory, std::string_view program,
+                          std::string_view gage, std::string_view csv, const std::string& source,
+                          const StudyImportOptions& options);
+
+}  // namespace reports

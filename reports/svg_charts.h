@@ -1,0 +1,31 @@
+#pragma once
+// The charts of the HTML report as inline SVG: points and lines with
+// horizontal reference lines, a fitted line and its band (control charts,
+// run charts, bias against reference), grouped bars, box plots and a
+// histogram. Axes are labelled with round numbers; every drawn datum carries
+// the class "mark", reference lines the class "limit", so a page can be
+// checked for what it draws.
+
+#include <string>
+
+#include "reports/study_report.h"
+
+namespace reports {
+
+// A text as the content or an attribute value of an HTML or SVG element.
+std::string htmlEscaped(const std::string& text);
+
+// One chart as an <svg> element that scales to the width of the page.
+std::string svgChart(const Chart& chart);
+
+// Figures of a chart's labels and tooltips: the shortest text that reads
+// back as the value, to at most five significant digits.
+std::string chartNumber(double v);
+
+// The classes of a histogram of `values`: the count of each of `classes`
+// equal classes from the lowest value to the highest (the highest counted
+// in the last class, a value on a boundary in the class above it); all in
+// one class when the values do not spread.
+std::vector<int> histogramCounts(const std::vector<double>& values, int classes);
+
+}  // namespace reports
