@@ -198,8 +198,15 @@ FileSystem::~FileSystem() {
 }
 
 bool FileSystem::tryLock(std::string_view dosName) {
-  unlock();
   const fs::path p = hostPath(dosName);
+  // A second descriptor of a locked file must not be opened and closed:
+  // closing any descriptor of the file lets go of the process's lock on it.
+  struct stat st {};
+  if (::stat(p.c_str(), &st) == 0) {
+    const EntryIdentity id{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    for (const HeldLock& held : locks_)
+      if (held.file == id) return true;
+  }
   const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int err = errno;
@@ -215,12 +222,14 @@ bool FileSystem::tryLock(std::string_view dosName) {
     if (err == EACCES || err == EAGAIN) return false;
     fail(faultCodeFromErrno(err), "lock", dosName, err);
   }
-  lockFd_ = fd;
+  ::fstat(fd, &st);
+  locks_.push_back({fd, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}});
   return true;
 }
 
 void FileSystem::unlock() {
-  if (lockFd_ >= 0) ::close(std::exchange(lockFd_, -1));  // closing releases the lock
+  for (const HeldLock& held : locks_) ::close(held.fd);  // closing releases the lock
+  locks_.clear();
 }
 
 fs::path FileSystem::hostPath(std::string_view dosName) const { return resolve(dosName, true); }

@@ -93,7 +93,9 @@ class FileSystem {
   // The advisory lock (fcntl, on the whole file) that the saves of programs
   // sharing a data directory take in turn, on a file created when missing.
   // False at once when another process holds it; a failure to open the file
-  // is thrown as for open(). One lock at a time; closeAll leaves it alone.
+  // is thrown as for open(). Locks of several files may be held at once (a
+  // transfer holds those of both its directories); a lock already held is
+  // had again at once. unlock() lets go of them all; closeAll leaves them.
   bool tryLock(std::string_view dosName);
   void unlock();
 
@@ -114,7 +116,11 @@ class FileSystem {
   FaultPlan* faults_;
   std::map<int, OpenFile> open_;
   int nextHandle_ = 1;
-  int lockFd_ = -1;
+  struct HeldLock {
+    int fd = -1;
+    EntryIdentity file;
+  };
+  std::vector<HeldLock> locks_;
 };
 
 }  // namespace console

@@ -24,6 +24,7 @@ void VirtualConsole::typeKeys(const std::vector<KeyValue>& keys) {
 }
 
 KeyValue VirtualConsole::readKey() {
+  shown_ = screen_;
   ++keyReads_;
   dropPauses();
   if (pending_.empty()) throw ScriptEnded();

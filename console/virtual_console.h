@@ -36,7 +36,7 @@ class VirtualConsole : public Console {
 
   bool keyWaiting() override { return !pending_.empty() && !pending_.front().empty(); }
   KeyValue readKey() override;
-  void present() override {}
+  void present() override { shown_ = screen_; }
   std::string today() override { return today_; }
   void shutdown() override { shutDown_ = true; }
 
@@ -47,10 +47,17 @@ class VirtualConsole : public Console {
   std::string text(int r, int c, std::size_t width) const { return screen_.rowText(r).substr(static_cast<std::size_t>(c - 1), width); }
   std::string dump() const;
   const Cell& cell(int r, int c) const { return screen_.at(r, c); }
+  // The page as a terminal would show it now: as it stood when the program
+  // last presented it or asked for a key (what is drawn in between is not
+  // seen until then).
+  std::string shownText(int r, int c, std::size_t width) const {
+    return shown_.rowText(r).substr(static_cast<std::size_t>(c - 1), width);
+  }
 
  private:
   void dropPauses();
   std::deque<KeyValue> pending_;  // an empty value marks a pause
+  Screen shown_;
   std::string today_ = "12-22-2026";
   int keyReads_ = 0;
   bool shutDown_ = false;

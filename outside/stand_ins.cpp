@@ -12,6 +12,7 @@
 #include "workbench/configuration.h"
 #include "workbench/field_editor.h"
 #include "workbench/hand_off.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_colours.h"
 #include "workbench/suite_programs.h"
 
@@ -78,6 +79,28 @@ void showLibrary(console::Platform& p, const std::string& dataPath, std::size_t&
   if (gages.size() > kListRows) s.printAt(24, 1, "<PgDn>/<PgUp> More gages");
 }
 
+// A change of the library, made while holding the data directory's lock as
+// every program that writes there does (a transfer of RELOCATR reads the
+// library again under it). A lock that stays held is said on row 25 and
+// nothing is written. The change returns its message for row 25.
+template <class Change>
+void writeUnderLock(console::Platform& p, const std::string& dataPath, const std::string& done, Change&& change) {
+  auto& s = p.console.screen();
+  const std::string lock = workbench::dataFileName(dataPath, workbench::kSaveLockFile);
+  try {
+    if (!workbench::waitForDataLock(p.console, [&] { return p.files.tryLock(lock); }, workbench::kSaveLockPatience)) {
+      message(s, "The gage could not be " + done + ": data in use by another program.");
+      return;
+    }
+    const std::string text = change();
+    p.files.unlock();
+    message(s, text);
+  } catch (const console::DeviceFault& f) {
+    p.files.unlock();
+    message(s, "The gage could not be " + done + " (error " + std::to_string(f.code()) + ").");
+  }
+}
+
 }  // namespace
 
 int runCertlog(console::Platform& p) {
@@ -91,33 +114,29 @@ int runCertlog(console::Platform& p) {
   s.printAt(7, 1, "<D>    Delete the last gage (record marked D, its files removed)");
   s.printAt(8, 1, "<Esc>  Back to the main menu (MSR-HUB)");
   workbench::SuiteConfiguration config;
-  const bool havePath = workbench::readPathFile(p.files, config);
+  const bool havePath = workbench::readPathFile(p.files, config) && workbench::dataPathSet(config.dataPath);
   std::size_t first = 0;
   if (havePath)
     showLibrary(p, config.dataPath, first);
-  else
-    s.printAt(9, 1, std::string("No data directory: ") + workbench::kPathFile + " cannot be read.");
+  else  // the suite's line without its "Any Key": R and Esc still work here
+    s.printAt(9, 1, std::string(workbench::kNoDataDirectory.substr(0, workbench::kNoDataDirectory.find('.') + 1)));
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
     if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
     if (console::isEsc(k)) start(p, mainMenuName());
     if (!havePath) continue;
     if (k == "A" || k == "G") {
-      try {
+      writeUnderLock(p, config.dataPath, "added", [&] {
         const long g = addSampleGage(p.files, config.dataPath, p.console.today(), k == "A");
-        message(s, "Gage " + std::to_string(g) + " added.");
         first = static_cast<std::size_t>(g);  // the last page
-      } catch (const console::DeviceFault& f) {
-        message(s, "The gage could not be added (error " + std::to_string(f.code()) + ").");
-      }
+        return "Gage " + std::to_string(g) + " added.";
+      });
     }
     if (k == "D") {
-      try {
+      writeUnderLock(p, config.dataPath, "deleted", [&] {
         const long g = deleteLastGage(p.files, config.dataPath);
-        message(s, g == 0 ? std::string("No gage to delete.") : "Gage " + std::to_string(g) + " deleted.");
-      } catch (const console::DeviceFault& f) {
-        message(s, "The gage could not be deleted (error " + std::to_string(f.code()) + ").");
-      }
+        return g == 0 ? std::string("No gage to delete.") : "Gage " + std::to_string(g) + " deleted.";
+      });
     }
     const char code = console::extendedCode(k);
     if (code == console::key::kPgDn) first += kListRows;

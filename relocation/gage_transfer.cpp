@@ -159,6 +159,46 @@ std::optional<TransferPlan> pendingTransfer(console::FileSystem& files, workbenc
   return plan;
 }
 
+std::optional<std::string> journalFault(console::FileSystem& files, std::string_view currentPath,
+                                        const TransferPlan& plan) {
+  const std::string_view newPath = plan.newPath;
+  if (newPath.empty() || (newPath.back() != '\\' && newPath.back() != ':')) return "new path not as checked";
+  if (!files.exists(newPath)) return "new path does not exist";
+  if (!files.isDirectory(newPath)) return "new path is not a directory";
+  if (sameDirectory(files, currentPath, newPath)) return "new path is the current path";
+  if (onOtherDrive(files, currentPath, newPath)) return "new path is on another drive";
+  if (const auto refused = libraryRefusal(files, currentPath, newPath))
+    return refused->file + (refused->directory == Directory::New ? " on new path" : " on current path") +
+           (refused->reason == PlanRefusal::Reason::SameLibrary ? " is the current one" : " is a link or not a file");
+
+  // The renames as the plan of the range gives them, gage by gage.
+  const long n = plan.moved();
+  const auto& renames = plan.renames;
+  std::size_t next = 0;
+  for (long g = plan.start; g <= plan.total; ++g) {
+    const bool moved = g <= plan.end;
+    const long to = moved ? plan.newCount + (g - plan.start) + 1 : g - n;
+    const std::string_view record =
+        moved ? std::string_view(plan.appended[static_cast<std::size_t>(g - plan.start)])
+              : std::string_view(plan.currentLibrary).substr(static_cast<std::size_t>(g - 1 - n) * kGageRecordLength,
+                                                             kGageRecordLength);
+    for (const char* prefix : kGageFilePrefixes) {
+      const std::string from = gageFileName(prefix, g);
+      const bool required = std::string_view(prefix) == "G-" && !isDeletedRecord(record);
+      if (next < renames.size() && renames[next].gage == g && renames[next].from == from) {
+        const PlannedRename& r = renames[next++];
+        if (r.fromDirectory != Directory::Current || r.toDirectory != (moved ? Directory::New : Directory::Current) ||
+            r.to != gageFileName(prefix, to))
+          return "rename of " + from + " not as planned";
+      } else if (required) {
+        return "no rename of " + from;
+      }
+    }
+  }
+  if (next < renames.size()) return "rename of " + renames[next].from + " not as planned";
+  return std::nullopt;
+}
+
 void completeTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, std::string_view currentPath,
                       const TransferPlan& plan) {
   Transfer t(files, trap, currentPath, plan);

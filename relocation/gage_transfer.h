@@ -64,6 +64,16 @@ void runTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, std::st
 std::optional<TransferPlan> pendingTransfer(console::FileSystem& files, workbench::ErrorTrap& trap,
                                             std::string_view currentPath);
 
+// What is wrong with a journal's plan, as row 17 says it ("new path does
+// not exist"); none when it is a plan the form's checks could have passed
+// from currentPath: the new path ends with "\" or ":", is an existing
+// directory on the same drive and not the current one, both libraries are
+// plain files of their own, and the renames are exactly those of the range
+// and the renumbering (each gage's G- file, its GSP- and LDGP- files at
+// most once, each to the number the plan gives it). Changes nothing.
+std::optional<std::string> journalFault(console::FileSystem& files, std::string_view currentPath,
+                                        const TransferPlan& plan);
+
 // Completes the transfer from the step where it was broken off.
 void completeTransfer(console::FileSystem& files, workbench::ErrorTrap& trap, std::string_view currentPath,
                       const TransferPlan& plan);

@@ -1,6 +1,6 @@
 #include "relocation/relocator.h"
 
-#include <cctype>
+#include <utility>
 
 #include "console/device_fault.h"
 #include "console/keys.h"
@@ -44,11 +44,13 @@ void messageRow(Relocator& r, std::string_view text) {
 }
 
 // Row 17 in the frame pair without blanking it first (the transfer's
-// progress lines, each written over the one before).
+// progress lines, each written over the one before), shown on the terminal
+// at once: a slow step is seen to be under way.
 void progressRow(Relocator& r, std::string_view text) {
   r.colours.frame(r.screen());
   r.screen().printAt(kMessageRow, 2, text);
   r.colours.normal(r.screen());
+  r.con().present();
 }
 
 class ScreenProgress : public TransferProgress {
@@ -75,8 +77,10 @@ class ScreenProgress : public TransferProgress {
   }
 }
 
-// Message 5 and its end: any key, then CERTLOG.
+// Message 5 or another refusal and its end: any key, then CERTLOG. The
+// data directories' locks are let go before the wait.
 [[noreturn]] void gageFileMissing(Relocator& r, std::string_view text = message::kGageFileMissing) {
+  r.files().unlock();
   messageRow(r, text);
   workbench::getKey(r.con());
   startCertlog(r);
@@ -90,13 +94,37 @@ void startUp(Relocator& r) {
   r.screen().setCursorVisible(true);
 }
 
-// A transfer broken off before: completed before the form is shown.
+// Takes the locks of the current and the new directory, in the order of
+// the directories' identities: two transfers between the same two
+// directories, one each way, never hold one each while waiting for the other.
+void lockBothDirectories(Relocator& r, const std::string& newPath) {
+  std::string first = r.currentPath + workbench::kSaveLockFile, second = newPath + workbench::kSaveLockFile;
+  const auto here = r.files().identity(r.currentPath), there = r.files().identity(newPath);
+  if (here && there && std::pair(there->device, there->inode) < std::pair(here->device, here->inode))
+    std::swap(first, second);
+  workbench::lockDataDirectory(r.files(), r.con(), r.trap, first, r.lockPatience);
+  workbench::lockDataDirectory(r.files(), r.con(), r.trap, second, r.lockPatience);
+}
+
+// A transfer broken off before: completed before the form is shown, under
+// the locks of both directories, once its plan has passed the form's checks
+// (a journal put there by hand may name any directory).
 void completeInterruptedTransfer(Relocator& r) {
   std::optional<TransferPlan> pending;
   try {
-    pending = pendingTransfer(r.files(), r.trap, r.currentPath);
-    if (!pending) return;
+    for (;;) {
+      pending = pendingTransfer(r.files(), r.trap, r.currentPath);
+      if (!pending) return;
+      if (const auto fault = journalFault(r.files(), r.currentPath, *pending))
+        gageFileMissing(r, std::string(kTransferJournal) + " refused: " + *fault + ".  Any Key");
+      lockBothDirectories(r, pending->newPath);
+      // Another RELOCATR may have completed it, or be the one that wrote
+      // it, while this one waited for the locks.
+      if (pendingTransfer(r.files(), r.trap, r.currentPath) == pending) break;
+      r.files().unlock();
+    }
     completeTransfer(r.files(), r.trap, r.currentPath, *pending);
+    r.files().unlock();
   } catch (const JournalUnreadable&) {
     gageFileMissing(r, std::string(kTransferJournal) + " cannot be read, no transfer possible.  Any Key");
   } catch (const GageFileRefused& refused) {
@@ -176,24 +204,13 @@ bool runForm(Relocator& r) {
   }
 }
 
-bool hasDriveLetter(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
-}
-
-bool onOtherDrive(Relocator& r) {
-  const std::string_view a = r.currentPath, b = r.newPath;
-  if (hasDriveLetter(a) && hasDriveLetter(b) &&
-      std::toupper(static_cast<unsigned char>(a[0])) != std::toupper(static_cast<unsigned char>(b[0])))
-    return true;
-  // Without drive letters: a rename must be possible between the two.
-  const auto here = r.files().identity(a), there = r.files().identity(b);
-  return here && there && here->device != there->device;
-}
-
-bool samePath(Relocator& r) {
-  if (workbench::trimTrailingBlanks(r.currentPath) == workbench::trimTrailingBlanks(r.newPath)) return true;
-  const auto here = r.files().identity(r.currentPath), there = r.files().identity(r.newPath);
-  return here && there && *here == *there;
+long currentGageCount(Relocator& r) {
+  return r.trap.run(location::kOpenCurrentLibrary, [&] {
+    const int h = r.files().open(r.currentPath + kGageLibrary, kGageRecordLength);
+    const long n = r.files().recordCount(h);
+    r.files().close(h);
+    return n;
+  });
 }
 
 bool rangeHoldsDeletedRecord(Relocator& r) {
@@ -206,19 +223,67 @@ bool rangeHoldsDeletedRecord(Relocator& r) {
   });
 }
 
+// The plan worked out against the files as they are, for N gages; a file
+// missing or in the way ends the program with its message.
+TransferPlan planOrEnd(Relocator& r, long total) {
+  PlanOutcome outcome = r.trap.run(location::kPlanTransfer, [&] {
+    return planTransfer(r.files(), r.currentPath, r.newPath, r.start, r.end, total);
+  });
+  if (!outcome.plan) gageFileMissing(r, refusalMessage(*outcome.refusal));
+  return std::move(*outcome.plan);
+}
+
+bool newPathUnfinished(Relocator& r) { return r.files().exists(r.newPath + kTransferJournal); }
+
+// Under the locks of both directories, before the first change: the
+// libraries read again. A gage added to or taken from either library
+// elsewhere than in the range since F1 (by CERTLOG, which may know no lock,
+// or by another transfer) only changes the numbers: the transfer is planned
+// again from the libraries as they are. When the range no longer holds the
+// same records, or a check fails now, nothing is done: the message for the
+// form, which shows the new N.
+std::optional<std::string> planAgainUnderLocks(Relocator& r) {
+  r.total = currentGageCount(r);
+  const std::string changed = r.currentPath + kGageLibrary + message::kLibraryChanged;
+  if (r.files().exists(r.currentPath + kTransferJournal)) return message::kCurrentPathUnfinished;
+  if (r.end > r.total) return changed;
+  if (rangeHoldsDeletedRecord(r)) return message::kEmptyRecords;
+  if (newPathUnfinished(r)) return message::kNewPathUnfinished;
+  TransferPlan plan = planOrEnd(r, r.total);
+  if (plan.appended != r.plan->appended) return changed;
+  r.plan = std::move(plan);
+  return std::nullopt;
+}
+
 void backupQuestionAndTransfer(Relocator& r) {
   messageRow(r, "Files will be modified.  Do you have a backup?  C to continue, Any key to exit");
   if (workbench::getKey(r.con()) != "C") return;
   r.colours.frame(r.screen());
   r.screen().printAt(kMessageRow, 2, std::string(78, ' '));
   r.colours.normal(r.screen());
+  lockBothDirectories(r, r.newPath);
+  if (const auto refused = planAgainUnderLocks(r)) {
+    r.files().unlock();
+    r.notice = *refused;
+    return;
+  }
   ScreenProgress progress(r);
   try {
     runTransfer(r.files(), r.trap, r.currentPath, *r.plan, progress);
   } catch (const GageFileRefused&) {
     gageFileMissing(r);
   }
+  r.files().unlock();
   progressRow(r, "Gage File Transfer Complete.   Any Key to Continue");
+  workbench::getKey(r.con());
+  startCertlog(r);
+}
+
+// CAL.PTH names no data directory: nothing is opened, not even GAGE-LIB;
+// row 25 says how to set it, and any key leads back to CERTLOG.
+[[noreturn]] void noDataDirectory(Relocator& r) {
+  r.colours.frame(r.screen());
+  r.screen().printAt(25, 1, std::string(workbench::kNoDataDirectory));
   workbench::getKey(r.con());
   startCertlog(r);
 }
@@ -227,13 +292,9 @@ void backupQuestionAndTransfer(Relocator& r) {
   r.screen().setCursorShape(0, 13);
   r.colours.normal(r.screen());
   r.screen().clear();
+  if (!workbench::dataPathSet(r.config.dataPath)) noDataDirectory(r);
   completeInterruptedTransfer(r);
-  r.total = r.trap.run(location::kOpenCurrentLibrary, [&] {
-    const int h = r.files().open(r.currentPath + kGageLibrary, kGageRecordLength);
-    const long n = r.files().recordCount(h);
-    r.files().close(h);
-    return n;
-  });
+  r.total = currentGageCount(r);
   r.startText = r.endText = std::to_string(r.total).substr(0, 3);
   r.newPathText = shownPath(r.currentPath).substr(0, kPathWidth);
   for (;;) {
@@ -287,11 +348,11 @@ bool checkInput(Relocator& r) {
   }
   if (r.newPath.back() != '\\' && r.newPath.back() != ':') r.newPath += '\\';
 
-  if (samePath(r)) {
+  if (sameDirectory(r.files(), r.currentPath, r.newPath)) {
     messageRow(r, message::kSamePath);
     return false;
   }
-  if (onOtherDrive(r)) {
+  if (onOtherDrive(r.files(), r.currentPath, r.newPath)) {
     messageRow(r, message::kOtherDrive);
     accepted = false;
   }
@@ -299,20 +360,34 @@ bool checkInput(Relocator& r) {
     messageRow(r, message::kEmptyRecords);
     return false;
   }
-  PlanOutcome outcome = r.trap.run(location::kPlanTransfer, [&] {
-    return planTransfer(r.files(), r.currentPath, r.newPath, r.start, r.end, r.total);
-  });
-  if (!outcome.plan) gageFileMissing(r);
-  if (accepted && r.files().exists(r.newPath + kTransferJournal)) {
+  TransferPlan plan = planOrEnd(r, r.total);
+  if (accepted && newPathUnfinished(r)) {
     messageRow(r, message::kNewPathUnfinished);
     return false;
   }
-  if (accepted) r.plan = std::move(outcome.plan);
+  if (accepted) r.plan = std::move(plan);
   return accepted;
 }
 
-int runRelocator(console::Platform& platform) {
+std::string refusalMessage(const PlanRefusal& refusal) {
+  using Reason = PlanRefusal::Reason;
+  const std::string where = refusal.directory == Directory::New ? "new path" : "current path";
+  switch (refusal.reason) {
+    case Reason::Missing:
+      return message::kGageFileMissing;  // a file to be moved is always on the current path
+    case Reason::Taken:
+      return "Gage file " + refusal.file + " already exists on " + where + ", cannot perform transfer.";
+    case Reason::NotAPlainFile:
+      return refusal.file + " on " + where + " is a link or not a file, cannot perform transfer.";
+    case Reason::SameLibrary:
+      return refusal.file + " on new path is the current one, cannot perform transfer.";
+  }
+  return message::kGageFileMissing;
+}
+
+int runRelocator(console::Platform& platform, std::chrono::milliseconds lockPatience) {
   Relocator r(platform);
+  r.lockPatience = lockPatience;
   startUp(r);
   for (;;) {
     try {
@@ -321,6 +396,7 @@ int runRelocator(console::Platform& platform) {
       // After "Data Disk is Full." the main routine starts again from its
       // first step, which also completes a transfer the full disk broke off.
       platform.files.closeAll();
+      platform.files.unlock();
     } catch (const workbench::QuitToDos&) {
       platform.files.closeAll();
       r.colours.plain(platform.console.screen());

@@ -6,6 +6,7 @@
 // CERTLOG; always ends by starting CERTLOG (or to the shell from an error
 // prompt).
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "relocation/transfer_plan.h"
 #include "workbench/configuration.h"
 #include "workbench/error_trap.h"
+#include "workbench/save_lock.h"
 #include "workbench/screen_colours.h"
 
 namespace relocation {
@@ -38,6 +40,11 @@ inline constexpr const char* kGageFileMissing = "Gage file missing on current pa
 inline constexpr const char* kOtherDrive = "New Data Path must be on the same Drive as current path.";
 inline constexpr const char* kEmptyRecords =
     "Specified gage number range contains empty files, cannot perform transfer.";
+// Under the locks at C a library read again no longer holds the gages of
+// the range as at F1: "<path>GAGE-LIB has changed: ...".
+inline constexpr const char* kLibraryChanged = " has changed: check the transfer again.";
+inline constexpr const char* kCurrentPathUnfinished =
+    "Current Data Path has an unfinished transfer: start RELOCATR again.";
 // The new directory's own transfer broken off: its library is rewritten
 // whole when that transfer is completed, which would drop gages moved there.
 inline constexpr const char* kNewPathUnfinished =
@@ -63,6 +70,7 @@ struct Relocator {
   long start = 0, end = 0;
   std::optional<TransferPlan> plan;  // the checked transfer once the checks accept
   std::string notice;                // for row 17 when the form is drawn next
+  std::chrono::milliseconds lockPatience = workbench::kSaveLockPatience;
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }
@@ -70,7 +78,10 @@ struct Relocator {
 };
 
 // The whole program. Returns the exit status when it ends to the shell.
-int runRelocator(console::Platform& platform);
+// lockPatience: how long a data directory's lock held by another program
+// is waited for before the busy-device prompt.
+int runRelocator(console::Platform& platform,
+                 std::chrono::milliseconds lockPatience = workbench::kSaveLockPatience);
 
 // DataPath with the trailing "\" RELOCATR keeps ("A:" becomes "A:\").
 std::string relocatorPath(std::string_view dataPath);
@@ -79,8 +90,14 @@ std::string relocatorPath(std::string_view dataPath);
 std::string shownPath(std::string_view path);
 
 // The checks of F1 on the three fields, messages on row 17. True when the
-// transfer may go ahead (r.plan then holds it). A missing gage file ends the
-// program with message 5 and the start of CERTLOG.
+// transfer may go ahead (r.plan then holds it). A gage file missing or in
+// the way, or a library that is not a plain file, ends the program with its
+// message on row 17, any key and the start of CERTLOG.
 bool checkInput(Relocator& r);
+
+// Row 17's text for a transfer refused before any change: message 5 for a
+// gage file missing on the current path, otherwise the file at fault and
+// where it lies.
+std::string refusalMessage(const PlanRefusal& refusal);
 
 }  // namespace relocation

@@ -1,9 +1,13 @@
 #include "relocation/transfer_plan.h"
 
+#include <cctype>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <utility>
 
 #include "relocation/calibration_library.h"
+#include "workbench/record_fields.h"
 
 namespace relocation {
 
@@ -22,14 +26,14 @@ class NameSimulation {
     if (it != state_.end()) return it->second;
     return state_[key] = files_.exists(path(d, name));
   }
-  // Applies the rename; false, with the name at fault, when it could not be done.
-  bool apply(const PlannedRename& r, std::string& fault) {
+  // Applies the rename; false, with the file at fault, when it could not be done.
+  bool apply(const PlannedRename& r, PlanRefusal& fault) {
     if (!exists(r.fromDirectory, r.from)) {
-      fault = path(r.fromDirectory, r.from);
+      fault = refusal(PlanRefusal::Reason::Missing, r.fromDirectory, r.from);
       return false;
     }
     if (exists(r.toDirectory, r.to)) {
-      fault = path(r.toDirectory, r.to);
+      fault = refusal(PlanRefusal::Reason::Taken, r.toDirectory, r.to);
       return false;
     }
     state_[{r.fromDirectory, r.from}] = false;
@@ -38,6 +42,9 @@ class NameSimulation {
   }
   std::string path(Directory d, const std::string& name) const {
     return pathOf(d, currentPath_, newPath_, name);
+  }
+  PlanRefusal refusal(PlanRefusal::Reason why, Directory d, const std::string& name) const {
+    return {why, d, name, path(d, name)};
   }
 
  private:
@@ -62,9 +69,44 @@ std::optional<std::string> blockedRename(console::FileSystem& files, std::string
                                          std::string_view newPath, const std::vector<PlannedRename>& renames,
                                          std::size_t first) {
   NameSimulation names(files, currentPath, newPath);
-  std::string fault;
+  PlanRefusal fault;
   for (std::size_t i = first; i < renames.size(); ++i)
-    if (!names.apply(renames[i], fault)) return fault;
+    if (!names.apply(renames[i], fault)) return fault.name;
+  return std::nullopt;
+}
+
+bool sameDirectory(console::FileSystem& files, std::string_view a, std::string_view b) {
+  if (workbench::trimTrailingBlanks(a) == workbench::trimTrailingBlanks(b)) return true;
+  const auto here = files.identity(a), there = files.identity(b);
+  return here && there && *here == *there;
+}
+
+bool onOtherDrive(console::FileSystem& files, std::string_view a, std::string_view b) {
+  const auto driveLetter = [](std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+  };
+  if (driveLetter(a) && driveLetter(b) &&
+      std::toupper(static_cast<unsigned char>(a[0])) != std::toupper(static_cast<unsigned char>(b[0])))
+    return true;
+  const auto here = files.identity(a), there = files.identity(b);
+  return here && there && here->device != there->device;
+}
+
+std::optional<PlanRefusal> libraryRefusal(console::FileSystem& files, std::string_view currentPath,
+                                          std::string_view newPath) {
+  const auto refused = [&](PlanRefusal::Reason why, Directory d) {
+    return PlanRefusal{why, d, kGageLibrary, pathOf(d, currentPath, newPath, kGageLibrary)};
+  };
+  for (const Directory d : {Directory::Current, Directory::New}) {
+    const std::string name = pathOf(d, currentPath, newPath, kGageLibrary);
+    if (!files.exists(name)) continue;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(files.hostPath(name), ec).type() != std::filesystem::file_type::regular)
+      return refused(PlanRefusal::Reason::NotAPlainFile, d);
+  }
+  const auto here = files.identity(pathOf(Directory::Current, currentPath, newPath, kGageLibrary));
+  const auto there = files.identity(pathOf(Directory::New, currentPath, newPath, kGageLibrary));
+  if (here && there && *here == *there) return refused(PlanRefusal::Reason::SameLibrary, Directory::New);
   return std::nullopt;
 }
 
@@ -77,6 +119,8 @@ PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPat
   plan.total = total;
   const long n = plan.moved();
 
+  PlanOutcome outcome;
+  if ((outcome.refusal = libraryRefusal(files, currentPath, newPath))) return outcome;
   const std::string currentLibrary = std::string(currentPath) + kGageLibrary;
   const std::string newLibrary = std::string(newPath) + kGageLibrary;
   const std::vector<std::string> records = readLibrary(files, currentLibrary, total);
@@ -93,11 +137,6 @@ PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPat
   files.checkWritable(newPath);
 
   NameSimulation names(files, currentPath, newPath);
-  PlanOutcome outcome;
-  auto refuse = [&](std::string name) {
-    outcome.refusal = PlanRefusal{std::move(name)};
-    return outcome;
-  };
   // The renames of one gage's files: G- always, GSP- and LDGP- when present.
   // A deleted gage after the range keeps its record, renumbered like the
   // others, but may have lost its G- file with its other files: whatever
@@ -109,9 +148,9 @@ PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPat
       const bool required = std::string_view(prefix) == "G-" && !deleted;
       if (!required && !names.exists(Directory::Current, fromName)) continue;
       PlannedRename r{Directory::Current, fromName, toDir, gageFileName(prefix, to), gage};
-      std::string fault;
+      PlanRefusal fault;
       if (!names.apply(r, fault)) {
-        outcome.refusal = PlanRefusal{fault};
+        outcome.refusal = std::move(fault);
         return false;
       }
       plan.renames.push_back(std::move(r));
@@ -123,9 +162,11 @@ PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPat
     const long m = plan.newCount + (g - start) + 1;
     // A stray GSP- or LDGP- file of the new number would be taken for the
     // moved gage's own.
-    for (const char* prefix : kGageFilePrefixes)
-      if (names.exists(Directory::New, gageFileName(prefix, m)))
-        return refuse(names.path(Directory::New, gageFileName(prefix, m)));
+    for (const char* prefix : kGageFilePrefixes) {
+      if (!names.exists(Directory::New, gageFileName(prefix, m))) continue;
+      outcome.refusal = names.refusal(PlanRefusal::Reason::Taken, Directory::New, gageFileName(prefix, m));
+      return outcome;
+    }
     if (!planGageFiles(Directory::New, g, m, g)) return outcome;
     plan.appended.push_back(appendedRecord(records[static_cast<std::size_t>(g - 1)]));
   }

@@ -42,10 +42,15 @@ struct TransferPlan {
   long moved() const { return end - start + 1; }
 };
 
-// Why a transfer cannot be done: a file it has to rename is missing, or one
-// of the names it would give already exists.
+// Why a transfer cannot be done: a file it has to rename is missing, one of
+// the names it would give already exists, or a library is not a plain file
+// of its own directory (a link, a directory, the other directory's library).
 struct PlanRefusal {
-  std::string name;  // the file name at fault, with its path
+  enum class Reason { Missing, Taken, NotAPlainFile, SameLibrary };
+  Reason reason = Reason::Missing;
+  Directory directory = Directory::Current;  // where the file at fault lies
+  std::string file;                          // its name, "G-12"
+  std::string name;                          // its name with its path
 };
 
 struct PlanOutcome {
@@ -55,14 +60,30 @@ struct PlanOutcome {
 
 // Works out the transfer of gages start to end (1 <= start <= end <= total)
 // from currentPath to newPath, both ending with "\" (the new path may end
-// with ":"), and checks it against the files as they are: every G- file from
-// start to total exists (but those of deleted gages after the range), no name given to a file exists beforehand (in the
-// new directory no G-, GSP- or LDGP- file of the new numbers), and both
-// libraries and directories can be written. Reads the libraries; changes
-// nothing. Failures of the reads and of the write checks are thrown as the
-// DeviceFault.
+// with ":"), and checks it against the files as they are: both libraries are
+// plain files (libraryRefusal), every G- file from start to total exists
+// (but those of deleted gages after the range), no name given to a file
+// exists beforehand (in the new directory no G-, GSP- or LDGP- file of the
+// new numbers), and both libraries and directories can be written. Reads
+// the libraries; changes nothing. Failures of the reads and of the write
+// checks are thrown as the DeviceFault.
 PlanOutcome planTransfer(console::FileSystem& files, std::string_view currentPath,
                          std::string_view newPath, long start, long end, long total);
+
+// Each library is a regular file and no link (a link would have the
+// library written through it into another directory, or replaced by a file
+// of its own), and the two are not one file under two names. A missing
+// library is no link: the new directory's is created by the transfer, and
+// RELOCATR's start creates the current one.
+std::optional<PlanRefusal> libraryRefusal(console::FileSystem& files, std::string_view currentPath,
+                                          std::string_view newPath);
+
+// The same directory: the same text (trailing blanks ignored) or the same
+// entry by identity, however it is spelt.
+bool sameDirectory(console::FileSystem& files, std::string_view a, std::string_view b);
+// Not on one drive: other drive letters, or without them other file systems
+// (a rename must be possible between the two).
+bool onOtherDrive(console::FileSystem& files, std::string_view a, std::string_view b);
 
 // Whether the renames from `first` on could be done one after another on
 // the files as they are now: the name at fault (with its path) of the first

@@ -216,7 +216,8 @@ std::map<StudyText, std::string> templateTexts(const workbench::StudyProgramDesc
   std::map<StudyText, std::string> texts;
   for (const auto& [text, given] : options.texts) {
     const auto& fields = program.studyTemplate.fields;
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.text == text; });
+    const StudyText wanted = text;  // a structured binding is not captured by clang 14
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.text == wanted; });
     if (field == fields.end())
       throw ReportError(program.programName + "'s study template has no field for the option giving \"" + given + "\"");
     const std::string label = trimmedText(field->label.substr(0, field->label.find(':')));

@@ -72,6 +72,8 @@ bool readPathFile(console::FileSystem& files, SuiteConfiguration& config) {
   }
 }
 
+bool dataPathSet(std::string_view dataPath) { return dataPath.find_first_not_of(' ') != std::string_view::npos; }
+
 std::string pathSeparator(std::string_view dataPath) {
   return !dataPath.empty() && dataPath.back() == '\\' ? "" : "\\";
 }

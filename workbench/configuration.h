@@ -35,6 +35,15 @@ bool readConfigFile(console::FileSystem& files, SuiteConfiguration& config);
 // Reads DataPath from CAL.PTH; on a failure DataPath keeps what it held.
 bool readPathFile(console::FileSystem& files, SuiteConfiguration& config);
 
+// Whether DataPath names a data directory. An empty path or one of blanks
+// only (CAL.PTH missing, unreadable, empty or naming nothing) names none:
+// its file names would begin with "\", the root of the whole machine, so no
+// program reads or writes a data file through it.
+bool dataPathSet(std::string_view dataPath);
+// What every program shows on row 25 when DataPath names no directory.
+inline constexpr std::string_view kNoDataDirectory =
+    "No Data Directory Set: <F3> Data Storage Setup in MSR-HUB.  Any Key";
+
 // "" when DataPath ends in "\", else "\".
 std::string pathSeparator(std::string_view dataPath);
 // DataPath + PathSeparator + name.

@@ -8,37 +8,46 @@
 
 namespace workbench {
 
+bool waitForDataLock(console::Console& con, const std::function<bool()>& take, std::chrono::milliseconds patience) {
+  if (take()) return true;
+  // Row 25 as it stood, to be put back once the other program is done.
+  auto& screen = con.screen();
+  std::array<console::Cell, console::kCols> row25;
+  for (int c = 1; c <= console::kCols; ++c) row25[static_cast<std::size_t>(c - 1)] = screen.at(console::kRows, c);
+  const int fg = screen.foreground(), bg = screen.background();
+  const int row = screen.cursorRow(), col = screen.cursorCol();
+  screen.printAt(console::kRows, 1, kSaveLockWaiting);
+  con.present();
+  bool taken = false;
+  for (auto waited = std::chrono::milliseconds(0); !taken && waited < patience;
+       waited += std::chrono::milliseconds(100)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    taken = take();
+  }
+  for (int c = 1; c <= console::kCols; ++c) {
+    const console::Cell& cell = row25[static_cast<std::size_t>(c - 1)];
+    screen.setColour(cell.fg, cell.bg);
+    screen.printAt(console::kRows, c, std::string(1, static_cast<char>(cell.ch)));
+  }
+  screen.setColour(fg, bg);
+  screen.locate(row, col);
+  return taken;
+}
+
+void lockDataDirectory(console::FileSystem& files, console::Console& con, ErrorTrap& trap,
+                       const std::string& lockName, std::chrono::milliseconds patience) {
+  const auto take = [&] { return trap.run(location::kSaveLockOpen, [&] { return files.tryLock(lockName); }); };
+  if (waitForDataLock(con, take, patience)) return;
+  trap.run(location::kSaveLockBusy, [&] {
+    if (!files.tryLock(lockName)) throw console::DeviceFault(console::fault::kDeviceUnavailable, "busy");
+  });
+}
+
 SaveLock::SaveLock(StudySession& session) : session_(session) {
   if (session.saveLocks++ > 0) return;
   try {
-    const std::string name = session.dataFile(kSaveLockFile);
-    const auto take = [&] { return session.trap.run(location::kSaveLockOpen, [&] { return session.files().tryLock(name); }); };
-    if (take()) return;
-    // Row 25 as it stood, to be put back once the other program is done.
-    auto& screen = session.screen();
-    std::array<console::Cell, console::kCols> row25;
-    for (int c = 1; c <= console::kCols; ++c) row25[static_cast<std::size_t>(c - 1)] = screen.at(console::kRows, c);
-    const int fg = screen.foreground(), bg = screen.background();
-    const int row = screen.cursorRow(), col = screen.cursorCol();
-    screen.printAt(console::kRows, 1, kSaveLockWaiting);
-    session.con().present();
-    bool taken = false;
-    for (auto waited = std::chrono::milliseconds(0); !taken && waited < session.saveLockPatience;
-         waited += std::chrono::milliseconds(100)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      taken = take();
-    }
-    for (int c = 1; c <= console::kCols; ++c) {
-      const console::Cell& cell = row25[static_cast<std::size_t>(c - 1)];
-      screen.setColour(cell.fg, cell.bg);
-      screen.printAt(console::kRows, c, std::string(1, static_cast<char>(cell.ch)));
-    }
-    screen.setColour(fg, bg);
-    screen.locate(row, col);
-    if (taken) return;
-    session.trap.run(location::kSaveLockBusy, [&] {
-      if (!session.files().tryLock(name)) throw console::DeviceFault(console::fault::kDeviceUnavailable, "busy");
-    });
+    lockDataDirectory(session.files(), session.con(), session.trap, session.dataFile(kSaveLockFile),
+                      session.saveLockPatience);
   } catch (...) {
     --session.saveLocks;
     throw;

@@ -50,6 +50,24 @@ IndexEntries readEntries(RecordFile& index, long records) {
   return entries;
 }
 
+// The last record of the index holds what a new study's save cut short
+// after its entry leaves: a study in the directory that nothing leads to
+// yet, behind the chain's last study `chainEnd`, whose next link is still
+// 0, with no measurements in its file. The next new study
+// takes its number again, so the save done again writes what an
+// undisturbed save writes.
+bool unfinishedNewStudy(StudySession& session, const IndexEntries& entries, int chainEnd) {
+  const int s = static_cast<int>(entries.size());
+  if (chainEnd == 0 || s == chainEnd || !liveStudy(entries, s)) return false;
+  const StudyIndexEntry& e = entries.back();
+  if (e.previous != chainEnd || e.next != 0 || entries[static_cast<std::size_t>(chainEnd - 1)].next != 0)
+    return false;
+  const std::string name = dataName(session, s);
+  if (!dataFileExists(session, name)) return true;
+  RecordFile file(session, name, kStudyRecordLength, location::kDataOpen);
+  return file.records(location::kDataLength) <= 1;
+}
+
 }  // namespace
 
 StudyIndexHeader readDirectoryHeader(StudySession& session) {
@@ -201,18 +219,21 @@ StudySaveOutcome writeStudy(StudySession& session) {
   StudyIndexEntry last;
   StudyIndexHeader updated;
   if (created) {
-    const long number = std::max<long>(records, 1);
+    // The new study goes behind the end of the chain as the study list walks
+    // it from the first study. A damaged header may name another study as
+    // the last, or count more or fewer studies than the chain holds: it is
+    // written anew from the chain, so that header and list agree again.
+    const IndexEntries entries = readEntries(index, records);
+    const std::vector<int> chain = studyChain(entries, kMaxStudyNumber);
+    previous = chain.empty() ? 0 : chain.back();
+    long number = std::max<long>(records, 1);
+    if (records - 1 == static_cast<long>(entries.size()) && unfinishedNewStudy(session, entries, previous))
+      number = records - 1;
     if (number > kMaxStudyNumber) {
       index.close(location::kIndexClose);
       return StudySaveOutcome::DirectoryFull;
     }
     study = static_cast<int>(number);
-    // The new study goes behind the end of the chain as the study list walks
-    // it from the first study. A damaged header may name another study as
-    // the last, or count more or fewer studies than the chain holds: it is
-    // written anew from the chain, so that header and list agree again.
-    const std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
-    previous = chain.empty() ? 0 : chain.back();
     last = readEntry(index, records, previous);
     entry = StudyIndexEntry{study, previous, 0, "", "", ""};
     updated = StudyIndexHeader{std::min(static_cast<int>(chain.size()) + 1, kMaxStudyNumber), study};
@@ -221,11 +242,14 @@ StudySaveOutcome writeStudy(StudySession& session) {
   entry.partNumber = w.text(StudyText::PartNumber);
   entry.characteristic = w.text(StudyText::Characteristic);
 
-  // The study file is whole before the directory names it, and the entry of
-  // a new study is written last: the chain link and the header that lead to
-  // it point at nothing until then, and the file does not grow by a record,
-  // so a save cut short before the entry takes the same study number again
-  // and writes the same bytes.
+  // The study file is whole before the directory names it, and a new
+  // study's entry is written before anything leads to it: then the link
+  // from the chain's last study, then the header. Cut short before the
+  // link, nothing leads to the new study; between link and header, the
+  // header counts one study fewer than the list shows and names the one
+  // before it last (the programs read the header from the chain); the
+  // header never counts a study the chain does not reach, so deleting the
+  // last listed study still removes the gage.
   {
     RecordFile file(session, dataName(session, study), kStudyRecordLength, location::kDataOpen);
     const std::string before =
@@ -235,6 +259,7 @@ StudySaveOutcome writeStudy(StudySession& session) {
     file.write(1, header, location::kDataWriteHeader);
     file.close(location::kDataClose);
   }
+  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
   if (created) {
     if (previous != 0) {
       last.next = study;
@@ -243,7 +268,6 @@ StudySaveOutcome writeStudy(StudySession& session) {
     index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
     w.indexStudies = updated.studies;
   }
-  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
   index.close(location::kIndexClose);
 
   w.studyNumber = study;
@@ -279,6 +303,30 @@ bool deleteStudyFiles(StudySession& session) {
     StudyIndexEntry before = readEntry(index, records, p);
     StudyIndexEntry after = readEntry(index, records, x);
     const bool hasBefore = live(before, p), hasAfter = live(after, x);
+    std::vector<int> rest = studyChain(readEntries(index, records), kMaxStudyNumber);
+    std::erase(rest, s);
+    // The study alone in its chain: the gage goes with it, whatever the
+    // header counts.
+    if (rest.empty() && !hasBefore && !hasAfter) {
+      index.close(location::kIndexClose);
+      removeGageWithFiles(session);
+      w.gageRemoved = true;
+      return true;
+    }
+    if (!hasAfter) header.lastStudy = hasBefore ? p : 0;
+    header.studies = std::max(header.studies - 1, 1);  // a short count: other studies are still chained
+    if (!rest.empty()) header = {static_cast<int>(rest.size()), rest.back()};
+    // The header first, as the chain will stand without the study: a
+    // deletion cut short before the study leaves the list leaves the header
+    // one study short of it, never counting a study the list no longer
+    // reaches. The last study of the chain is then marked deleted before
+    // the link to it goes, so that no entry is left in the directory with
+    // nothing leading to it (which a new study's save would take for its
+    // own unfinished entry); a study inside the chain is marked once the
+    // links pass it by.
+    index.write(1, composeIndexHeader(header), location::kIndexWriteHeaderDelete);
+    const std::string deleted = composeIndexEntry(deletedEntry(entry));
+    if (!hasAfter) index.write(s + 1, deleted, location::kIndexWriteDeletedEntry);
     if (hasBefore) {
       before.next = hasAfter ? x : 0;
       index.write(p + 1, composeIndexEntry(before), location::kIndexWritePrevious);
@@ -286,30 +334,11 @@ bool deleteStudyFiles(StudySession& session) {
     if (hasAfter) {
       after.previous = hasBefore ? p : 0;
       index.write(x + 1, composeIndexEntry(after), location::kIndexWriteNext);
-    } else {
-      header.lastStudy = hasBefore ? p : 0;
     }
-    // The header is written from the chain as it stands without the study:
-    // the link writes above have taken it out of the list already, so a
-    // deletion cut short after them reads as done.
-    header.studies -= 1;
-    if (header.studies <= 0) {
-      if (!hasBefore && !hasAfter) {
-        index.close(location::kIndexClose);
-        removeGageWithFiles(session);
-        w.gageRemoved = true;
-        return true;
-      }
-      header.studies = 1;  // the count was short: other studies are still chained
-    }
-    std::vector<int> chain = studyChain(readEntries(index, records), kMaxStudyNumber);
-    std::erase(chain, s);
-    if (!chain.empty()) header = {static_cast<int>(chain.size()), chain.back()};
-    index.write(1, composeIndexHeader(header), location::kIndexWriteHeaderDelete);
     const std::string name = dataName(session, s);
     if (dataFileExists(session, name))
       session.trap.run(location::kDataRemove, [&] { session.files().remove(session.dataFile(name)); });
-    index.write(s + 1, composeIndexEntry(deletedEntry(entry)), location::kIndexWriteDeletedEntry);
+    if (hasAfter) index.write(s + 1, deleted, location::kIndexWriteDeletedEntry);
     index.close(location::kIndexClose);
   }
   retrieveGage(session, w.gageRecordNumber, true);

@@ -31,12 +31,24 @@ void dataEntry(StudySession& session) {
 
 // Replaces the program with MSR-HUB; when that cannot be done the operator
 // can only quit.
-void startMainMenu(StudySession& session) {
+[[noreturn]] void startMainMenu(StudySession& session) {
   session.files().closeAll();
   session.platform.starter.start(std::string(suiteProgram(SuiteProgramId::MainMenu).name));
   session.screen().printAt(25, 1, "Main Selection Program Not Available.  <esc> Quit to DOS");
   session.con().readKey();
   throw QuitToDos{};
+}
+
+// CAL.PTH names no data directory: the OptionMenu with the line that says
+// how to set it, and on any key MSR-HUB, where F3 sets it. No data file is
+// opened before.
+[[noreturn]] void noDataDirectory(StudySession& session) {
+  screenFrame(session, session.screenNumber + 10, session.mode, kGageNew);
+  session.colours.frame(session.screen());
+  session.screen().printAt(25, 1, std::string(kNoDataDirectory));
+  getKey(session.con());
+  session.screen().printAt(25, 1, std::string(80, ' '));
+  startMainMenu(session);
 }
 
 const OptionMenuKey* methodKey(const StudySession& session, char code) {
@@ -69,6 +81,7 @@ void startUp(StudySession& session) {
   session.screen().setCursorShape(0, 13);
   session.screen().setCursorVisible(true);
   session.screenNumber = 1;
+  if (!dataPathSet(session.config.dataPath)) noDataDirectory(session);
   if (session.handOff.resumeFlag > 0) resumeAfterTransfer(session);
 }
 

@@ -126,7 +126,7 @@ TEST(Certlog, DeletesTheLastGageThatIsNotDeletedYet) {
 TEST(Certlog, WithoutCalPthNothingIsAdded) {
   testsupport::VirtualPlatform p;
   EXPECT_TRUE(p.run("A", runCertlog).waiting);
-  EXPECT_EQ(p.con.rowTrimmed(9), "No data directory: CAL.PTH cannot be read.");
+  EXPECT_EQ(p.con.rowTrimmed(9), "No Data Directory Set: <F3> Data Storage Setup in MSR-HUB.");
   EXPECT_FALSE(std::filesystem::exists(p.dir.path() / "GAGE-LIB"));
 }
 

@@ -118,12 +118,16 @@ TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {
                 row18 = rig.con.row(18);
               }
             };
-            const bool redo = path.redone && fc.code == console::fault::kDiskFull;
-            const std::string answer = retried ? "{F10}" + path.finish : redo ? "{Esc}" + again : "x";
+            const bool restarted = fc.code == console::fault::kDiskFull;
+            const std::string answer = retried ? "{F10}" + path.finish : restarted ? "{Esc}" : "x";
             rig.run(path.reach + path.save + answer);
           }
           const bool noted = path.removalsNoted && failed == FaultOp::Remove;
-          if (fc.code == console::fault::kPathFileAccess && path.redone && !noted) {
+          // After the restart or the quit the operator does the save again,
+          // unless the files already read as saved (a new study listed
+          // before its header was written).
+          if (!retried && path.redone && !noted &&
+              visibleFiles(allFiles(dir.path()), under.program()) != visibleFiles(want.files, under.program())) {
             ProgramRig next(under, dir.path());
             next.run(again);
           }

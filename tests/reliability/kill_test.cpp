@@ -1,8 +1,10 @@
 // Every save path of every study program, the process killed (SIGKILL) just
 // before each of its file operations in turn. Afterwards every file reads
-// with its layout, everything the operator could reach before is either as
-// it was or as the save makes it, and the save done again in the next run
-// gives what an undisturbed save gives.
+// with its layout, every directory's header counts and names the studies of
+// its chain (or one fewer, between the link of a new study and the header),
+// everything the operator could reach before is either as it was or as the
+// save makes it, and the save done again in the next run gives what an
+// undisturbed save gives.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -84,7 +86,9 @@ TEST(Killed, AtEveryFileOperationOfEverySave) {
           const bool asAfter = after == want.end() ? now == got.end() : now != got.end() && now->second == after->second;
           EXPECT_TRUE(asBefore || asAfter) << where << ": " << name;
         }
-        if (path.redone && path.name != "print") {
+        // A save killed after the link that lists its new study reads as
+        // done; the operator, finding it so, does not save again.
+        if (path.redone && path.name != "print" && got != want) {
           ProgramRig again(under, dir.path());
           again.run(path.reach + path.save + path.finish);
           EXPECT_EQ(visibleFiles(allFiles(dir.path()), under.program()), want) << where << ", then saved again";

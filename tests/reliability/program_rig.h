@@ -93,7 +93,12 @@ inline std::map<std::string, std::string> visibleFiles(const std::map<std::strin
         chain.empty() ? records[0]
                       : wb::composeIndexHeader({static_cast<int>(chain.size()), chain.back()});
     for (int study : chain) {
-      visible[stem + ".IDX entry " + std::to_string(study)] = records[static_cast<std::size_t>(study)];
+      std::string entry = records[static_cast<std::size_t>(study)];
+      // The chain ends at its last study whether its next link reads 0 or
+      // names a deleted entry (a deletion of the last study cut short after
+      // marking it).
+      if (study == chain.back()) entry.replace(6, 3, "0  ");
+      visible[stem + ".IDX entry " + std::to_string(study)] = entry;
       visible[stem + "." + std::to_string(study)] = bytesOf(stem + "." + std::to_string(study));
     }
   }

@@ -57,11 +57,12 @@ void layOut(const fs::path& dir) {
 }
 
 // The files below the directory, without the hidden temporary a killed
-// text write may leave beside its target.
+// text write may leave beside its target and the empty lock files.
 Files files(const fs::path& dir) {
   Files out;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (!e.is_regular_file() || e.path().filename().string().starts_with(".")) continue;
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file() || name.starts_with(".") || name == "SAVE.LCK") continue;
     std::ifstream in(e.path(), std::ios::binary);
     out[fs::relative(e.path(), dir).generic_string()] = {std::istreambuf_iterator<char>(in), {}};
   }

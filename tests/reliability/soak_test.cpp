@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -17,6 +19,7 @@
 #include "mainmenu/main_menu.h"
 #include "program_rig.h"
 #include "workbench/configuration.h"
+#include "workbench/gage_library.h"
 #include "temp_directory.h"
 
 namespace reliability {
@@ -28,6 +31,39 @@ unsigned long fromEnvironment(const char* name, unsigned long otherwise) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtoul(v, nullptr, 10) : otherwise;
 }
+
+// How long one soak run goes on. By default a fixed number of keys, the
+// same on every machine. MSR_SOAK_STEPS sets that number. MSR_SOAK_SECONDS
+// gives the whole test a time budget instead, shared out evenly among its
+// runs: each run goes on until its share is used, at least the default
+// number of keys and at most MSR_SOAK_STEPS when that is set too, so that a
+// fast machine soaks longer and a slow one no less than the default.
+class SoakLength {
+ public:
+  SoakLength(long defaultSteps, int runs)
+      : floor_(std::min(defaultSteps, static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", defaultSteps)))),
+        share_(std::chrono::duration<double>(static_cast<double>(fromEnvironment("MSR_SOAK_SECONDS", 0)) /
+                                             std::max(runs, 1))) {
+    const bool budget = share_.count() > 0;
+    cap_ = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", budget ? 0 : defaultSteps));
+    if (cap_ == 0) cap_ = std::numeric_limits<long>::max();
+  }
+  // Called as a run starts.
+  void start() {
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(share_);
+  }
+  // Whether the run has gone far enough after `steps` keys.
+  bool done(long steps) const {
+    if (steps >= cap_) return true;
+    return share_.count() > 0 && steps >= floor_ && std::chrono::steady_clock::now() >= deadline_;
+  }
+
+ private:
+  long floor_;
+  long cap_ = 0;
+  std::chrono::duration<double> share_;
+  std::chrono::steady_clock::time_point deadline_{};
+};
 
 // Keys in the script notation, each with its weight: function keys and the
 // keys of the fields often, Esc seldom enough that the stream gets deep into
@@ -72,16 +108,20 @@ std::vector<std::string> invariantProblems(const ProgramRig& rig) {
   if (!rig.session) return problems;
   const wb::Workspace& w = rig.session->workspace;
   if (w.gageStatus != wb::kGageEdit || w.gageRecordNumber < 1) return problems;
-  const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / rig.description().libraryName),
+  // The library the program works on at this moment: MSR-BIA's F2 holds a
+  // gage of the long method's library while its lists are on the screen.
+  const wb::LibraryFiles library = wb::activeLibrary(*rig.session);
+  const auto gages = testsupport::fileRecords(testsupport::fileBytes(data / library.library),
                                               wb::kGageRecordLength);
   const auto n = static_cast<std::size_t>(w.gageRecordNumber);
   if (n > gages.size() || gages[n - 1][0] != wb::kGageInUse) {
-    problems.push_back("the Workspace names gage " + std::to_string(n) + ", which the library does not hold");
+    problems.push_back("the Workspace names gage " + std::to_string(n) + ", which " + library.library +
+                       " does not hold");
     return problems;
   }
   if (w.studyLoaded && w.studyNumber > 0) {
     const auto records = testsupport::fileRecords(
-        testsupport::fileBytes(data / (rig.description().filePrefix + std::to_string(n) + ".IDX")),
+        testsupport::fileBytes(data / (library.prefix + std::to_string(n) + ".IDX")),
         wb::kIndexRecordLength);
     wb::IndexEntries entries;
     for (std::size_t r = 1; r < records.size(); ++r) entries.push_back(wb::splitIndexEntry(records[r]));
@@ -100,7 +140,7 @@ struct SoakFigures {
 
 // One soak of one program; false with the problem reported when an
 // invariant broke or the program ended in a way it must not.
-bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, SoakFigures& figures) {
+bool soak(const StudyProgramUnderTest& under, unsigned long seed, SoakLength& length, SoakFigures& figures) {
   // From a gage with a study that verifies, so that the stream also reaches
   // the method's report screens.
   testsupport::TempDirectory dir;
@@ -113,7 +153,8 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
   const std::string program = under.program().programName;
   std::optional<workbench::HandOffValues> resume;
   std::string lastTitle;
-  while (figures.steps < steps) {
+  length.start();
+  while (!length.done(figures.steps)) {
     ProgramRig rig(under, dir.path());
     bool broken = false;
     rig.con.beforeRead = [&] {
@@ -130,7 +171,7 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
         ADD_FAILURE() << program << " soak, seed " << seed << ", step " << figures.steps << ": " << problems[0]
                       << "\n" << rig.con.dump();
       }
-      if (broken || figures.steps >= steps) throw console::ScriptEnded();
+      if (broken || length.done(figures.steps)) throw console::ScriptEnded();
     };
     Ending ending;
     try {
@@ -156,15 +197,15 @@ bool soak(const StudyProgramUnderTest& under, unsigned long seed, long steps, So
 }
 
 TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
-  const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 6000));
   const unsigned long fixedSeed = fromEnvironment("MSR_SOAK_SEED", 0);
+  // Two seeds of their own for each program, unless one is to be replayed.
+  const std::vector<unsigned long> seeds =
+      fixedSeed ? std::vector<unsigned long>{fixedSeed} : std::vector<unsigned long>{1, 2};
+  SoakLength length(6000, static_cast<int>(studyProgramsUnderTest().size() * seeds.size()));
   for (const StudyProgramUnderTest& under : studyProgramsUnderTest()) {
-    // Two seeds of their own each run, unless one is to be replayed.
-    const std::vector<unsigned long> seeds =
-        fixedSeed ? std::vector<unsigned long>{fixedSeed} : std::vector<unsigned long>{1, 2};
     for (unsigned long seed : seeds) {
       SoakFigures figures;
-      const bool held = soak(under, seed, steps, figures);
+      const bool held = soak(under, seed, length, figures);
       std::printf("%s soak, seed %lu: %ld steps, %d runs, %d transfers, %zu screens:", under.program().programName.c_str(),
                   seed, figures.steps, figures.runs, figures.transfers, figures.screens.size());
       for (const auto& [title, times] : figures.screens) std::printf(" [%s] %d;", title.c_str(), times);
@@ -174,12 +215,40 @@ TEST(Soak, RandomKeysThroughEveryScreenOfEveryStudyProgram) {
   }
 }
 
+// MSR-BIA's F2 after its own gage 1 was deleted: the long method's gage 1 is
+// in memory while its study list is shown, and the accuracy gage made from
+// it takes the free record 1. Every check holds at every key.
+TEST(Soak, ChecksFollowTheLibraryOfF2) {
+  const StudyProgramUnderTest& under = studyProgramsUnderTest().back();
+  ASSERT_TRUE(under.readsLongMethodStudy);
+  testsupport::TempDirectory dir;
+  ASSERT_TRUE(prepareProgramsDirectory(under, dir.path()));
+  ProgramRig rig(under, dir.path());
+  std::vector<std::string> problems;
+  bool longMethodGageShown = false;
+  rig.con.beforeRead = [&] {
+    for (const auto& p : invariantProblems(rig)) problems.push_back(p);
+    const workbench::Workspace& w = rig.session->workspace;
+    if (workbench::activeLibrary(*rig.session).library == "GLN-LIB" && w.gageStatus == workbench::kGageEdit &&
+        w.gageRecordNumber == 1)
+      longMethodGageShown = true;
+  };
+  EXPECT_EQ(rig.run("{F4}1{Enter}Y{F6}{F1}" + kUseLongMethodStudy + "{Enter}" + kLongMethodMasters + "{F5}{Esc}{Esc}Y"),
+            Ending::Left);
+  EXPECT_TRUE(longMethodGageShown);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  const auto gages = testsupport::fileRecords(testsupport::fileBytes(dir.path() / "DATA" / "GAC-LIB"),
+                                              workbench::kGageRecordLength);
+  ASSERT_EQ(gages.size(), 1u);
+  EXPECT_EQ(gages[0][0], workbench::kGageInUse);
+}
+
 // MSR-HUB: the main menu, the Study menu and the data storage setup, with
 // directories to choose among (relative ones only: no "\" or drive letter
 // takes the probe out of the test's directory). CAL.PTH always names an existing directory
 // and nothing is left beside it; a program started ends the run.
 TEST(Soak, RandomKeysThroughTheMainMenu) {
-  const long steps = static_cast<long>(fromEnvironment("MSR_SOAK_STEPS", 8000));
+  SoakLength length(8000, 1);
   const unsigned long seed = fromEnvironment("MSR_SOAK_SEED", 1);
   testsupport::TempDirectory dir;
   layOutProgramsDirectory(dir.path());
@@ -195,7 +264,8 @@ TEST(Soak, RandomKeysThroughTheMainMenu) {
   long done = 0;
   int runs = 0;
   std::set<std::string> paths;
-  while (done < steps) {
+  length.start();
+  while (!length.done(done)) {
     SteppedConsole con;
     console::FileSystem files(dir.path());
     console::Printer printer(dir.path() / "LPT1");
@@ -211,7 +281,7 @@ TEST(Soak, RandomKeysThroughTheMainMenu) {
         paths.insert(values[0]);
       for (const auto& e : fs::directory_iterator(dir.path()))
         if (e.path().filename().string().front() == '.') problem = "left behind: " + e.path().filename().string();
-      if (!problem.empty() || done >= steps) throw console::ScriptEnded();
+      if (!problem.empty() || length.done(done)) throw console::ScriptEnded();
     };
     std::string script;
     for (int i = 0; i < 500; ++i) script += keys[pick(random)];

@@ -15,7 +15,10 @@
 #include <string>
 #include <thread>
 
+#include "relocation/transfer_journal.h"
+#include "relocation/transfer_plan.h"
 #include "relocator_fixture.h"
+#include "workbench/record_fields.h"
 
 namespace reloctest {
 namespace {
@@ -150,6 +153,36 @@ TEST_F(TransferTest, ProgressLinesOnRow17) {
   auto moving = relocate(formKeys("2", "3", "NEW") + "C");
   EXPECT_EQ(moving->con.text(17, 2, 20), "Moving Gage File  2 ");
   EXPECT_TRUE(moving->colours(17, 2, 10, 0));
+}
+
+// What the terminal shows on row 17 at each file operation of the transfer:
+// each step's line from the moment the step starts, not only the backup
+// question until the end.
+TEST_F(TransferTest, EachProgressLineIsShownAsItsStepStarts) {
+  library("DATA", "OLD", 5);
+  RelocatorRun run(dir.path(), root, &faults);
+  std::vector<std::string> shown;
+  bool inTransfer = false;
+  faults.setObserver([&](FaultOp op) {
+    if (op == FaultOp::Rename) inTransfer = true;
+    const std::string row17 = workbench::trimTrailingBlanks(run.con.shownText(17, 2, 78));
+    if (inTransfer && (shown.empty() || shown.back() != row17)) shown.push_back(row17);
+  });
+  run.run(formKeys("2", "3", "NEW") + "C");
+  faults.clear();
+  ASSERT_TRUE(run.waiting);
+  const std::vector<std::string> expected = {"Moving Gage File  2",  "Moving Gage File  3",
+                                             "Updating Current Gage Library file", "Updating Gage File  4",
+                                             "Updating Gage File  5"};
+  // The line of each step stands from its first operation on; a shorter
+  // line leaves the end of the one before, as on the seed's screen.
+  std::vector<std::string> heads;
+  for (const std::string& line : shown)
+    for (const std::string& e : expected)
+      if (line.starts_with(e) && (heads.empty() || heads.back() != e)) heads.push_back(e);
+  EXPECT_EQ(heads, expected);
+  EXPECT_EQ(workbench::trimTrailingBlanks(run.con.shownText(17, 2, 78)),
+            "Gage File Transfer Complete.   Any Key to Continue");
 }
 
 // A run broken off by a fault at one file operation: Esc at the device
@@ -301,6 +334,55 @@ TEST_F(InterruptionTest, LongNameOfTheFileAtFaultKeepsItsEnd) {
   auto r = relocate("");
   ASSERT_TRUE(r->waiting);
   EXPECT_EQ(r->message(), "Interrupted transfer cannot be completed: ...RECTORY-WITH-A-LONG-NAME\\GAGE-LIB");
+}
+
+// A journal put in the data directory by hand (or damaged into another
+// whole journal) is completed only when its plan is one the form could have
+// passed: otherwise row 17 names what is wrong and nothing changes.
+TEST_F(InterruptionTest, PlantedJournalPassesTheFormsChecksBeforeAnyChange) {
+  struct Case {
+    const char* what;
+    std::function<void(relocation::TransferPlan&)> plant;
+    std::string fault;
+  };
+  using relocation::Directory;
+  const Case cases[] = {
+      {"a new path that does not exist", [](auto& p) { p.newPath = "NOWHERE\\"; }, "new path does not exist"},
+      {"a new path that is a file", [](auto& p) { p.newPath = "CAL.PTH\\"; }, "new path is not a directory"},
+      {"the current path itself, spelt otherwise", [](auto& p) { p.newPath = "DATA\\..\\DATA\\"; },
+       "new path is the current path"},
+      {"a new path without its separator", [](auto& p) { p.newPath = "NEW"; }, "new path not as checked"},
+      {"a moved gage given another number", [](auto& p) { p.renames[0].to = "G-9"; }, "rename of G-2 not as planned"},
+      {"a moved gage renamed within the current path",
+       [](auto& p) { p.renames[0].toDirectory = Directory::Current; }, "rename of G-2 not as planned"},
+      {"a later gage moved to the new path", [](auto& p) { p.renames.back().toDirectory = Directory::New; },
+       "rename of LDGP-6 not as planned"},
+      {"a gage's G- file left out", [](auto& p) { p.renames.erase(p.renames.begin()); }, "no rename of G-2"},
+      {"a rename of a file beyond the library",
+       [](auto& p) { p.renames.push_back({Directory::Current, "G-9", Directory::Current, "G-7", 9}); },
+       "rename of G-9 not as planned"},
+      {"the new library a link to the current one",
+       [&](auto&) {
+         fs::remove(dir.path() / "NEW/GAGE-LIB");
+         fs::create_symlink("../DATA/GAGE-LIB", dir.path() / "NEW/GAGE-LIB");
+       },
+       "GAGE-LIB on new path is a link or not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    layOut();
+    console::FileSystem files(dir.path());
+    auto plan = relocation::planTransfer(files, "DATA\\", "NEW\\", 2, 3, 6).plan;
+    ASSERT_TRUE(plan);
+    c.plant(*plan);
+    write("DATA/RELOCATR.JNL", relocation::encodeJournal(*plan));
+    const Snapshot before = snapshot();
+    auto r = relocate("");
+    ASSERT_TRUE(r->waiting);
+    EXPECT_EQ(workbench::trimTrailingBlanks(r->message()), "RELOCATR.JNL refused: " + c.fault + ".  Any Key");
+    EXPECT_EQ(relocate("x")->started, "CERTLOG");
+    EXPECT_EQ(snapshot(), before);  // not a file moved or written, no lock file made
+  }
 }
 
 // The files as the programs see them: the hidden temporary file a killed

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,19 +179,21 @@ TEST_F(FormTest, NewPathWithABrokenOffTransferOfItsOwn) {
   EXPECT_EQ(snapshot(), before);
 }
 
-// Files the transfer would miss or overwrite: message 5, any key, CERTLOG,
-// and not one file changed.
+// Files the transfer would miss or overwrite: a message naming the fault,
+// any key, CERTLOG, and not one file changed.
 TEST_F(FormTest, MissingOrTakenFileNamesStopBeforeAnyChange) {
   struct Case {
     const char* what;
     std::string remove, add;
+    std::string message;
   };
+  const std::string inTheWay = " already exists on new path, cannot perform transfer.";
   const Case cases[] = {
-      {"a G- file of the range", "DATA/G-4", ""},
-      {"a G- file after the range, which would be renumbered", "DATA/G-11", ""},
-      {"a G- name taken in the new directory", "", "NEW/G-4"},
-      {"an LDGP- name taken in the new directory", "", "NEW/LDGP-5"},
-      {"a GSP- name taken for a gage without one", "DATA/GSP-5", "NEW/GSP-5"},
+      {"a G- file of the range", "DATA/G-4", "", kGageFileMissing},
+      {"a G- file after the range, which would be renumbered", "DATA/G-11", "", kGageFileMissing},
+      {"a G- name taken in the new directory", "", "NEW/G-4", "Gage file G-4" + inTheWay},
+      {"an LDGP- name taken in the new directory", "", "NEW/LDGP-5", "Gage file LDGP-5" + inTheWay},
+      {"a GSP- name taken for a gage without one", "DATA/GSP-5", "NEW/GSP-5", "Gage file GSP-5" + inTheWay},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,12 +204,57 @@ TEST_F(FormTest, MissingOrTakenFileNamesStopBeforeAnyChange) {
     const Snapshot before = snapshot();
     auto r = relocate(formKeys("3", "5", "NEW"));
     ASSERT_TRUE(r->waiting);  // the message waits for a key
-    EXPECT_EQ(r->message(), messageField(kGageFileMissing));
+    EXPECT_EQ(r->message(), messageField(c.message));
     auto ended = relocate(formKeys("3", "5", "NEW") + "x");
     EXPECT_EQ(ended->started, "CERTLOG");
     EXPECT_TRUE(ended->con.rowTrimmed(2).empty());  // the screen cleared first
     EXPECT_EQ(snapshot(), before);
     if (!c.add.empty()) fs::remove(dir.path() / c.add);
+  }
+}
+
+// A library that is a link, not a file, or the other directory's under a
+// second name would be written through or replaced: refused at F1, nothing
+// changed, however the link is made.
+TEST_F(FormTest, LibraryThatIsALinkOrNotAFileIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& data, const fs::path& newDir)> plant;
+    std::string message;
+  };
+  const std::string notAFile = " is a link or not a file, cannot perform transfer.";
+  const Case cases[] = {
+      {"the new library a symbolic link to the current one",
+       [](const fs::path&, const fs::path& n) { fs::create_symlink("../DATA/GAGE-LIB", n / "GAGE-LIB"); },
+       "GAGE-LIB on new path" + notAFile},
+      {"the new library a hard link to the current one",
+       [](const fs::path& d, const fs::path& n) { fs::create_hard_link(d / "GAGE-LIB", n / "GAGE-LIB"); },
+       "GAGE-LIB on new path is the current one, cannot perform transfer."},
+      {"the new library a directory",
+       [](const fs::path&, const fs::path& n) { fs::create_directory(n / "GAGE-LIB"); },
+       "GAGE-LIB on new path" + notAFile},
+      {"the current library a symbolic link into another directory",
+       [](const fs::path& d, const fs::path&) {
+         fs::rename(d / "GAGE-LIB", d / "ELSEWHERE");
+         fs::create_symlink("ELSEWHERE", d / "GAGE-LIB");
+       },
+       "GAGE-LIB on current path" + notAFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir.path() / "DATA");
+    fs::remove_all(dir.path() / "NEW");
+    fs::create_directory(dir.path() / "DATA");
+    fs::create_directory(dir.path() / "NEW");
+    library("DATA", "OLD", 3);
+    for (const std::string prefix : {"G-", "GSP-", "LDGP-"})
+      write("NEW/" + prefix + "4", "a gage of NEW without a record");
+    c.plant(dir.path() / "DATA", dir.path() / "NEW");
+    const Snapshot before = snapshot();
+    auto r = relocate(formKeys("1", "1", "NEW"));
+    ASSERT_TRUE(r->waiting);  // for the key that leads to CERTLOG
+    EXPECT_EQ(r->message(), messageField(c.message));
+    EXPECT_EQ(snapshot(), before);
   }
 }
 

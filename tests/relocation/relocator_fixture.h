@@ -132,10 +132,12 @@ class RelocatorTest : public ::testing::Test {
     std::ifstream in(dir.path() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  // The lock files the transfer takes (empty, left where they are) are
+  // not part of it.
   Snapshot snapshot() const {
     Snapshot s;
     for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
-      if (!e.is_regular_file()) continue;
+      if (!e.is_regular_file() || e.path().filename() == "SAVE.LCK") continue;
       const std::string name = fs::relative(e.path(), dir.path()).generic_string();
       s[name] = read(name);
     }

@@ -5,7 +5,6 @@
 // every study the chain leads to has a whole header record. Returns the
 // problems found, one line each; none when the files are sound.
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,25 +68,18 @@ inline std::vector<std::string> dataDirectoryProblems(const std::filesystem::pat
     for (std::size_t r = 1; r < records.size(); ++r) entries.push_back(wb::splitIndexEntry(records[r]));
     const std::vector<int> chain = wb::studyChain(entries, wb::kMaxStudyNumber);
     if (chain.empty()) complain("gage " + std::to_string(n) + " has no first study");
-    // A new study's save writes the chain link and the header before the
-    // study's entry: one cut short there leaves both naming a study whose
-    // entry is not written yet, which the next save of a study writes.
-    const bool entryPending = !chain.empty() && header.studies == static_cast<int>(chain.size()) + 1 &&
-                              entries[static_cast<std::size_t>(chain.back() - 1)].next == header.lastStudy &&
-                              !wb::liveStudy(entries, header.lastStudy);
-    if (entryPending) continue;
-    // A deletion unlinks the study before it writes the header: one cut
-    // short there leaves the header naming or counting a study that is out
-    // of the chain, which the programs read as the chain says.
-    const bool unlinkedStudy = !chain.empty() && header.studies == static_cast<int>(chain.size()) + 1 &&
-                               (header.lastStudy == chain.back() ||
-                                (wb::liveStudy(entries, header.lastStudy) &&
-                                 std::find(chain.begin(), chain.end(), header.lastStudy) == chain.end()));
-    if (unlinkedStudy) continue;
-    if (header.studies != static_cast<int>(chain.size()))
+    // A save writes the header after the link that adds a new study to the
+    // chain, and a deletion writes it before the study leaves the chain: cut
+    // short in between, the header counts one study fewer than the chain
+    // and names the chain's last study or the one before it (0 for none).
+    // It never counts a study the chain does not reach.
+    const std::size_t length = chain.size();
+    const bool oneShort = length >= 1 && header.studies == static_cast<int>(length) - 1 &&
+                          (header.lastStudy == chain.back() || header.lastStudy == (length >= 2 ? chain[length - 2] : 0));
+    if (!oneShort && header.studies != static_cast<int>(length))
       complain(indexName + " header counts " + std::to_string(header.studies) + " studies, the chain holds " +
-               std::to_string(chain.size()));
-    if (!chain.empty() && header.lastStudy != chain.back())
+               std::to_string(length));
+    if (!oneShort && !chain.empty() && header.lastStudy != chain.back())
       complain(indexName + " header names study " + std::to_string(header.lastStudy) + " last, the chain ends at " +
                std::to_string(chain.back()));
     for (int s : chain) {

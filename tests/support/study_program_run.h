@@ -2,6 +2,7 @@
 // A study program from its start on a key script, with a method whose hooks
 // a test can watch and steer.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,12 @@ struct ProbeMethod : workbench::StudyMethod {
 };
 
 struct ProgramRun : RunOutcome {
+  // The data directory DATA beside the programs, named by CAL.PTH; a test
+  // may write another CAL.PTH before it runs the program.
+  ProgramRun() {
+    std::filesystem::create_directory(p.dir.path() / "DATA");
+    p.writeFile("CAL.PTH", "\"DATA\"\r\n");
+  }
   VirtualPlatform p;
   ProbeMethod method;
 

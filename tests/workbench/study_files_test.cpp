@@ -144,24 +144,61 @@ TEST_F(StudyFiles, DeletingTheMiddleOfThreeStudiesRelinksTheChain) {
   EXPECT_EQ(studyChain(readDirectoryEntries(rig.session), 3), (std::vector<int>{1, 3, 4}));
 }
 
-TEST_F(StudyFiles, DeletionCutShortAfterTheUnlinkReadsAsDone) {
-  // Deleting study 2 of two: the first write unchains it, the header still
-  // names it. The gage comes back with study 1, as the list shows, and the
-  // deletion's header then follows the chain.
+TEST_F(StudyFiles, DeletionCutShortAfterItsHeaderIsDoneAgain) {
+  // Deleting study 2 of two writes the header first: cut short there, the
+  // list still shows study 2 and the gage comes back with it; deleting it
+  // again unchains it, marks its entry and removes its file.
   LongRig rig;
   rig.saveNewGage("G");
   rig.saveNewStudy("P2");
-  const std::string entry2 = indexEntry("2", "1", "0", kToday, "P2");
-  rig.write("GLN-1.IDX", indexHeader("2", "2") + indexEntry("1", "0", "0", kToday) + entry2);
+  rig.write("GLN-1.IDX", indexHeader("1", "1") + indexEntry("1", "0", "2", kToday) +
+                             indexEntry("2", "1", "0", kToday, "P2"));
+  retrieveGage(rig.session, 1, true);
+  EXPECT_EQ(rig.session.workspace.studyNumber, 2);
+  EXPECT_EQ(rig.session.workspace.indexStudies, 2);
+  EXPECT_FALSE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) +
+                                       indexEntry("0", "-99", "-99", kToday, "P2"));
+  EXPECT_FALSE(rig.exists("GLN-1.2"));
+  EXPECT_EQ(rig.session.workspace.studyNumber, 1);
+}
+
+TEST_F(StudyFiles, DeletingTheLastListedStudyRemovesTheGageWhateverTheHeaderCounts) {
+  // A header counting studies the chain does not reach (as a save cut short
+  // by an earlier version left it) does not keep the gage without a study.
+  LongRig rig;
+  rig.saveNewGage("G");
+  rig.write("GLN-1.IDX", indexHeader("3", "3") + indexEntry("1", "0", "3", kToday));
+  retrieveGage(rig.session, 1, true);
+  ASSERT_EQ(rig.session.workspace.studyNumber, 1);
+  EXPECT_TRUE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(rig.read("GLN-LIB"), deletedGage());
+  EXPECT_FALSE(rig.exists("GLN-1.IDX"));
+  EXPECT_FALSE(rig.exists("GLN-1.1"));
+}
+
+TEST_F(StudyFiles, NewStudyCutShortAfterItsEntryTakesTheSameNumberAgain) {
+  // The entry of study 2 is written, nothing leads to it yet: the list and
+  // the header know study 1 only, and the next new study is 2 again.
+  LongRig rig;
+  rig.saveNewGage("G");
+  rig.write("GLN-1.IDX", indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) +
+                             indexEntry("2", "1", "0", kToday, "LOST"));
+  rig.write("GLN-1.2", kFirstStudyHeader);
   retrieveGage(rig.session, 1, true);
   EXPECT_EQ(rig.session.workspace.studyNumber, 1);
-  EXPECT_EQ(rig.session.workspace.indexStudies, 1);
+  rig.saveNewStudy("P2");
+  EXPECT_EQ(rig.session.workspace.studyNumber, 2);
+  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("2", "2") + indexEntry("1", "0", "2", kToday) +
+                                       indexEntry("2", "1", "0", kToday, "P2"));
+  // A study with measurements is never taken for one: the new study is 3.
+  rig.write("GLN-1.IDX", indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) +
+                             indexEntry("2", "1", "0", kToday, "KEPT"));
+  rig.write("GLN-1.2", kFirstStudyHeader + std::string(140, ' '));
+  retrieveGage(rig.session, 1, true);
   rig.saveNewStudy("P3");
-  EXPECT_EQ(rig.read("GLN-1.IDX").substr(0, 70), indexHeader("2", "3"));
-  ASSERT_TRUE(retrieveStudy(rig.session, 3));
-  EXPECT_FALSE(deleteStudyFiles(rig.session));
-  EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) + entry2 +
-                                       indexEntry("0", "-99", "-99", kToday, "P3"));
+  EXPECT_EQ(rig.session.workspace.studyNumber, 3);
+  EXPECT_EQ(rig.read("GLN-1.2"), kFirstStudyHeader + std::string(140, ' '));
 }
 
 TEST_F(StudyFiles, DeletingTheOnlyStudyRemovesTheGage) {
@@ -471,11 +508,25 @@ TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
   const Case cases[] = {
       {"new gage", [](LongRig& r) { r.saveNewGage("OLD"); }, gage},
       {"new study", [](LongRig& r) { r.saveNewGage("OLD"); }, study},
+      {"new study behind another", [](LongRig& r) { r.saveNewGage("OLD"); r.saveNewStudy("SECOND"); }, study},
   };
   const auto allFiles = [](LongRig& rig) {
     std::map<std::string, std::string> files;
     for (const auto& f : std::filesystem::directory_iterator(rig.p.dir.path() / "DATA"))
       files[f.path().filename().string()] = testsupport::fileBytes(f.path());
+    return files;
+  };
+  // The files with each directory's header as the programs read it.
+  const auto asListed = [](std::map<std::string, std::string> files) {
+    for (auto& [name, bytes] : files) {
+      if (!name.ends_with(".IDX") || bytes.size() < kIndexRecordLength) continue;
+      IndexEntries entries;
+      for (std::size_t at = kIndexRecordLength; at + kIndexRecordLength <= bytes.size(); at += kIndexRecordLength)
+        entries.push_back(splitIndexEntry(bytes.substr(at, kIndexRecordLength)));
+      const std::vector<int> chain = studyChain(entries, kMaxStudyNumber);
+      if (!chain.empty())
+        bytes.replace(0, kIndexRecordLength, composeIndexHeader({static_cast<int>(chain.size()), chain.back()}));
+    }
     return files;
   };
   for (const Case& c : cases) {
@@ -505,7 +556,10 @@ TEST_F(StudyFiles, SaveStoppedAtAnyOperationLeavesNoHalfGageOrStudy) {
           << c.what << " stopped at operation " << stop;
       EXPECT_EQ(rig.read("GLN-LIB").substr(0, 75), library.substr(0, 75)) << c.what << " " << stop;
       EXPECT_EQ(rig.read("GLN-1.1"), first) << c.what << " " << stop;
-      // The same save again, undisturbed, writes what one undisturbed save writes.
+      // A save stopped after its link reads as done: the list shows the new
+      // study and the header is read from the list. Otherwise the same save
+      // again, undisturbed, writes what one undisturbed save writes.
+      if (asListed(allFiles(rig)) == asListed(undisturbed)) continue;
       retrieveGage(rig.session, 1, true);
       ASSERT_TRUE(retrieveStudy(rig.session, 1));
       ASSERT_TRUE(rig.run("", c.save)) << c.what << " " << stop;
