@@ -43,7 +43,7 @@ void dataEntry(StudySession& session) {
 // how to set it, and on any key MSR-HUB, where F3 sets it. No data file is
 // opened before.
 [[noreturn]] void noDataDirectory(StudySession& session) {
-  screenFrame(session, session.screenNumber + 10, session.mode, kGageNew);
+  optionMenuFrame(session);
   session.colours.frame(session.screen());
   session.screen().printAt(25, 1, std::string(kNoDataDirectory));
   getKey(session.con());
