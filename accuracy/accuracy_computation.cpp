@@ -35,16 +35,34 @@ int rawMeasurementsTaken(const AccuracyStudy& study) {
 }
 
 // accuracy (rounded to the data's decimals) as a percentage of a base that
-// is itself rounded to them; not available when the base is not, or when it
-// rounds to 0.
-float percentOf(float accuracy, float base, int decimals) {
-  if (!available(base)) return kNotAvailable;
-  const float roundedBase = roundTo(base, decimals);
-  if (roundedBase == 0.0f) return kNotAvailable;
-  return roundTo(accuracy, decimals) * 100.0f / roundedBase;
+// is itself rounded to them, into element e; not available when the base is
+// not (for the base's reason), or when it rounds to 0.
+void percentOf(R& r, int e, float accuracy, int base, int decimals) {
+  if (!available(r[base])) {
+    r.why[static_cast<std::size_t>(e)] = r.why[static_cast<std::size_t>(base)];
+    return;
+  }
+  const float roundedBase = roundTo(r[base], decimals);
+  if (roundedBase == 0.0f) {
+    r.why[static_cast<std::size_t>(e)] = AccuracyNotAvailable::BaseRoundsToZero;
+    return;
+  }
+  r[e] = roundTo(accuracy, decimals) * 100.0f / roundedBase;
 }
 
 }  // namespace
+
+std::string_view notAvailableText(AccuracyNotAvailable why) {
+  switch (why) {
+    case AccuracyNotAvailable::Available: break;
+    case AccuracyNotAvailable::NoTolerance: return "no tolerance: Minimum Spec. blank, or the two specifications equal";
+    case AccuracyNotAvailable::NoProcess: return "no process: Process (6 sigma) blank or 0";
+    case AccuracyNotAvailable::BaseRoundsToZero: return "the base rounds to 0 at the data's decimals";
+    case AccuracyNotAvailable::NoOperators: return "no operators";
+    case AccuracyNotAvailable::NotComputable: return "cannot be computed: an input not available";
+  }
+  return "";
+}
 
 AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, int n,
                                 const methodkit::SpecificationTexts& specification) {
@@ -73,14 +91,14 @@ AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, i
   }
 
   r[R::kTolerance] = methodkit::toleranceOf(specification.minimumSpec, specification.maximumSpec);
-  for (int k = 1; k <= operators; ++k)
-    r[R::percentTolerance(k)] = percentOf(r[R::accuracy(k)], r[R::kTolerance], decimals);
+  if (!available(r[R::kTolerance])) r.why[R::kTolerance] = AccuracyNotAvailable::NoTolerance;
+  for (int k = 1; k <= operators; ++k) percentOf(r, R::percentTolerance(k), r[R::accuracy(k)], R::kTolerance, decimals);
 
   // Process spread, as entered.
   const double process = workbench::valueOf(specification.process);
   if (process != 0.0) r[R::kProcess] = methodkit::checked(static_cast<float>(process));
-  for (int k = 1; k <= operators; ++k)
-    r[R::percentVariation(k)] = percentOf(r[R::accuracy(k)], r[R::kProcess], decimals);
+  if (process == 0.0) r.why[R::kProcess] = AccuracyNotAvailable::NoProcess;
+  for (int k = 1; k <= operators; ++k) percentOf(r, R::percentVariation(k), r[R::accuracy(k)], R::kProcess, decimals);
 
   // The grand figures of a long method study.
   if (source == DataSource::LongMethodData && operators > 0) {
@@ -91,8 +109,19 @@ AccuracyResults computeAccuracy(const AccuracyStudy& study, DataSource source, i
     }
     r[R::kGrandAverage] = averages / static_cast<float>(operators);
     r[R::kGrandAccuracy] = std::fabs(r[R::kAverage] - r[R::kGrandAverage]);
-    r[R::kGrandPercentTolerance] = percentOf(r[R::kGrandAccuracy], r[R::kTolerance], decimals);
-    r[R::kGrandPercentVariation] = percentOf(r[R::kGrandAccuracy], r[R::kProcess], decimals);
+    percentOf(r, R::kGrandPercentTolerance, r[R::kGrandAccuracy], R::kTolerance, decimals);
+    percentOf(r, R::kGrandPercentVariation, r[R::kGrandAccuracy], R::kProcess, decimals);
+  } else if (source == DataSource::LongMethodData) {
+    for (int e : {R::kGrandAverage, R::kGrandAccuracy, R::kGrandPercentTolerance, R::kGrandPercentVariation})
+      r.why[static_cast<std::size_t>(e)] = AccuracyNotAvailable::NoOperators;
+  }
+
+  // Every other element without a number is not set for this study, or not computable.
+  for (std::size_t e = 1; e < r.elements.size(); ++e) {
+    if (available(r.elements[e]))
+      r.why[e] = AccuracyNotAvailable::Available;
+    else if (r.why[e] == AccuracyNotAvailable::Available)
+      r.why[e] = AccuracyNotAvailable::NotComputable;
   }
   return r;
 }

@@ -5,7 +5,9 @@
 // data. Pure: the texts in, the results out, all in single precision.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "accuracy/accuracy_study.h"
 #include "methodkit/specification_rules.h"
@@ -18,6 +20,18 @@ namespace accuracy {
 // the grand figures. Every element is computed afresh: one that is not set,
 // and a percentage that cannot be computed (no tolerance or process, or one
 // that rounds to 0 at the data's decimals), is NotAvailableValue.
+// Why an element of the AccuracyResults holds NotAvailableValue.
+enum class AccuracyNotAvailable : std::uint8_t {
+  Available,          // the element holds a number
+  NoTolerance,        // Minimum Spec. blank, or the two specifications equal
+  NoProcess,          // Process (6 sigma) blank or 0
+  BaseRoundsToZero,   // the tolerance or process rounds to 0 at the data's decimals
+  NoOperators,        // long method data without an operator's average
+  NotComputable,      // not set for this study, or an input that is not available
+};
+
+std::string_view notAvailableText(AccuracyNotAvailable why);
+
 struct AccuracyResults {
   static constexpr int kAverage = 1;    // raw measurements average / master average
   static constexpr int kTolerance = 2;  // NotAvailableValue without one
@@ -32,6 +46,7 @@ struct AccuracyResults {
   static constexpr int operatorAverage(int k) { return 17 + k; }
 
   std::array<float, 21> elements{};
+  std::array<AccuracyNotAvailable, 21> why{};  // beside each element
   float operator[](int element) const { return elements.at(static_cast<std::size_t>(element)); }
   float& operator[](int element) { return elements.at(static_cast<std::size_t>(element)); }
 

@@ -7,7 +7,7 @@
 #
 #   /usr/lib/msr-suite/      the programs of MSR_SUITE_PROGRAMS
 #   /usr/bin/                the launcher msr-suite and the tools of MSR_SUITE_TOOLS
-#   /usr/share/msr-suite/    CAL.CNF and CAL.PTH of a new suite directory
+#   /usr/share/msr-suite/    CAL.CNF and CAL.PTH of a new suite directory, msr-report's JSON Schema
 #   /usr/share/man/man1/     the manual pages
 #   /usr/share/doc/msr-suite/ copyright and changelog
 #
@@ -68,6 +68,7 @@ if(MSR_SUITE_TOOL_TARGETS)
 endif()
 install(PROGRAMS "${MSR_PACKAGE_LAUNCHER}" DESTINATION bin COMPONENT package EXCLUDE_FROM_ALL)
 install(FILES "${MSR_SUITE_TEMPLATE_DIR}/CAL.CNF" "${MSR_SUITE_TEMPLATE_DIR}/CAL.PTH"
+              "${PROJECT_SOURCE_DIR}/reports/schema/study-report.schema.json"
         DESTINATION ${MSR_PACKAGE_DATADIR} COMPONENT package EXCLUDE_FROM_ALL)
 install(FILES "${MSR_PACKAGE_BUILD}/msr-suite.1.gz" ${msr_tool_pages}
         DESTINATION share/man/man1 COMPONENT package EXCLUDE_FROM_ALL)

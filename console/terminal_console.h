@@ -16,14 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "console/code_page_437.h"
 #include "console/console.h"
 #include "console/key_decoder.h"
 
 namespace console {
 
-// The Unicode character of a code page 437 byte, for all 256 of them: the
-// graphic forms for 1-31 and 127 (as the PC's screen shows them), a blank for 0.
-char32_t cp437ToUnicode(unsigned char c);
 // The curses line-drawing character (the acs_map index, e.g. 'l' for
 // ACS_ULCORNER) that best stands for a CP437 byte when no UTF-8 is possible:
 // single and double boxes alike, blocks, arrows, a few symbols; 0 for none.

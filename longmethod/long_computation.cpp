@@ -88,6 +88,18 @@ std::string_view verdictText(CategoriesVerdict verdict) {
   return "";
 }
 
+std::string_view notAvailableText(LongNotAvailable why) {
+  switch (why) {
+    case LongNotAvailable::Available: break;
+    case LongNotAvailable::NoTolerance: return "no tolerance: Minimum Spec. blank, or the two specifications equal";
+    case LongNotAvailable::NoProcess: return "no process: Process (6 sigma) blank or 0";
+    case LongNotAvailable::GageRRAboveProcess: return "R&R larger than the process";
+    case LongNotAvailable::FewerThanTwoParts: return "fewer than 2 parts: no d2* for the part range";
+    case LongNotAvailable::NotComputable: return "cannot be computed: a zero divisor, or an input not available";
+  }
+  return "";
+}
+
 workbench::DataFormat prepareLongDataMask(const LongMeasurementGrid& grid, const StudyCounts& counts) {
   const Extent e = extentOf(counts);
   std::array<std::string_view, kMaxParts> texts;
@@ -218,8 +230,10 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
   r.sigmaM = quotient(slot[kGageRR], kStandardDeviations);
 
   // Part variation; one effective part has no d2*(1, 1) and so none.
-  r.sigmaP = quotient(s.rp, d2Star(1, r.effectiveParts));
+  const std::optional<float> partD2 = d2Star(1, r.effectiveParts);
+  r.sigmaP = quotient(s.rp, partD2);
   slot[kPV] = product(kStandardDeviations, r.sigmaP);
+  if (!partD2) r.why[kPV] = r.why[kDistinctCategories] = LongNotAvailable::FewerThanTwoParts;
 
   // Total variation and the shares of it.
   r.sigmaT = rootOfSquares(r.sigmaP, r.sigmaM);
@@ -230,6 +244,8 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
   slot[kTolerance] = methodkit::toleranceOf(specification.minimumSpec, specification.maximumSpec);
   if (available(slot[kTolerance]))
     for (std::size_t k = 1; k <= 4; ++k) slot[8 + k] = percentOf(slot[k], slot[kTolerance]);
+  else
+    for (std::size_t k = 0; k <= 4; ++k) r.why[k == 0 ? kTolerance : 8 + k] = LongNotAvailable::NoTolerance;
 
   // Process, from 6 to 5.15 standard deviations.
   const double process = workbench::valueOf(specification.process);
@@ -239,11 +255,23 @@ LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts
     if (available(slot[kProcess]) && available(slot[kGageRR])) {
       const float w = checked(slot[kProcess] * slot[kProcess] - slot[kGageRR] * slot[kGageRR]);
       if (available(w) && w >= 0.0f) slot[kPVPercentProcessAdjusted] = percentOf(std::sqrt(w), slot[kProcess]);
+      if (available(w) && w < 0.0f) r.why[kPVPercentProcessAdjusted] = LongNotAvailable::GageRRAboveProcess;
     }
+  } else {
+    for (std::size_t k = 0; k <= 4; ++k)
+      r.why[k == 0 ? kProcess : 12 + k] = LongNotAvailable::NoProcess;
   }
 
   // Number of distinct categories.
   slot[kDistinctCategories] = quotient(product(r.sigmaP, kCategoriesFactor), r.sigmaM);
+
+  // Every other slot without a number could not be computed.
+  for (std::size_t k = 1; k < kLongResultSlots; ++k) {
+    if (available(slot[k]))
+      r.why[k] = LongNotAvailable::Available;
+    else if (r.why[k] == LongNotAvailable::Available)
+      r.why[k] = LongNotAvailable::NotComputable;
+  }
   return r;
 }
 

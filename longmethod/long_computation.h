@@ -84,11 +84,24 @@ enum LongSlot : std::size_t {
 };
 inline constexpr std::size_t kLongResultSlots = 21;
 
+// Why a slot of the LongResults holds NotAvailableValue.
+enum class LongNotAvailable : std::uint8_t {
+  Available,            // the slot holds a number
+  NoTolerance,          // Minimum Spec. blank, or the two specifications equal
+  NoProcess,            // Process (6 sigma) blank or 0
+  GageRRAboveProcess,   // no part share of a process smaller than R&R
+  FewerThanTwoParts,    // no d2* for the range of a single part average
+  NotComputable,        // a zero divisor, or an input that is not available
+};
+
+std::string_view notAvailableText(LongNotAvailable why);
+
 // Stage 2. Slots that this study could not compute, the tolerance and
 // process percentages without a tolerance or process included, hold
 // NotAvailableValue.
 struct LongResults {
   std::array<float, kLongResultSlots> slots{};
+  std::array<LongNotAvailable, kLongResultSlots> why{};  // beside each slot
 
   int deletedParts = 0;    // D
   int effectiveParts = 0;  // n = P - D

@@ -18,13 +18,16 @@ using workbench::StudyText;
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("SLP");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Tolerance", StudyText::Tolerance},
-                               {"Process (6 sigma)", StudyText::Process},
-                               {"Number of Parts", StudyText::Parts},
-                               {"Number of Trials", StudyText::Trials}});
-  const linearity::LinearityCounts counts{countIn(study, StudyText::Parts, 1, linearity::kMaxParts),
-                                          countIn(study, StudyText::Trials, 1, linearity::kMaxTrials)};
+                              {{"Tolerance", "tolerance", StudyText::Tolerance},
+                               {"Process (6 sigma)", "process", StudyText::Process},
+                               {"Number of Parts", "parts", StudyText::Parts},
+                               {"Number of Trials", "trials", StudyText::Trials}});
   requireDataRecords(study);
+  const linearity::LinearityCounts counts{countIn(r, study, StudyText::Parts, "Number of Parts", 1, linearity::kMaxParts),
+                                          countIn(r, study, StudyText::Trials, "Number of Trials", 1,
+                                                  linearity::kMaxTrials)};
+  noteRecords(r, study, static_cast<std::size_t>(counts.trials + 1),
+              [](std::size_t i) { return i == 0 ? std::string("the masters") : "trial " + std::to_string(i); });
 
   // File record r + 2 holds row r: the masters in row 0, trial t in row t.
   linearity::LinearityGrid grid;
@@ -35,31 +38,50 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
 
   r.readings.title = "Readings";
   r.readings.corner = "Row";
-  for (int p = 1; p <= counts.parts; ++p) r.readings.columns.push_back("Part " + std::to_string(p));
+  r.readings.id = "readings";
+  r.hasMasters = true;
+  for (int p = 1; p <= counts.parts; ++p) r.readings.addColumn("Part " + std::to_string(p), "part_" + std::to_string(p));
   for (int row = linearity::kMasterRow; row <= counts.trials; ++row) {
-    r.readings.rowLabels.push_back(row == linearity::kMasterRow ? "Master" : "Trial " + std::to_string(row));
-    std::vector<std::string> cells;
-    for (int p = 1; p <= counts.parts; ++p) cells.push_back(trimmedText(grid.cell(row, p)));
-    r.readings.cells.push_back(std::move(cells));
+    std::vector<TableCell> cells;
+    for (int p = 1; p <= counts.parts; ++p) {
+      const std::string text = fileText(grid.cell(row, p));
+      cells.push_back(textCell(text));
+      if (row != linearity::kMasterRow)
+        r.tidyReadings.push_back({p, "", row, text, false, fileText(grid.cell(linearity::kMasterRow, p))});
+      if (text.empty() && static_cast<std::size_t>(row) < study.dataRecords.size())
+        r.dataNotes.push_back(std::string(row == linearity::kMasterRow ? "blank master" : "blank reading") +
+                              ": part " + std::to_string(p) +
+                              (row == linearity::kMasterRow ? "" : ", trial " + std::to_string(row)));
+    }
+    r.readings.addRow(row == linearity::kMasterRow ? "Master" : "Trial " + std::to_string(row),
+                      row == linearity::kMasterRow ? "master" : "trial_" + std::to_string(row), std::move(cells));
   }
+  if (!r.dataNotes.empty())
+    r.dataNotes.push_back("the figures take a blank text as 0, as the report screen does");
 
   const linearity::LinearityComputation c = linearity::computeLinearity(
       grid, counts, {study.text(StudyText::Tolerance), study.text(StudyText::Process)});
 
-  Section parts{"Parts", {}, {}, {}};
-  parts.figures.push_back(textFigure("DataMask", c.dataFormat.mask, "from the masters and trials of the study"));
-  parts.figures.push_back({"DataDecimals", c.dataFormat.decimals, std::to_string(c.dataFormat.decimals), ""});
-  Table perPart{"Per part", "Part", {"Master", "Average", "Accuracy (master - average)", "Range"}, {}, {}};
+  Section parts{"Parts", {}, {}, {}, "parts"};
+  parts.figures.push_back(
+      textFigure("data_mask", "DataMask", c.dataFormat.mask, "from the masters and trials of the study"));
+  parts.figures.push_back(
+      numberFigure("data_decimals", "DataDecimals", c.dataFormat.decimals, std::to_string(c.dataFormat.decimals)));
+  Table perPart{"Per part", "Part", {}, {}, {}, "parts.per_part"};
+  perPart.addColumn("Master", "master");
+  perPart.addColumn("Average", "average");
+  perPart.addColumn("Accuracy (master - average)", "accuracy");
+  perPart.addColumn("Range", "range");
   for (int p = 1; p <= counts.parts; ++p) {
     const auto i = static_cast<std::size_t>(p);
-    perPart.rowLabels.push_back(std::to_string(p));
-    perPart.cells.push_back({trimmedText(grid.cell(linearity::kMasterRow, p)), shown(c.averages[i]),
-                             shown(c.accuracies[i]), shown(c.ranges[i])});
+    perPart.addRow(std::to_string(p), "part_" + std::to_string(p),
+                   {{fileText(grid.cell(linearity::kMasterRow, p)), static_cast<double>(c.masters[i])},
+                    cellOf(c.averages[i]), cellOf(c.accuracies[i]), cellOf(c.ranges[i])});
   }
   parts.tables.push_back(std::move(perPart));
   r.sections.push_back(std::move(parts));
 
-  const bool processGiven = !trimmedText(study.text(StudyText::Process)).empty();
+  const bool processGiven = !fileText(study.text(StudyText::Process)).empty();
   const std::string noLine = counts.parts < 2 ? "one part: no line through a single point"
                                               : "the masters are all equal, or an accuracy is not available";
   auto why = [&](linearity::LinearityElement e) -> std::string {
@@ -78,15 +100,18 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
     }
     return "";
   };
-  Section line{"Least-squares line of accuracy against master", {}, {}, {}};
-  line.figures.push_back(figureOf("Tolerance", c[linearity::kLinearityBase], why(linearity::kLinearityBase)));
-  line.figures.push_back(figureOf("Slope", c[linearity::kSlope], why(linearity::kSlope)));
-  line.figures.push_back(figureOf("Intercept", c[linearity::kIntercept], why(linearity::kIntercept)));
-  line.figures.push_back(figureOf("Goodness of fit (R squared)", c[linearity::kGoodnessOfFit],
+  Section line{"Least-squares line of accuracy against master", {}, {}, {}, "line"};
+  line.figures.push_back(
+      figureOf("tolerance", "Tolerance", c[linearity::kLinearityBase], why(linearity::kLinearityBase)));
+  line.figures.push_back(figureOf("slope", "Slope", c[linearity::kSlope], why(linearity::kSlope)));
+  line.figures.push_back(figureOf("intercept", "Intercept", c[linearity::kIntercept], why(linearity::kIntercept)));
+  line.figures.push_back(figureOf("r_squared", "Goodness of fit (R squared)", c[linearity::kGoodnessOfFit],
                                   why(linearity::kGoodnessOfFit)));
-  line.figures.push_back(figureOf("Linearity (slope x " + std::string(processGiven ? "process" : "tolerance") + ")",
+  line.figures.push_back(figureOf("linearity",
+                                  "Linearity (slope x " + std::string(processGiven ? "process" : "tolerance") + ")",
                                   c[linearity::kLinearity], why(linearity::kLinearity)));
-  line.figures.push_back(figureOf("% Linearity", c[linearity::kPercentLinearity], why(linearity::kPercentLinearity)));
+  line.figures.push_back(
+      figureOf("percent_linearity", "% Linearity", c[linearity::kPercentLinearity], why(linearity::kPercentLinearity)));
   line.notes.push_back("Accuracy here is master - average, so the slope has the opposite sign of a regression of "
                        "the bias (average - master) on the reference value.");
   r.sections.push_back(std::move(line));

@@ -1,6 +1,7 @@
 // The long method study for the report tool: the readings, every quantity of
 // the average and range computation as the report screen computes it, and
-// the analysis of variance of the same readings beside it.
+// the analysis of variance of the same readings beside it. Each section has
+// a builder of its own over one LongStudy read from the file.
 
 #include <cmath>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "reports/method_export.h"
 #include "reports/study_charts.h"
 #include "workbench/numbers.h"
+#include "workbench/record_fields.h"
 
 namespace reports {
 
@@ -22,48 +24,38 @@ namespace {
 
 std::string operatorName(int o) { return std::string(1, static_cast<char>('A' + o - 1)); }
 std::string partName(int p) { return "Part " + std::to_string(p); }
+std::string partId(int p) { return "part_" + std::to_string(p); }
+std::string operatorId(int o) { return idOf(operatorName(o)); }
 
 struct SlotName {
   LongSlot slot;
+  const char* id;
   const char* name;
 };
 const SlotName kSlotNames[] = {
-    {longmethod::kEV, "Equipment Variation (EV)"},
-    {longmethod::kAV, "Appraiser Variation (AV)"},
-    {longmethod::kGageRR, "Repeatability & Reproducibility (R&R)"},
-    {longmethod::kPV, "Part Variation (PV)"},
-    {longmethod::kTV, "Total Variation (TV)"},
-    {longmethod::kEVPercentTV, "% EV of TV"},
-    {longmethod::kAVPercentTV, "% AV of TV"},
-    {longmethod::kGageRRPercentTV, "% R&R of TV"},
-    {longmethod::kPVPercentTV, "% PV of TV"},
-    {longmethod::kTolerance, "Tolerance"},
-    {longmethod::kEVPercentTolerance, "% EV of Tolerance"},
-    {longmethod::kAVPercentTolerance, "% AV of Tolerance"},
-    {longmethod::kGageRRPercentTolerance, "% R&R of Tolerance"},
-    {longmethod::kPVPercentTolerance, "% PV of Tolerance"},
-    {longmethod::kProcess, "Process (5.15 sigma)"},
-    {longmethod::kEVPercentProcess, "% EV of Process"},
-    {longmethod::kAVPercentProcess, "% AV of Process"},
-    {longmethod::kGageRRPercentProcess, "% R&R of Process"},
-    {longmethod::kPVPercentProcessAdjusted, "% PV of Process (Adjusted)"},
-    {longmethod::kDistinctCategories, "Number of Distinct Categories"},
+    {longmethod::kEV, "ev", "Equipment Variation (EV)"},
+    {longmethod::kAV, "av", "Appraiser Variation (AV)"},
+    {longmethod::kGageRR, "grr", "Repeatability & Reproducibility (R&R)"},
+    {longmethod::kPV, "pv", "Part Variation (PV)"},
+    {longmethod::kTV, "tv", "Total Variation (TV)"},
+    {longmethod::kEVPercentTV, "ev_percent_tv", "% EV of TV"},
+    {longmethod::kAVPercentTV, "av_percent_tv", "% AV of TV"},
+    {longmethod::kGageRRPercentTV, "grr_percent_tv", "% R&R of TV"},
+    {longmethod::kPVPercentTV, "pv_percent_tv", "% PV of TV"},
+    {longmethod::kTolerance, "tolerance", "Tolerance"},
+    {longmethod::kEVPercentTolerance, "ev_percent_tolerance", "% EV of Tolerance"},
+    {longmethod::kAVPercentTolerance, "av_percent_tolerance", "% AV of Tolerance"},
+    {longmethod::kGageRRPercentTolerance, "grr_percent_tolerance", "% R&R of Tolerance"},
+    {longmethod::kPVPercentTolerance, "pv_percent_tolerance", "% PV of Tolerance"},
+    {longmethod::kProcess, "process", "Process (5.15 sigma)"},
+    {longmethod::kEVPercentProcess, "ev_percent_process", "% EV of Process"},
+    {longmethod::kAVPercentProcess, "av_percent_process", "% AV of Process"},
+    {longmethod::kGageRRPercentProcess, "grr_percent_process", "% R&R of Process"},
+    {longmethod::kPVPercentProcessAdjusted, "pv_percent_process_adjusted", "% PV of Process (Adjusted)"},
+    {longmethod::kDistinctCategories, "ndc", "Number of Distinct Categories"},
 };
 
-std::string whyNotAvailable(LongSlot slot, const longmethod::LongResults& r) {
-  const bool tolerance = slot == longmethod::kTolerance ||
-                         (slot >= longmethod::kEVPercentTolerance && slot <= longmethod::kPVPercentTolerance);
-  const bool process = slot == longmethod::kProcess ||
-                       (slot >= longmethod::kEVPercentProcess && slot <= longmethod::kPVPercentProcessAdjusted);
-  if (tolerance && workbench::isNotAvailable(r[longmethod::kTolerance]))
-    return "no tolerance: Minimum Spec. blank, or the two specifications equal";
-  if (process && workbench::isNotAvailable(r[longmethod::kProcess]))
-    return "no process: Process (6 sigma) blank or 0";
-  if (slot == longmethod::kPVPercentProcessAdjusted) return "R&R larger than the process";
-  if (r.effectiveParts < 2 && (slot == longmethod::kPV || slot == longmethod::kDistinctCategories))
-    return "fewer than 2 parts: no d2* for the part range";
-  return "cannot be computed: a zero divisor, or an input not available";
-}
+constexpr const char* kDeletedPart = "the part is deleted";
 
 std::string d2Note(int g, int m) {
   std::ostringstream s;
@@ -72,10 +64,275 @@ std::string d2Note(int g, int m) {
   return s.str();
 }
 
-Figure d2Figure(const std::string& name, int g, int m) {
+Figure d2Figure(std::string id, const std::string& name, int g, int m) {
   const auto d2 = methodkit::d2Star(g, m);
-  if (!d2) return {name, std::nullopt, "N/A", "not in the d2* table (" + std::to_string(g) + ", " + std::to_string(m) + ")"};
-  return {name, figureValue(*d2), workbench::numberText(*d2, false), d2Note(g, m)};
+  if (!d2)
+    return textFigure(std::move(id), name, "N/A",
+                      "not in the d2* table (" + std::to_string(g) + ", " + std::to_string(m) + ")");
+  return numberFigure(std::move(id), name, figureValue(*d2), workbench::numberText(*d2, false), d2Note(g, m));
+}
+
+// The study as the report screen reads it from the file, and its computation.
+struct LongStudy {
+  longmethod::StudyCounts counts;
+  longmethod::LongMeasurementGrid grid;
+  longmethod::LongComputation computation;
+  std::vector<int> deleted, kept;
+  std::vector<std::string> blankCells;  // "part 3, operator B, trial 2", parts not deleted
+
+  const longmethod::LongStageOne& stageOne() const { return computation.stageOne; }
+  const longmethod::LongResults& results() const { return computation.results; }
+};
+
+LongStudy readLongStudy(StudyReport& r, const StudyFile& study) {
+  LongStudy s;
+  // Held to the long method's count rules: operators, parts, trials.
+  const std::vector<workbench::CountRule>& rules = methodkit::longStudyCounts();
+  const auto held = [&](std::size_t i, const char* label) {
+    return countIn(r, study, rules[i].text, label, rules[i].minimum, rules[i].maximum);
+  };
+  s.counts = {held(0, "Number of Operators"), held(1, "Number of Parts"), held(2, "Number of Trials")};
+  const auto& counts = s.counts;
+  s.grid.clear(counts);
+  // File record p + 1 holds part p; a record the file lacks reads as blanks.
+  for (int p = 1; p <= counts.parts; ++p)
+    if (static_cast<std::size_t>(p) <= study.dataRecords.size())
+      s.grid.splitRecord(p, counts.operators, study.dataRecords[static_cast<std::size_t>(p - 1)]);
+  noteRecords(r, study, static_cast<std::size_t>(counts.parts),
+              [](std::size_t i) { return "part " + std::to_string(i + 1); });
+  for (int p = 1; p <= counts.parts; ++p) {
+    (s.grid.partDeleted(p) ? s.deleted : s.kept).push_back(p);
+    if (s.grid.partDeleted(p)) continue;
+    const bool inFile = static_cast<std::size_t>(p) <= study.dataRecords.size();
+    for (int o = 1; o <= counts.operators; ++o)
+      for (int t = 1; t <= counts.trials; ++t)
+        if (fileText(s.grid.cell(p, o, t)).empty()) {
+          s.blankCells.push_back("part " + std::to_string(p) + ", operator " + operatorName(o) + ", trial " +
+                                 std::to_string(t));
+          // The cells of a missing record are named with the record.
+          if (inFile) r.dataNotes.push_back("blank reading: " + s.blankCells.back());
+        }
+  }
+  if (!r.dataNotes.empty())
+    r.dataNotes.push_back("the average and range figures take a blank reading as 0, as the report screen does");
+
+  s.computation = longmethod::computeLongStudy(
+      s.grid, counts,
+      {study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec), study.text(StudyText::Process)});
+  return s;
+}
+
+// Readings as typed: a row per operator and trial, a column per part; and
+// one tidy row per reading.
+void addReadings(StudyReport& r, const LongStudy& s) {
+  const auto& counts = s.counts;
+  r.readings.title = "Readings";
+  r.readings.corner = "Operator / Trial";
+  r.readings.id = "readings";
+  for (int p = 1; p <= counts.parts; ++p) r.readings.addColumn(partName(p), partId(p));
+  for (int o = 1; o <= counts.operators; ++o)
+    for (int t = 1; t <= counts.trials; ++t) {
+      std::vector<TableCell> row;
+      for (int p = 1; p <= counts.parts; ++p) row.push_back(textCell(fileText(s.grid.cell(p, o, t))));
+      r.readings.addRow(operatorName(o) + " / " + std::to_string(t), operatorId(o) + "_" + std::to_string(t),
+                        std::move(row));
+    }
+  for (int p = 1; p <= counts.parts; ++p)
+    for (int o = 1; o <= counts.operators; ++o)
+      for (int t = 1; t <= counts.trials; ++t)
+        r.tidyReadings.push_back({p, operatorName(o), t, fileText(s.grid.cell(p, o, t)), s.grid.partDeleted(p)});
+}
+
+Section rangesSection(const LongStudy& study) {
+  const auto& counts = study.counts;
+  const longmethod::LongStageOne& s = study.stageOne();
+  Section ranges{"Ranges and Averages", {}, {}, {}, "ranges"};
+  ranges.figures.push_back(
+      textFigure("data_mask", "DataMask", s.dataMask, "from operator A, trial 1 of the parts not deleted"));
+  ranges.figures.push_back(numberFigure("data_decimals", "DataDecimals", s.dataDecimals, std::to_string(s.dataDecimals)));
+  ranges.figures.push_back(figureOf("r_double_bar", "R-double-bar (average range)", s.rDoubleBar()));
+  ranges.figures.push_back(figureOf("x_diff", "X-diff (highest - lowest operator average)", s.xDiff()));
+  ranges.figures.push_back(figureOf("rp", "Rp (range of the part averages)", s.rp));
+  const auto d4 = methodkit::d4Factor(counts.trials);
+  ranges.figures.push_back(d4 ? numberFigure("d4", "D4", figureValue(*d4), workbench::numberText(*d4, false),
+                                             "D4 factor for " + std::to_string(counts.trials) + " trials")
+                              : textFigure("d4", "D4", "N/A", "no D4 factor for this number of trials"));
+  ranges.figures.push_back(figureOf("ucl", "UCL (D4 x R-double-bar)", s.ucl, "rounded to DataDecimals"));
+  std::string deletedText;
+  for (int p : study.deleted) deletedText += (deletedText.empty() ? "" : " ") + std::to_string(p);
+  ranges.figures.push_back(textFigure("deleted_parts", "Deleted parts", deletedText.empty() ? "none" : deletedText,
+                                      "a deleted part's quantities are N/A"));
+
+  auto perPartTable = [&](std::string title, std::string id, auto value) {
+    Table t{std::move(title), "Operator", {}, {}, {}, std::move(id)};
+    for (int p = 1; p <= counts.parts; ++p) t.addColumn(partName(p), partId(p));
+    for (int o = 1; o <= counts.operators; ++o) {
+      std::vector<TableCell> row;
+      for (int p = 1; p <= counts.parts; ++p) row.push_back(cellOf(value(p, o), kDeletedPart));
+      t.addRow(operatorName(o), operatorId(o), std::move(row));
+    }
+    return t;
+  };
+  ranges.tables.push_back(perPartTable("Range R(part, operator)", "ranges.range", [&](int p, int o) { return s.R(p, o); }));
+  ranges.tables.push_back(
+      perPartTable("Average M(part, operator)", "ranges.average", [&](int p, int o) { return s.M(p, o); }));
+  Table byOperator{"By operator", "Operator", {}, {}, {}, "ranges.by_operator"};
+  byOperator.addColumn("Average range RB", "rb");
+  byOperator.addColumn("Average XA", "xa");
+  for (int o = 1; o <= counts.operators; ++o)
+    byOperator.addRow(operatorName(o), operatorId(o), {cellOf(s.RB(o)), cellOf(s.XA(o))});
+  ranges.tables.push_back(std::move(byOperator));
+  Table byPart{"Part averages", "", {}, {}, {}, "ranges.part_averages"};
+  std::vector<TableCell> averages;
+  for (int p = 1; p <= counts.parts; ++p) {
+    byPart.addColumn(partName(p), partId(p));
+    averages.push_back(cellOf(s.PA(p), kDeletedPart));
+  }
+  byPart.addRow("PA", "pa", std::move(averages));
+  ranges.tables.push_back(std::move(byPart));
+  return ranges;
+}
+
+// The constants the results used.
+Section constantsSection(const LongStudy& study) {
+  const longmethod::LongResults& res = study.results();
+  Section constants{"Constants", {}, {}, {}, "constants"};
+  constants.figures.push_back(numberFigure("effective_parts", "Effective parts n", res.effectiveParts,
+                                           std::to_string(res.effectiveParts),
+                                           std::to_string(res.deletedParts) + " deleted"));
+  constants.figures.push_back(numberFigure("subgroups", "Subgroups g", res.subgroups, std::to_string(res.subgroups),
+                                           "n x operators, 16 for every g above 15"));
+  constants.figures.push_back(d2Figure("d2_repeatability", "d2* for repeatability", res.subgroups, study.counts.trials));
+  constants.figures.push_back(d2Figure("d2_reproducibility", "d2* for reproducibility", 1, study.counts.operators));
+  constants.figures.push_back(d2Figure("d2_parts", "d2* for part variation", 1, res.effectiveParts));
+  constants.figures.push_back(numberFigure("study_spread_sigmas", "Standard deviations of the study spread", 5.15, "5.15"));
+  constants.figures.push_back(numberFigure("categories_factor", "Factor of the distinct categories", 1.41, "1.41"));
+  return constants;
+}
+
+// Results as the report screen computes them; an N/A says why, as the
+// computation found it.
+Section resultsSection(const LongStudy& study) {
+  const longmethod::LongResults& res = study.results();
+  const longmethod::LongVerdicts& verdicts = study.computation.verdicts;
+  Section results{"Results (Average and Range)", {}, {}, {}, "results"};
+  results.figures.push_back(figureOf("sigma_e", "sigma e (repeatability)", res.sigmaE));
+  results.figures.push_back(figureOf("sigma_o", "sigma o (reproducibility)", res.sigmaO));
+  results.figures.push_back(figureOf("sigma_m", "sigma m (R&R)", res.sigmaM));
+  results.figures.push_back(figureOf("sigma_p", "sigma p (parts)", res.sigmaP));
+  results.figures.push_back(figureOf("sigma_t", "sigma t (total)", res.sigmaT));
+  for (const SlotName& n : kSlotNames)
+    results.figures.push_back(
+        figureOf(n.id, n.name, res[n.slot], std::string(longmethod::notAvailableText(res.why[n.slot]))));
+  results.figures.push_back(textFigure("gage_verdict", "Gage verdict", std::string(longmethod::verdictText(verdicts.gage)),
+                                       "on % R&R of Tolerance: below 10 O.K., above 30 needs improvement"));
+  results.figures.push_back(textFigure("categories_verdict", "Categories verdict",
+                                       workbench::trimTrailingBlanks(longmethod::verdictText(verdicts.categories))));
+  return results;
+}
+
+Table anovaTable(std::string title, std::string id, const std::vector<AnovaRow>& rows) {
+  Table t{std::move(title), "Source", {}, {}, {}, std::move(id)};
+  for (const char* column : {"DF", "SS", "MS", "F", "P"}) t.addColumn(column, idOf(column));
+  for (const AnovaRow& row : rows) {
+    auto optional = [](const std::optional<double>& v) { return v ? cellOf(v) : textCell(""); };
+    t.addRow(row.source, idOf(row.source),
+             {{std::to_string(row.df), static_cast<double>(row.df)}, cellOf(std::optional<double>(row.ss)),
+              optional(row.ms), optional(row.f), optional(row.p)});
+  }
+  return t;
+}
+
+Table componentsTable(const GageAnova& a) {
+  Table comp{"Variance components", "Source", {}, {}, {}, "anova.components"};
+  for (const char* column : {"Variance", "% Contribution", "Std. Dev.", "Study Var.", "% Study Var.", "% Tolerance"})
+    comp.addColumn(column, idOf(column));
+  for (const VarianceComponent& v : a.components)
+    comp.addRow(v.source, idOf(v.source),
+                {cellOf(std::optional<double>(v.variance)), cellOf(std::optional<double>(v.percentContribution)),
+                 cellOf(std::optional<double>(v.standardDeviation)), cellOf(std::optional<double>(v.studyVariation)),
+                 cellOf(std::optional<double>(v.percentStudyVariation)),
+                 cellOf(v.percentTolerance, "no tolerance: Minimum Spec. blank, or the two specifications equal")});
+  return comp;
+}
+
+// How far the two methods differ, on the same 5.15 standard deviations.
+std::string methodsCompared(const GageAnova& a, const longmethod::LongResults& res) {
+  const double k = 5.15;
+  const double anovaRR = k * a.component("Total Gage R&R").standardDeviation;
+  const double anovaEV = k * a.component("Repeatability").standardDeviation;
+  const double anovaAV = k * a.component("Reproducibility").standardDeviation;
+  std::ostringstream line;
+  line << "On 5.15 standard deviations: EV " << shown(res[longmethod::kEV]) << " by average and range, "
+       << sevenDigits(anovaEV) << " by ANOVA; AV " << shown(res[longmethod::kAV]) << " and " << sevenDigits(anovaAV)
+       << "; R&R " << shown(res[longmethod::kGageRR]) << " and " << sevenDigits(anovaRR) << ". ";
+  line << "Average and range estimates the standard deviations from ranges divided by d2* (the average range "
+          "for repeatability, the range of the operator averages for reproducibility); ANOVA takes them from "
+          "the mean squares of every reading"
+       << (a.interactionPooled ? ", with the interaction pooled into repeatability"
+                               : " and keeps the operator x part interaction in reproducibility, which average "
+                                 "and range cannot see")
+       << ". With few operators the range of their averages rests on few degrees of freedom, so the "
+          "reproducibility figures differ most.";
+  return line.str();
+}
+
+// The figures of the ANOVA that stand without it, N/A with the reason.
+void anovaNotAvailable(Section& anova, const std::string& reason) {
+  anova.figures.push_back(textFigure("anova.interaction.p", "P-value of Operator x Part", "N/A", reason));
+  anova.figures.push_back(textFigure("anova.ndc", "Number of distinct categories", "N/A", reason));
+  anova.notes.push_back("No analysis of variance: " + reason + ".");
+}
+
+// The analysis of variance of the same readings, parts not deleted, given
+// back in result for the charts. The readings go in by value; a blank is no
+// reading, so a study with blank cells has none.
+Section anovaSection(const LongStudy& study, const ExportOptions& options, std::optional<GageAnova>& result) {
+  const auto& counts = study.counts;
+  const longmethod::LongResults& res = study.results();
+  Section anova{"Analysis of Variance", {}, {}, {}, "anova"};
+  anova.figures.push_back(numberFigure("anova.alpha", "Alpha to remove the interaction",
+                                       options.anova.alphaToRemoveInteraction,
+                                       sevenDigits(options.anova.alphaToRemoveInteraction)));
+  if (study.kept.empty()) {
+    anovaNotAvailable(anova, "every part is deleted");
+    return anova;
+  }
+  if (!study.blankCells.empty()) {
+    anovaNotAvailable(anova, std::to_string(study.blankCells.size()) + " blank reading" +
+                                 (study.blankCells.size() == 1 ? "" : "s") + " (" + study.blankCells.front() +
+                                 (study.blankCells.size() == 1 ? "" : ", ...") + ")");
+    return anova;
+  }
+  CrossedStudy crossed(static_cast<int>(study.kept.size()), counts.operators, counts.trials);
+  for (std::size_t i = 0; i < study.kept.size(); ++i)
+    for (int o = 1; o <= counts.operators; ++o)
+      for (int t = 1; t <= counts.trials; ++t)
+        crossed.at(static_cast<int>(i), o - 1, t - 1) = workbench::valueOf(study.grid.cell(study.kept[i], o, t));
+  const float tolerance = res[longmethod::kTolerance];
+  const GageAnova& a = result.emplace(gageAnova(
+      crossed, options.anova, workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance)));
+  anova.figures.push_back(optionalFigure("anova.interaction.p", "P-value of Operator x Part", a.interactionP,
+                                         "no interaction to test (one part or no spread)"));
+  anova.figures.push_back(textFigure("anova.interaction.pooled", "Interaction pooled into repeatability",
+                                     a.interactionPooled ? "yes" : "no",
+                                     a.interactionPooled ? "P-value above alpha, or no interaction term"
+                                                         : "P-value not above alpha: the interaction is kept"));
+  anova.figures.push_back(numberFigure("anova.multiplier", "Study variation multiplier",
+                                       options.anova.studyVariationMultiplier,
+                                       sevenDigits(static_cast<float>(options.anova.studyVariationMultiplier)),
+                                       "standard deviations of the study spread"));
+  anova.figures.push_back(a.distinctCategories
+                              ? numberFigure("anova.ndc", "Number of distinct categories", *a.distinctCategories,
+                                             std::to_string(*a.distinctCategories),
+                                             "1.41 x sd parts / sd R&R, truncated")
+                              : textFigure("anova.ndc", "Number of distinct categories", "N/A", "no gage variation"));
+  anova.tables.push_back(anovaTable("Two-way ANOVA with interaction", "anova.with_interaction", a.withInteraction));
+  if (!a.pooled.empty())
+    anova.tables.push_back(anovaTable("Two-way ANOVA without interaction", "anova.without_interaction", a.pooled));
+  anova.tables.push_back(componentsTable(a));
+  anova.notes.push_back(methodsCompared(a, res));
+  return anova;
 }
 
 }  // namespace
@@ -83,195 +340,21 @@ Figure d2Figure(const std::string& name, int g, int m) {
 StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
   const MethodExport& method = methodExport("AVR");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Minimum Spec.", StudyText::MinimumSpec},
-                               {"Maximum Spec.", StudyText::MaximumSpec},
-                               {"Process (6 sigma)", StudyText::Process},
-                               {"Number of Operators", StudyText::Operators},
-                               {"Number of Parts", StudyText::Parts},
-                               {"Number of Trials", StudyText::Trials}});
-  // Held to the long method's count rules: operators, parts, trials.
-  const auto held = [&](const workbench::CountRule& c) { return countIn(study, c.text, c.minimum, c.maximum); };
-  const std::vector<workbench::CountRule>& rules = methodkit::longStudyCounts();
-  const longmethod::StudyCounts counts{held(rules[0]), held(rules[1]), held(rules[2])};
+                              {{"Minimum Spec.", "minimum_spec", StudyText::MinimumSpec},
+                               {"Maximum Spec.", "maximum_spec", StudyText::MaximumSpec},
+                               {"Process (6 sigma)", "process", StudyText::Process},
+                               {"Number of Operators", "operators", StudyText::Operators},
+                               {"Number of Parts", "parts", StudyText::Parts},
+                               {"Number of Trials", "trials", StudyText::Trials}});
   requireDataRecords(study);
-
-  longmethod::LongMeasurementGrid grid;
-  grid.clear(counts);
-  for (int p = 1; p <= counts.parts; ++p)
-    if (static_cast<std::size_t>(p) <= study.dataRecords.size())
-      grid.splitRecord(p, counts.operators, study.dataRecords[static_cast<std::size_t>(p - 1)]);
-
-  // Readings as typed: a row per operator and trial, a column per part.
-  r.readings.title = "Readings";
-  r.readings.corner = "Operator / Trial";
-  for (int p = 1; p <= counts.parts; ++p) r.readings.columns.push_back(partName(p));
-  for (int o = 1; o <= counts.operators; ++o)
-    for (int t = 1; t <= counts.trials; ++t) {
-      r.readings.rowLabels.push_back(operatorName(o) + " / " + std::to_string(t));
-      std::vector<std::string> row;
-      for (int p = 1; p <= counts.parts; ++p) row.push_back(trimmedText(grid.cell(p, o, t)));
-      r.readings.cells.push_back(std::move(row));
-    }
-
-  const longmethod::LongComputation c =
-      longmethod::computeLongStudy(grid, counts,
-                                   {study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec),
-                                    study.text(StudyText::Process)});
-  const longmethod::LongStageOne& s = c.stageOne;
-  const longmethod::LongResults& res = c.results;
-
-  std::vector<int> deleted, kept;
-  for (int p = 1; p <= counts.parts; ++p) (grid.partDeleted(p) ? deleted : kept).push_back(p);
-
-  // Ranges and averages.
-  Section ranges{"Ranges and Averages", {}, {}, {}};
-  ranges.figures.push_back(textFigure("DataMask", s.dataMask, "from operator A, trial 1 of the parts not deleted"));
-  ranges.figures.push_back({"DataDecimals", s.dataDecimals, std::to_string(s.dataDecimals), ""});
-  ranges.figures.push_back(figureOf("R-double-bar (average range)", s.rDoubleBar()));
-  ranges.figures.push_back(figureOf("X-diff (highest - lowest operator average)", s.xDiff()));
-  ranges.figures.push_back(figureOf("Rp (range of the part averages)", s.rp));
-  const auto d4 = methodkit::d4Factor(counts.trials);
-  ranges.figures.push_back(d4 ? Figure{"D4", figureValue(*d4), workbench::numberText(*d4, false),
-                                       "D4 factor for " + std::to_string(counts.trials) + " trials"}
-                              : textFigure("D4", "N/A", "no D4 factor for this number of trials"));
-  ranges.figures.push_back(figureOf("UCL (D4 x R-double-bar)", s.ucl, "rounded to DataDecimals"));
-  std::string deletedText;
-  for (int p : deleted) deletedText += (deletedText.empty() ? "" : " ") + std::to_string(p);
-  ranges.figures.push_back(textFigure("Deleted parts", deletedText.empty() ? "none" : deletedText,
-                                      "a deleted part's quantities are N/A"));
-
-  auto perPartTable = [&](std::string title, auto value) {
-    Table t{std::move(title), "Operator", {}, {}, {}};
-    for (int p = 1; p <= counts.parts; ++p) t.columns.push_back(partName(p));
-    for (int o = 1; o <= counts.operators; ++o) {
-      t.rowLabels.push_back(operatorName(o));
-      std::vector<std::string> row;
-      for (int p = 1; p <= counts.parts; ++p) row.push_back(shown(value(p, o)));
-      t.cells.push_back(std::move(row));
-    }
-    return t;
-  };
-  ranges.tables.push_back(perPartTable("Range R(part, operator)", [&](int p, int o) { return s.R(p, o); }));
-  ranges.tables.push_back(perPartTable("Average M(part, operator)", [&](int p, int o) { return s.M(p, o); }));
-  Table byOperator{"By operator", "Operator", {"Average range RB", "Average XA"}, {}, {}};
-  for (int o = 1; o <= counts.operators; ++o) {
-    byOperator.rowLabels.push_back(operatorName(o));
-    byOperator.cells.push_back({shown(s.RB(o)), shown(s.XA(o))});
-  }
-  ranges.tables.push_back(byOperator);
-  Table byPart{"Part averages", "", {}, {"PA"}, {{}}};
-  for (int p = 1; p <= counts.parts; ++p) {
-    byPart.columns.push_back(partName(p));
-    byPart.cells[0].push_back(shown(s.PA(p)));
-  }
-  ranges.tables.push_back(byPart);
-  r.sections.push_back(std::move(ranges));
-
-  // The constants the results used.
-  Section constants{"Constants", {}, {}, {}};
-  constants.figures.push_back({"Effective parts n", res.effectiveParts, std::to_string(res.effectiveParts),
-                               std::to_string(res.deletedParts) + " deleted"});
-  constants.figures.push_back({"Subgroups g", res.subgroups, std::to_string(res.subgroups),
-                               "n x operators, 16 for every g above 15"});
-  constants.figures.push_back(d2Figure("d2* for repeatability", res.subgroups, counts.trials));
-  constants.figures.push_back(d2Figure("d2* for reproducibility", 1, counts.operators));
-  constants.figures.push_back(d2Figure("d2* for part variation", 1, res.effectiveParts));
-  constants.figures.push_back({"Standard deviations of the study spread", 5.15, "5.15", ""});
-  constants.figures.push_back({"Factor of the distinct categories", 1.41, "1.41", ""});
-  r.sections.push_back(std::move(constants));
-
-  // Results as the report screen computes them.
-  Section results{"Results (Average and Range)", {}, {}, {}};
-  results.figures.push_back(figureOf("sigma e (repeatability)", res.sigmaE));
-  results.figures.push_back(figureOf("sigma o (reproducibility)", res.sigmaO));
-  results.figures.push_back(figureOf("sigma m (R&R)", res.sigmaM));
-  results.figures.push_back(figureOf("sigma p (parts)", res.sigmaP));
-  results.figures.push_back(figureOf("sigma t (total)", res.sigmaT));
-  for (const SlotName& n : kSlotNames) {
-    const float v = res[n.slot];
-    results.figures.push_back(figureOf(n.name, v, workbench::isNotAvailable(v) ? whyNotAvailable(n.slot, res) : ""));
-  }
-  results.figures.push_back(textFigure("Gage verdict", std::string(longmethod::verdictText(c.verdicts.gage)),
-                                       "on % R&R of Tolerance: below 10 O.K., above 30 needs improvement"));
-  results.figures.push_back(textFigure("Categories verdict",
-                                       trimmedText(longmethod::verdictText(c.verdicts.categories)), ""));
-  r.sections.push_back(std::move(results));
-
-  // The analysis of variance of the same readings, parts not deleted.
-  Section anova{"Analysis of Variance", {}, {}, {}};
-  std::optional<GageAnova> anovaResult;
-  if (kept.empty() || counts.trials < 2) {
-    anova.notes.push_back("No analysis of variance: every part is deleted.");
-  } else {
-    CrossedStudy crossed(static_cast<int>(kept.size()), counts.operators, counts.trials);
-    for (std::size_t i = 0; i < kept.size(); ++i)
-      for (int o = 1; o <= counts.operators; ++o)
-        for (int t = 1; t <= counts.trials; ++t)
-          crossed.at(static_cast<int>(i), o - 1, t - 1) = workbench::valueOf(grid.cell(kept[i], o, t));
-    const float tolerance = res[longmethod::kTolerance];
-    const GageAnova a = gageAnova(crossed, options.anova,
-                                  workbench::isNotAvailable(tolerance) ? std::nullopt
-                                                                       : std::optional<double>(tolerance));
-    anovaResult = a;
-    auto anovaTable = [&](std::string title, const std::vector<AnovaRow>& rows) {
-      Table t{std::move(title), "Source", {"DF", "SS", "MS", "F", "P"}, {}, {}};
-      for (const AnovaRow& row : rows) {
-        t.rowLabels.push_back(row.source);
-        t.cells.push_back({std::to_string(row.df), sevenDigits(row.ss), row.ms ? sevenDigits(*row.ms) : "",
-                           row.f ? sevenDigits(*row.f) : "", row.p ? sevenDigits(*row.p) : ""});
-      }
-      return t;
-    };
-    anova.figures.push_back({"Alpha to remove the interaction", options.anova.alphaToRemoveInteraction,
-                             sevenDigits(options.anova.alphaToRemoveInteraction), ""});
-    anova.figures.push_back(a.interactionP ? Figure{"P-value of Operator x Part", *a.interactionP,
-                                                    sevenDigits(*a.interactionP), ""}
-                                           : textFigure("P-value of Operator x Part", "N/A",
-                                                        "no interaction to test (one part or no spread)"));
-    anova.figures.push_back(textFigure("Interaction pooled into repeatability", a.interactionPooled ? "yes" : "no",
-                                       a.interactionPooled ? "P-value above alpha, or no interaction term"
-                                                           : "P-value not above alpha: the interaction is kept"));
-    anova.figures.push_back({"Study variation multiplier", options.anova.studyVariationMultiplier,
-                             sevenDigits(static_cast<float>(options.anova.studyVariationMultiplier)),
-                             "standard deviations of the study spread"});
-    anova.figures.push_back(a.distinctCategories
-                                ? Figure{"Number of distinct categories", static_cast<double>(*a.distinctCategories),
-                                         std::to_string(*a.distinctCategories), "1.41 x sd parts / sd R&R, truncated"}
-                                : textFigure("Number of distinct categories", "N/A", "no gage variation"));
-    anova.tables.push_back(anovaTable("Two-way ANOVA with interaction", a.withInteraction));
-    if (!a.pooled.empty()) anova.tables.push_back(anovaTable("Two-way ANOVA without interaction", a.pooled));
-    Table comp{"Variance components", "Source",
-               {"Variance", "% Contribution", "Std. Dev.", "Study Var.", "% Study Var.", "% Tolerance"}, {}, {}};
-    for (const VarianceComponent& v : a.components) {
-      comp.rowLabels.push_back(v.source);
-      comp.cells.push_back({sevenDigits(v.variance), sevenDigits(v.percentContribution), sevenDigits(v.standardDeviation),
-                            sevenDigits(v.studyVariation), sevenDigits(v.percentStudyVariation),
-                            v.percentTolerance ? sevenDigits(*v.percentTolerance) : "N/A"});
-    }
-    anova.tables.push_back(comp);
-
-    // How far the two methods differ, on the same 5.15 standard deviations.
-    const double k = 5.15;
-    const double anovaRR = k * a.component("Total Gage R&R").standardDeviation;
-    const double anovaEV = k * a.component("Repeatability").standardDeviation;
-    const double anovaAV = k * a.component("Reproducibility").standardDeviation;
-    std::ostringstream line;
-    line << "On 5.15 standard deviations: EV " << shown(res[longmethod::kEV]) << " by average and range, "
-         << sevenDigits(anovaEV) << " by ANOVA; AV " << shown(res[longmethod::kAV]) << " and " << sevenDigits(anovaAV)
-         << "; R&R " << shown(res[longmethod::kGageRR]) << " and " << sevenDigits(anovaRR) << ". ";
-    line << "Average and range estimates the standard deviations from ranges divided by d2* (the average range "
-            "for repeatability, the range of the operator averages for reproducibility); ANOVA takes them from "
-            "the mean squares of every reading"
-         << (a.interactionPooled ? ", with the interaction pooled into repeatability"
-                                 : " and keeps the operator x part interaction in reproducibility, which average "
-                                   "and range cannot see")
-         << ". With few operators the range of their averages rests on few degrees of freedom, so the "
-            "reproducibility figures differ most.";
-    anova.notes.push_back(line.str());
-  }
-  r.sections.push_back(std::move(anova));
-
-  r.charts = longMethodCharts(grid, counts, s, kept, anovaResult);
+  const LongStudy s = readLongStudy(r, study);
+  addReadings(r, s);
+  r.sections.push_back(rangesSection(s));
+  r.sections.push_back(constantsSection(s));
+  r.sections.push_back(resultsSection(s));
+  std::optional<GageAnova> anova;
+  r.sections.push_back(anovaSection(s, options, anova));
+  r.charts = longMethodCharts(s.grid, s.counts, s.stageOne(), s.kept, anova);
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"
 #include "reports/report_error.h"
+#include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 
 namespace reports {
@@ -65,18 +66,47 @@ std::string sevenDigits(double v) {
   return buffer;
 }
 
-Figure figureOf(std::string name, float value, std::string note) {
-  if (workbench::isNotAvailable(value)) return {std::move(name), std::nullopt, "N/A", std::move(note)};
-  return {std::move(name), figureValue(value), workbench::numberText(value, false), std::move(note)};
+Figure figureOf(std::string id, std::string name, float value, std::string note) {
+  if (workbench::isNotAvailable(value)) return {std::move(name), std::nullopt, "N/A", std::move(note), std::move(id)};
+  return {std::move(name), figureValue(value), workbench::numberText(value, false), std::move(note), std::move(id)};
 }
 
-Figure textFigure(std::string name, std::string text, std::string note) {
-  return {std::move(name), std::nullopt, std::move(text), std::move(note)};
+Figure textFigure(std::string id, std::string name, std::string text, std::string note) {
+  return {std::move(name), std::nullopt, std::move(text), std::move(note), std::move(id)};
 }
 
-std::string trimmedText(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
+Figure numberFigure(std::string id, std::string name, double value, std::string text, std::string note) {
+  return {std::move(name), value, std::move(text), std::move(note), std::move(id)};
+}
+
+Figure optionalFigure(std::string id, std::string name, const std::optional<double>& value, std::string whyNot,
+                      std::string note) {
+  if (!value) return textFigure(std::move(id), std::move(name), "N/A", std::move(whyNot));
+  return numberFigure(std::move(id), std::move(name), *value, sevenDigits(*value), std::move(note));
+}
+
+TableCell cellOf(float value, std::string whyNot) {
+  if (workbench::isNotAvailable(value)) return {"N/A", std::nullopt, std::move(whyNot)};
+  return {workbench::numberText(value, false), figureValue(value)};
+}
+
+TableCell cellOf(const std::optional<double>& value, std::string whyNot) {
+  if (!value) return {"N/A", std::nullopt, std::move(whyNot)};
+  return {sevenDigits(*value), *value};
+}
+
+TableCell textCell(std::string text) { return {std::move(text)}; }
+
+std::string idOf(std::string_view label) {
+  std::string out;
+  for (const char c : label) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    else if (!out.empty() && out.back() != '_')
+      out += '_';
+  }
+  while (!out.empty() && out.back() == '_') out.pop_back();
+  return out;
 }
 
 void requireDataRecords(const StudyFile& study, std::size_t records) {
@@ -84,28 +114,59 @@ void requireDataRecords(const StudyFile& study, std::size_t records) {
     throw ReportError("study " + std::to_string(study.study.number) + " has no data");
 }
 
-int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int maximum) {
-  return std::clamp(workbench::countOfText(study.text(text)), minimum, maximum);
+int countIn(StudyReport& report, const StudyFile& study, workbench::StudyText text, const char* label, int minimum,
+            int maximum) {
+  const int given = workbench::countOfText(study.text(text));
+  const int count = std::clamp(given, minimum, maximum);
+  if (count != given)
+    report.dataNotes.push_back(std::string(label) + " in the study header is " +
+                               (fileText(study.text(text)).empty() ? "blank" : "\"" + fileText(study.text(text)) + "\"") +
+                               ", not " + std::to_string(minimum) + " to " + std::to_string(maximum) + ": read as " +
+                               std::to_string(count));
+  return count;
+}
+
+void noteRecords(StudyReport& report, const StudyFile& study, std::size_t expected,
+                 const std::function<std::string(std::size_t)>& what) {
+  const std::size_t held = study.dataRecords.size();
+  for (std::size_t i = held; i < expected; ++i)
+    report.dataNotes.push_back("record " + std::to_string(i + 2) + " (" + what(i) +
+                               ") is missing from the study file: its readings are blank");
+  if (study.lastRecordCutShort)
+    report.dataNotes.push_back("the study file ends inside a record: a record of more than half its length "
+                               "reads as blanks where the file ends, a shorter one is not read");
+  if (held > expected)
+    report.dataNotes.push_back("the study file holds " + std::to_string(held - expected) + " data record" +
+                               (held - expected == 1 ? "" : "s") + " beyond what its header counts");
 }
 
 StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
-                        const std::vector<std::pair<std::string, workbench::StudyText>>& methodTexts) {
+                        const std::vector<StudyTextField>& methodTexts) {
   using workbench::StudyText;
-  std::vector<std::pair<std::string, StudyText>> texts = {{"Study Date", StudyText::Date},
-                                                          {"Part Number", StudyText::PartNumber},
-                                                          {"Char. Measured", StudyText::Characteristic},
-                                                          {"Unit of Meas", StudyText::Unit}};
-  texts.insert(texts.end(), methodTexts.begin(), methodTexts.end());
-  texts.insert(texts.end(), {{"Performed By", StudyText::PerformedBy}, {"Comment", StudyText::Comment}});
   StudyReport r;
   r.program = method.program;
   r.method = method.method;
-  r.gageNumber = trimmedText(gage.gage.number);
-  r.gageName = trimmedText(gage.gage.name);
-  r.gageType = trimmedText(gage.gage.type);
+  r.gageNumber = fileText(gage.gage.number);
+  r.gageName = fileText(gage.gage.name);
+  r.gageType = fileText(gage.gage.type);
   r.gageRecord = gage.record;
   r.studyNumber = study.study.number;
-  for (const auto& [label, t] : texts) r.studyTexts.emplace_back(label, trimmedText(study.text(t)));
+  // The method's texts are specifications and counts, which the programs
+  // read by value (a blank is none); the others are texts only.
+  const auto add = [&](const StudyTextField& t, bool byValue) {
+    const std::string& text = study.text(t.text);
+    r.addStudyText(t.label, t.id, fileText(text),
+                   byValue && !methodkit::blankText(text) ? std::optional(workbench::valueOf(text)) : std::nullopt);
+  };
+  for (const StudyTextField& t : {StudyTextField{"Study Date", "date", StudyText::Date},
+                                  {"Part Number", "part_number", StudyText::PartNumber},
+                                  {"Char. Measured", "characteristic", StudyText::Characteristic},
+                                  {"Unit of Meas", "unit", StudyText::Unit}})
+    add(t, false);
+  for (const StudyTextField& t : methodTexts) add(t, true);
+  for (const StudyTextField& t : {StudyTextField{"Performed By", "performed_by", StudyText::PerformedBy},
+                                  {"Comment", "comment", StudyText::Comment}})
+    add(t, false);
   return r;
 }
 

@@ -3,6 +3,8 @@
 // how one of its studies becomes a StudyReport, computed by the program's
 // own pure computation so the figures are the report screen's.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,20 +46,47 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 
-// Helpers the method reports share.
-Figure figureOf(std::string name, float value, std::string note = {});
-Figure textFigure(std::string name, std::string text, std::string note = {});
+// Helpers the method reports share. id is the figure's stable name.
+// A single-precision result; not available, with the reason given, when it
+// is NotAvailableValue.
+Figure figureOf(std::string id, std::string name, float value, std::string note = {});
+// A text (a verdict, a mask): no value.
+Figure textFigure(std::string id, std::string name, std::string text, std::string note = {});
+// A count or a constant, written as given.
+Figure numberFigure(std::string id, std::string name, double value, std::string text, std::string note = {});
+// A double-precision result to seven digits; "N/A" with whyNot when none.
+Figure optionalFigure(std::string id, std::string name, const std::optional<double>& value, std::string whyNot,
+                      std::string note = {});
+// Table cells: a single-precision result as the screens write it, a double
+// to seven digits, a text.
+TableCell cellOf(float value, std::string whyNot = {});
+TableCell cellOf(const std::optional<double>& value, std::string whyNot = {});
+TableCell textCell(std::string text);
+// An id from a label: "Part 1" gives "part_1".
+std::string idOf(std::string_view label);
+
 // The report with the gage and the study's texts: date, part number,
 // characteristic and unit, then the method's own texts, then performed by
 // and comment.
+struct StudyTextField {
+  const char* label;
+  const char* id;
+  workbench::StudyText text;
+};
 StudyReport reportShell(const MethodExport& method, const StudyFile& study, const GageInfo& gage,
-                        const std::vector<std::pair<std::string, workbench::StudyText>>& methodTexts);
+                        const std::vector<StudyTextField>& methodTexts);
 // A ReportError saying the study has no data unless its file holds at least
 // `records` data records.
 void requireDataRecords(const StudyFile& study, std::size_t records = 1);
-// The count a header text stands for, held to the program's range.
-int countIn(const StudyFile& study, workbench::StudyText text, int minimum, int maximum);
-std::string trimmedText(std::string_view text);
+// The count a header text stands for, held to the program's range; a count
+// outside it is named in the report's data notes.
+int countIn(StudyReport& report, const StudyFile& study, workbench::StudyText text, const char* label, int minimum,
+            int maximum);
+// Names the data records the file lacks, and those it holds beyond the
+// header's counts, in the report's data notes. what(i) names record i + 2 of
+// the file ("part 3").
+void noteRecords(StudyReport& report, const StudyFile& study, std::size_t expected,
+                 const std::function<std::string(std::size_t)>& what);
 // A single-precision result as the screens write it (number-to-text form),
 // or "N/A" when it is not available.
 std::string shown(float v);

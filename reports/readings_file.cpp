@@ -7,6 +7,7 @@
 #include "longmethod/long_measurement_grid.h"
 #include "reports/method_export.h"
 #include "reports/report_error.h"
+#include "workbench/record_fields.h"
 
 namespace reports {
 
@@ -69,7 +70,7 @@ void ReadingsFile::fail(const CsvRow& row, int column, const std::string& messag
 }
 
 std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed) {
-  std::string text = trimmedText(row.fields[static_cast<std::size_t>(column)]);
+  std::string text = workbench::trimTrailingBlanks(row.fields[static_cast<std::size_t>(column)]);
   // The readings export writes a text a spreadsheet would take for a
   // formula ("-", "+.") after an apostrophe.
   if (text.size() >= 2 && text[0] == '\'' && std::string_view("=+-@").find(text[1]) != std::string_view::npos)

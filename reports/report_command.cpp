@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 #include "console/device_fault.h"
 #include "reports/method_export.h"
@@ -20,35 +22,50 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The data directory of the suite directory we are in: CAL.PTH's DataPath.
-fs::path defaultDataDirectory() {
-  console::FileSystem files(fs::current_path());
-  workbench::SuiteConfiguration config;
-  if (!files.exists(workbench::kPathFile) || !workbench::readPathFile(files, config))
-    throw ReportError("no CAL.PTH in " + fs::current_path().string() +
-                      ": start msr-report in the suite directory, or name the data directory with --data DIR");
-  return files.hostPath(config.dataPath.empty() ? "." : config.dataPath);
+// The suite directory the launcher uses: MSR_SUITE_DIR, else msr-suite
+// under XDG_DATA_HOME (when absolute), else under ~/.local/share.
+std::optional<fs::path> launcherSuiteDirectory() {
+  if (const char* dir = std::getenv("MSR_SUITE_DIR"); dir && *dir) return fs::path(dir);
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "msr-suite";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "msr-suite";
+  return std::nullopt;
 }
 
-std::string trimmed(const std::string& s) {
-  const auto end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+// The data directory CAL.PTH of a suite directory names.
+fs::path dataDirectoryOf(const fs::path& suite) {
+  console::FileSystem files(suite);
+  workbench::SuiteConfiguration config;
+  if (!workbench::readPathFile(files, config) || !workbench::dataPathSet(config.dataPath))
+    throw ReportError("CAL.PTH in " + suite.string() +
+                      " is empty: set the data directory in MSR-HUB (F3), or name it with --data DIR");
+  return files.hostPath(config.dataPath);
+}
+
+// The data directory of the suite directory we are in, else of the
+// launcher's suite directory.
+fs::path defaultDataDirectory() {
+  const fs::path here = fs::current_path();
+  if (console::FileSystem(here).exists(workbench::kPathFile)) return dataDirectoryOf(here);
+  const auto suite = launcherSuiteDirectory();
+  if (suite && console::FileSystem(*suite).exists(workbench::kPathFile)) return dataDirectoryOf(*suite);
+  throw ReportError("no CAL.PTH in " + here.string() + (suite ? " nor in " + suite->string() : std::string()) +
+                    ": start msr-report in the suite directory, or name the data directory with --data DIR");
 }
 
 void listGages(const DataDirectory& dir, const MethodExport& m, std::ostream& out) {
   out << std::left << std::setw(8) << "RECORD" << std::setw(17) << "GAGE NUMBER" << std::setw(17) << "GAGE NAME"
       << "GAGE TYPE\n";
   for (const GageEntry& g : gagesOf(dir, m.files))
-    out << std::setw(8) << g.record << std::setw(17) << trimmed(g.gage.number) << std::setw(17)
-        << trimmed(g.gage.name) << trimmed(g.gage.type) << "\n";
+    out << std::setw(8) << g.record << std::setw(17) << fileText(g.gage.number) << std::setw(17)
+        << fileText(g.gage.name) << fileText(g.gage.type) << "\n";
 }
 
 void listStudies(const DataDirectory& dir, const MethodExport& m, const GageEntry& g, std::ostream& out) {
   out << std::left << std::setw(9) << "STUDY #" << std::setw(12) << "DATE" << std::setw(22) << "PART NUMBER"
       << "CHAR. MEASURED\n";
   for (const StudyEntry& s : studiesOf(dir, m.files, g.record))
-    out << std::setw(9) << s.number << std::setw(12) << s.entry.date << std::setw(22) << s.entry.partNumber
-        << s.entry.characteristic << "\n";
+    out << std::setw(9) << s.number << std::setw(12) << fileText(s.entry.date) << std::setw(22)
+        << fileText(s.entry.partNumber) << fileText(s.entry.characteristic) << "\n";
 }
 
 int studyNumber(const std::string& text) {
@@ -92,7 +109,7 @@ void writeOut(const std::string& text, const std::string& file, std::ostream& ou
 
 int runReportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, std::istream& in) {
   CLI::App app{"msr-report: study reports of the MSR suite as CSV, JSON or HTML", "msr-report"};
-  app.set_version_flag("--version", "msr-report 1.0");
+  app.set_version_flag("--version", std::string("msr-report ") + MSR_VERSION);
   std::string data;
   app.add_option("--data", data, "data directory (default: the DataPath of CAL.PTH here)");
   app.require_subcommand(1);
@@ -124,9 +141,10 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   list->add_option("GAGE", gage, "gage number as on the screens");
   CLI::App* exportCommand = app.add_subcommand("export", "every reading and figure of a study as CSV or JSON");
   positional(exportCommand, true);
-  bool csv = false, json = false;
+  bool csv = false, json = false, readings = false;
   auto* csvFlag = exportCommand->add_flag("--csv", csv, "CSV, one row a figure or table cell");
-  exportCommand->add_flag("--json", json, "JSON")->excludes(csvFlag);
+  auto* jsonFlag = exportCommand->add_flag("--json", json, "JSON")->excludes(csvFlag);
+  exportCommand->add_flag("--readings", readings, "with --csv: the readings, one row a reading")->excludes(jsonFlag);
   methodOptions(exportCommand);
   CLI::App* html = app.add_subcommand("html", "a self-contained HTML report with charts");
   positional(html, true);
@@ -165,10 +183,16 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err) == 0 ? 0 : 2;  // --help and --version end well
+    if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help and --version end well
+    err << "msr-report: " << e.what() << "\nRun with --help for more information.\n";
+    return 2;
   }
   if (exportCommand->parsed() && csv == json) {
     err << "msr-report: export needs --csv or --json\n";
+    return 2;
+  }
+  if (readings && !csv) {
+    err << "msr-report: --readings needs --csv\n";
     return 2;
   }
 
@@ -198,12 +222,20 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
         listGages(dir, m, out);
       else
         listStudies(dir, m, findGage(dir, m.files, gage), out);
+      // What could be read is listed; a library cut short is still a fault.
+      if (const auto damage = libraryDamage(dir, m.files)) {
+        err << "msr-report: " << *damage << "\n";
+        return 1;
+      }
       return 0;
     }
     const GageEntry g = findGage(dir, m.files, gage);
     const StudyFile s = readStudy(dir, m.files, g.record, studyNumber(study));
     const StudyReport report = m.build(s, GageInfo{g.record, g.gage}, options);
-    writeOut(html->parsed() ? htmlReport(report) : csv ? csvReport(report) : jsonReport(report), output, out);
+    writeOut(html->parsed() ? htmlReport(report)
+             : csv          ? (readings ? csvReadings(report) : csvReport(report))
+                            : jsonReport(report),
+             output, out);
     return 0;
   } catch (const ReportError& e) {
     err << "msr-report: " << e.what() << "\n";

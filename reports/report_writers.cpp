@@ -3,13 +3,16 @@
 #include "reports/svg_charts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 namespace reports {
 
@@ -24,8 +27,42 @@ std::string number(double v) {
 // ---------------------------------------------------------------------------
 // CSV
 
-std::string csvField(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+// A decimal number as a spreadsheet reads one: sign, digits with at most one
+// point, an exponent.
+bool isNumberText(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < s.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+      digits = true;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t first = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    if (i == first) return false;
+  }
+  return i == s.size();
+}
+
+// A spreadsheet takes a cell that begins with one of these for a formula
+// (a tab or CR too, after which it looks again); a leading apostrophe makes
+// it text. A number keeps its sign and stays a number.
+bool readAsFormula(std::string_view s) {
+  return !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos && !isNumberText(s);
+}
+
+std::string csvField(const std::string& text) {
+  const std::string s = readAsFormula(text) ? "'" + text : text;
+  if (s.find_first_of(",\"\r\n\t") == std::string::npos) return s;
   std::string out = "\"";
   for (char c : s) {
     if (c == '"') out += '"';
@@ -44,10 +81,38 @@ void csvRow(std::string& out, std::initializer_list<std::string> fields) {
   out += "\r\n";
 }
 
+std::string valueText(const std::optional<double>& v) { return v ? number(*v) : std::string(); }
+
+std::string joinedId(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) {
+    if (p.empty()) continue;
+    if (!out.empty()) out += '.';
+    out += p;
+  }
+  return out;
+}
+
+// A table's row and column keys: their ids, or their labels in a table of
+// texts only.
+const std::string& rowKey(const Table& t, std::size_t r) { return r < t.rowIds.size() ? t.rowIds[r] : t.rowLabels.at(r); }
+const std::string& columnKey(const Table& t, std::size_t c) {
+  return c < t.columnIds.size() ? t.columnIds[c] : t.columns.at(c);
+}
+
+// The cell as written: its value and the reason it is not available.
+TableCell cellAt(const Table& t, std::size_t r, std::size_t c) {
+  if (r < t.values.size() && c < t.values[r].size()) return t.values[r][c];
+  return {t.cells[r][c]};
+}
+
 void csvTable(std::string& out, const std::string& section, const Table& t) {
   for (std::size_t r = 0; r < t.cells.size(); ++r)
-    for (std::size_t c = 0; c < t.cells[r].size() && c < t.columns.size(); ++c)
-      csvRow(out, {section, t.title, t.rowLabels.at(r), t.columns[c], "", t.cells[r][c], ""});
+    for (std::size_t c = 0; c < t.cells[r].size() && c < t.columns.size(); ++c) {
+      const TableCell cell = cellAt(t, r, c);
+      csvRow(out, {section, joinedId({t.id, rowKey(t, r), columnKey(t, c)}), t.title, t.rowLabels.at(r), t.columns[c],
+                   valueText(cell.value), cell.text, cell.reason});
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -55,23 +120,46 @@ void csvTable(std::string& out, const std::string& section, const Table& t) {
 
 using Json = nlohmann::ordered_json;
 
+Json optionalNumber(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
+
+// The number a reading as typed stands for; none for a blank or a text.
+Json readingValue(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (!isNumberText(text)) return nullptr;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+bool notAvailable(const std::string& text) { return text == "N/A"; }
+
 Json jsonTable(const Table& t) {
+  Json columns = Json::array();
+  for (std::size_t c = 0; c < t.columns.size(); ++c) columns.push_back({{"id", columnKey(t, c)}, {"label", t.columns[c]}});
   Json rows = Json::array();
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    Json row = Json::object();
-    row[t.corner.empty() ? "row" : t.corner] = t.rowLabels.at(r);
-    for (std::size_t c = 0; c < t.cells[r].size() && c < t.columns.size(); ++c) row[t.columns[c]] = t.cells[r][c];
+    Json values = Json::object(), texts = Json::object(), reasons = Json::object();
+    for (std::size_t c = 0; c < t.cells[r].size() && c < t.columns.size(); ++c) {
+      const TableCell cell = cellAt(t, r, c);
+      values[columnKey(t, c)] = optionalNumber(cell.value);
+      texts[columnKey(t, c)] = cell.text;
+      if (!cell.value && notAvailable(cell.text)) reasons[columnKey(t, c)] = cell.reason;
+    }
+    Json row{{"id", rowKey(t, r)}, {"label", t.rowLabels.at(r)}, {"values", std::move(values)},
+             {"texts", std::move(texts)}};
+    if (!reasons.empty()) row["reasons"] = std::move(reasons);
     rows.push_back(std::move(row));
   }
-  return Json{{"title", t.title}, {"columns", t.columns}, {"rows", std::move(rows)}};
+  return Json{{"id", t.id.empty() ? t.title : t.id}, {"title", t.title}, {"rowHeading", t.corner},
+              {"columns", std::move(columns)}, {"rows", std::move(rows)}};
 }
 
 Json jsonFigure(const Figure& f) {
-  Json j{{"name", f.name}};
-  j["value"] = f.value ? Json(*f.value) : Json(nullptr);
-  j["text"] = f.text;
-  if (!f.value) j["notAvailable"] = true;
-  if (!f.note.empty()) j["note"] = f.note;
+  Json j{{"id", f.id.empty() ? f.name : f.id}, {"label", f.name}, {"value", optionalNumber(f.value)}, {"text", f.text}};
+  if (!f.value && notAvailable(f.text)) {
+    j["notAvailable"] = true;
+    j["reason"] = f.note;
+  } else if (!f.note.empty()) {
+    j["note"] = f.note;
+  }
   return j;
 }
 
@@ -125,42 +213,88 @@ void htmlTable(std::ostringstream& h, const Table& t, bool asTyped = false) {
 
 std::string csvReport(const StudyReport& r) {
   std::string out;
-  csvRow(out, {"section", "name", "row", "column", "value", "text", "note"});
-  csvRow(out, {"Study", "Program", "", "", "", r.program, r.method});
-  csvRow(out, {"Study", "Gage Number", "", "", "", r.gageNumber, ""});
-  csvRow(out, {"Study", "Gage Name", "", "", "", r.gageName, ""});
-  csvRow(out, {"Study", "Gage Type", "", "", "", r.gageType, ""});
-  csvRow(out, {"Study", "Gage Record", "", "", std::to_string(r.gageRecord), std::to_string(r.gageRecord), ""});
-  csvRow(out, {"Study", "Study Number", "", "", std::to_string(r.studyNumber), std::to_string(r.studyNumber), ""});
-  for (const auto& [label, text] : r.studyTexts) csvRow(out, {"Study", label, "", "", "", text, ""});
-  csvTable(out, "Readings", r.readings);
+  csvRow(out, {"section", "id", "name", "row", "column", "value", "text", "note"});
+  csvRow(out, {"Study", "program", "Program", "", "", "", r.program, r.method});
+  csvRow(out, {"Study", "gage.number", "Gage Number", "", "", "", r.gageNumber, ""});
+  csvRow(out, {"Study", "gage.name", "Gage Name", "", "", "", r.gageName, ""});
+  csvRow(out, {"Study", "gage.type", "Gage Type", "", "", "", r.gageType, ""});
+  csvRow(out, {"Study", "gage.record", "Gage Record", "", "", std::to_string(r.gageRecord),
+               std::to_string(r.gageRecord), ""});
+  csvRow(out, {"Study", "study.number", "Study Number", "", "", std::to_string(r.studyNumber),
+               std::to_string(r.studyNumber), ""});
+  for (std::size_t i = 0; i < r.studyTexts.size(); ++i) {
+    const auto& [label, text] = r.studyTexts[i];
+    const std::string value = i < r.studyTextValues.size() ? valueText(r.studyTextValues[i]) : std::string();
+    csvRow(out, {"Study", "study." + (i < r.studyTextIds.size() ? r.studyTextIds[i] : label), label, "", "", value,
+                 text, ""});
+  }
+  for (const std::string& n : r.dataNotes) csvRow(out, {"Study", "study.data_note", "Data", "", "", "", n, ""});
   for (const Section& s : r.sections) {
-    for (const Figure& f : s.figures) csvRow(out, {s.title, f.name, "", "", f.value ? number(*f.value) : "", f.text, f.note});
+    for (const Figure& f : s.figures)
+      csvRow(out, {s.title, f.id.empty() ? f.name : f.id, f.name, "", "", valueText(f.value), f.text, f.note});
     for (const Table& t : s.tables) csvTable(out, s.title, t);
-    for (const std::string& n : s.notes) csvRow(out, {s.title, "Note", "", "", "", n, ""});
+    for (const std::string& n : s.notes) csvRow(out, {s.title, joinedId({s.id, "note"}), "Note", "", "", "", n, ""});
+  }
+  return out;
+}
+
+std::string csvReadings(const StudyReport& r) {
+  std::string out;
+  const auto count = [](int n) { return n > 0 ? std::to_string(n) : std::string(); };
+  if (r.hasMasters)
+    csvRow(out, {"gage", "study", "part", "operator", "trial", "master", "reading", "deleted"});
+  else
+    csvRow(out, {"gage", "study", "part", "operator", "trial", "reading", "deleted"});
+  for (const ReadingRow& row : r.tidyReadings) {
+    const std::string deleted = row.deleted ? "true" : "false";
+    if (r.hasMasters)
+      csvRow(out, {r.gageNumber, std::to_string(r.studyNumber), count(row.part), row.op, count(row.trial), row.master,
+                   row.reading, deleted});
+    else
+      csvRow(out, {r.gageNumber, std::to_string(r.studyNumber), count(row.part), row.op, count(row.trial), row.reading,
+                   deleted});
   }
   return out;
 }
 
 std::string jsonReport(const StudyReport& r) {
   Json j;
+  j["schema"] = "msr-report/study-report/1";
   j["program"] = r.program;
   j["method"] = r.method;
   j["gage"] = Json{{"number", r.gageNumber}, {"name", r.gageName}, {"type", r.gageType}, {"record", r.gageRecord}};
-  Json study = Json{{"number", r.studyNumber}};
-  for (const auto& [label, text] : r.studyTexts) study[label] = text;
-  j["study"] = std::move(study);
-  j["readings"] = jsonTable(r.readings);
+  Json texts = Json::object();
+  for (std::size_t i = 0; i < r.studyTexts.size(); ++i) {
+    const auto& [label, text] = r.studyTexts[i];
+    Json entry{{"label", label}, {"text", text}};
+    if (i < r.studyTextValues.size() && r.studyTextValues[i]) entry["value"] = *r.studyTextValues[i];
+    texts[i < r.studyTextIds.size() ? r.studyTextIds[i] : label] = std::move(entry);
+  }
+  j["study"] = Json{{"number", r.studyNumber}, {"texts", std::move(texts)}, {"complete", r.dataNotes.empty()},
+                    {"dataNotes", r.dataNotes}};
+  Json readings = Json::array();
+  for (const ReadingRow& row : r.tidyReadings) {
+    Json reading{{"part", row.part > 0 ? Json(row.part) : Json(nullptr)},
+                 {"operator", row.op.empty() ? Json(nullptr) : Json(row.op)},
+                 {"trial", row.trial > 0 ? Json(row.trial) : Json(nullptr)},
+                 {"reading", row.reading},
+                 {"value", readingValue(row.reading)},
+                 {"deleted", row.deleted}};
+    if (r.hasMasters) reading["master"] = row.master;
+    readings.push_back(std::move(reading));
+  }
+  j["readings"] = std::move(readings);
+  j["readingsTable"] = jsonTable(r.readings);
   Json sections = Json::array();
   for (const Section& s : r.sections) {
-    Json js{{"title", s.title}};
+    Json js{{"id", s.id.empty() ? s.title : s.id}, {"title", s.title}};
     Json figures = Json::array();
     for (const Figure& f : s.figures) figures.push_back(jsonFigure(f));
     js["figures"] = std::move(figures);
     Json tables = Json::array();
     for (const Table& t : s.tables) tables.push_back(jsonTable(t));
     js["tables"] = std::move(tables);
-    if (!s.notes.empty()) js["notes"] = s.notes;
+    js["notes"] = s.notes;
     sections.push_back(std::move(js));
   }
   j["sections"] = std::move(sections);

@@ -1,7 +1,12 @@
 #pragma once
-// The three forms of a StudyReport: CSV (one row a figure or table cell, for
-// spreadsheets), JSON (for quality systems) and a self-contained HTML page
-// with the charts drawn as inline SVG (no network resources).
+// The forms of a StudyReport: CSV of the figures (one row a figure or table
+// cell, a numeric value for every number), CSV of the readings (one row a
+// reading), JSON (numbers as numbers, N/A as null beside its reason, the
+// layout in reports/schema/study-report.schema.json) and a self-contained
+// HTML page with the charts drawn as inline SVG (no network resources).
+//
+// Every text of the report is UTF-8 when it reaches them; a CSV text cell that
+// a spreadsheet would take for a formula is written so that it shows as text.
 
 #include <string>
 
@@ -10,6 +15,7 @@
 namespace reports {
 
 std::string csvReport(const StudyReport& report);
+std::string csvReadings(const StudyReport& report);
 std::string jsonReport(const StudyReport& report);
 std::string htmlReport(const StudyReport& report);
 

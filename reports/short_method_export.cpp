@@ -36,14 +36,17 @@ std::string whyNotAvailable(ShortElement e) {
 StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("RNG");
   StudyReport r = reportShell(method, study, gage,
-                              {{"Minimum Spec.", StudyText::MinimumSpec},
-                               {"Maximum Spec.", StudyText::MaximumSpec},
-                               {"Process (6 sigma)", StudyText::Process},
-                               {"Number of Operators", StudyText::Operators},
-                               {"Number of Parts", StudyText::Parts}});
-  const shortmethod::ShortCounts counts{countIn(study, StudyText::Operators, 2, shortmethod::kMaxOperators),
-                                        countIn(study, StudyText::Parts, 1, shortmethod::kMaxParts)};
+                              {{"Minimum Spec.", "minimum_spec", StudyText::MinimumSpec},
+                               {"Maximum Spec.", "maximum_spec", StudyText::MaximumSpec},
+                               {"Process (6 sigma)", "process", StudyText::Process},
+                               {"Number of Operators", "operators", StudyText::Operators},
+                               {"Number of Parts", "parts", StudyText::Parts}});
   requireDataRecords(study);
+  const shortmethod::ShortCounts counts{
+      countIn(r, study, StudyText::Operators, "Number of Operators", 2, shortmethod::kMaxOperators),
+      countIn(r, study, StudyText::Parts, "Number of Parts", 1, shortmethod::kMaxParts)};
+  noteRecords(r, study, static_cast<std::size_t>(counts.parts),
+              [](std::size_t i) { return "part " + std::to_string(i + 1); });
 
   // File record p + 1 holds part p.
   shortmethod::ShortMeasurementGrid grid;
@@ -55,60 +58,69 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
   // Readings as typed: a row per part, a column per operator.
   r.readings.title = "Readings";
   r.readings.corner = "Part";
-  for (int o = 1; o <= counts.operators; ++o) r.readings.columns.push_back("Operator " + operatorName(o));
+  r.readings.id = "readings";
+  for (int o = 1; o <= counts.operators; ++o) r.readings.addColumn("Operator " + operatorName(o), idOf(operatorName(o)));
   for (int p = 1; p <= counts.parts; ++p) {
-    r.readings.rowLabels.push_back(std::to_string(p));
-    std::vector<std::string> row;
-    for (int o = 1; o <= counts.operators; ++o) row.push_back(trimmedText(grid.cell(p, o)));
-    r.readings.cells.push_back(std::move(row));
+    std::vector<TableCell> row;
+    for (int o = 1; o <= counts.operators; ++o) {
+      const std::string reading = fileText(grid.cell(p, o));
+      row.push_back(textCell(reading));
+      r.tidyReadings.push_back({p, operatorName(o), 1, reading});
+      if (reading.empty() && static_cast<std::size_t>(p) <= study.dataRecords.size())
+        r.dataNotes.push_back("blank reading: part " + std::to_string(p) + ", operator " + operatorName(o));
+    }
+    r.readings.addRow(std::to_string(p), "part_" + std::to_string(p), std::move(row));
   }
+  if (!r.dataNotes.empty())
+    r.dataNotes.push_back("the figures take a blank reading as 0, as the report screen does");
 
   const shortmethod::ShortComputation c = shortmethod::computeShortResults(
       grid, counts,
       {study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec), study.text(StudyText::Process)});
   const shortmethod::ShortResults& res = c.results;
 
-  Section ranges{"Part Ranges", {}, {}, {}};
-  ranges.figures.push_back(textFigure("DataMask", c.dataMask, "from operator A's readings"));
-  ranges.figures.push_back({"DataDecimals", c.dataDecimals, std::to_string(c.dataDecimals), ""});
-  Table partRanges{"Range of each part over the operators", "Part", {"Range"}, {}, {}};
-  for (int p = 1; p <= counts.parts; ++p) {
-    partRanges.rowLabels.push_back(std::to_string(p));
-    partRanges.cells.push_back({workbench::numberText(c.ranges[static_cast<std::size_t>(p - 1)], false)});
-  }
+  Section ranges{"Part Ranges", {}, {}, {}, "ranges"};
+  ranges.figures.push_back(textFigure("data_mask", "DataMask", c.dataMask, "from operator A's readings"));
+  ranges.figures.push_back(numberFigure("data_decimals", "DataDecimals", c.dataDecimals, std::to_string(c.dataDecimals)));
+  Table partRanges{"Range of each part over the operators", "Part", {}, {}, {}, "ranges.part_range"};
+  partRanges.addColumn("Range", "range");
+  for (int p = 1; p <= counts.parts; ++p)
+    partRanges.addRow(std::to_string(p), "part_" + std::to_string(p), {cellOf(c.ranges[static_cast<std::size_t>(p - 1)])});
   ranges.tables.push_back(std::move(partRanges));
-  ranges.figures.push_back(figureOf("Average range (R-bar)", res[ShortElement::AverageRange],
+  ranges.figures.push_back(figureOf("r_bar", "Average range (R-bar)", res[ShortElement::AverageRange],
                                     "the sum of the part ranges over the number of parts"));
   r.sections.push_back(std::move(ranges));
 
-  Section constants{"Constants", {}, {}, {}};
+  Section constants{"Constants", {}, {}, {}, "constants"};
   const auto tableD2 = methodkit::d2Star(counts.parts, counts.operators);
-  constants.figures.push_back({"d2*", figureValue(c.d2Star), workbench::numberText(c.d2Star, false),
+  constants.figures.push_back(numberFigure("d2", "d2*", figureValue(c.d2Star), workbench::numberText(c.d2Star, false),
                                tableD2 ? "d2* table, " + std::to_string(counts.parts) +
                                              (counts.parts == 1 ? " part" : " parts") + " (subgroups) of " +
                                              std::to_string(counts.operators) + " operators (subgroup size)"
-                                       : "not in the d2* table"});
-  constants.figures.push_back({"Standard deviations of the study spread", 5.15, "5.15", "held as a 32-bit float"});
+                                       : "not in the d2* table"));
+  constants.figures.push_back(numberFigure("study_spread_sigmas", "Standard deviations of the study spread", 5.15,
+                                           "5.15", "held as a 32-bit float"));
   r.sections.push_back(std::move(constants));
 
   struct Named {
     ShortElement element;
+    const char* id;
     const char* name;
   };
   static const Named kNames[] = {
-      {ShortElement::Repeatability, "Repeatability standard deviation (R-bar / d2*)"},
-      {ShortElement::GageRR, "GR&R (5.15 standard deviations)"},
-      {ShortElement::Tolerance, "Tolerance"},
-      {ShortElement::ProcessVariation, "Adjusted process variation (5.15 / 6 of the process)"},
-      {ShortElement::PercentOfTolerance, "% GRR of Tolerance"},
-      {ShortElement::PercentOfProcess, "% GRR of Process Variation"},
+      {ShortElement::Repeatability, "repeatability_sd", "Repeatability standard deviation (R-bar / d2*)"},
+      {ShortElement::GageRR, "grr", "GR&R (5.15 standard deviations)"},
+      {ShortElement::Tolerance, "tolerance", "Tolerance"},
+      {ShortElement::ProcessVariation, "process_variation", "Adjusted process variation (5.15 / 6 of the process)"},
+      {ShortElement::PercentOfTolerance, "grr_percent_tolerance", "% GRR of Tolerance"},
+      {ShortElement::PercentOfProcess, "grr_percent_process", "% GRR of Process Variation"},
   };
-  Section results{"Results (Range Method)", {}, {}, {}};
+  Section results{"Results (Range Method)", {}, {}, {}, "results"};
   for (const Named& n : kNames) {
     const float v = res[n.element];
-    results.figures.push_back(figureOf(n.name, v, workbench::isNotAvailable(v) ? whyNotAvailable(n.element) : ""));
+    results.figures.push_back(figureOf(n.id, n.name, v, workbench::isNotAvailable(v) ? whyNotAvailable(n.element) : ""));
   }
-  results.figures.push_back(textFigure("Gage verdict", std::string(shortmethod::shortVerdict(res)),
+  results.figures.push_back(textFigure("gage_verdict", "Gage verdict", std::string(shortmethod::shortVerdict(res)),
                                        "on % GRR of Tolerance: below 10 O.K., above 30 needs improvement"));
   results.notes.push_back(
       "The range method measures each part once per operator: it gives GR&R as one figure and cannot part "

@@ -182,20 +182,29 @@ Chart biasChart(const LinearityBias& b) {
 }
 
 Section biasSection(const LinearityBias& b) {
-  Section s{"Bias (reading - master)", {}, {}, {}};
+  Section s{"Bias (reading - master)", {}, {}, {}, "bias"};
   if (b.slope && b.intercept) {
-    s.figures.push_back({"Slope of bias against reference", *b.slope, fourDigits(*b.slope), "least squares over every reading"});
-    s.figures.push_back({"Intercept of bias", *b.intercept, fourDigits(*b.intercept), ""});
+    s.figures.push_back({"Slope of bias against reference", *b.slope, fourDigits(*b.slope),
+                         "least squares over every reading", "bias.slope"});
+    s.figures.push_back({"Intercept of bias", *b.intercept, fourDigits(*b.intercept), "", "bias.intercept"});
   }
-  Table t{"Bias table", "Reference", {"Readings", "Average bias", "Std. dev.", "t", "P (two-sided)"}, {}, {}};
-  auto row = [&](const std::string& label, const BiasTest& m) {
-    t.rowLabels.push_back(label);
-    t.cells.push_back({std::to_string(m.biases.size()), fourDigits(m.averageBias),
-                       m.standardDeviation ? fourDigits(*m.standardDeviation) : "N/A", m.t ? fourDigits(*m.t) : "N/A",
-                       m.p ? fourDigits(*m.p) : "N/A"});
+  Table t{"Bias table", "Reference", {}, {}, {}, "bias.table"};
+  for (const auto& [label, id] : {std::pair{"Readings", "readings"}, {"Average bias", "average_bias"},
+                                  {"Std. dev.", "std_dev"}, {"t", "t"}, {"P (two-sided)", "p"}})
+    t.addColumn(label, id);
+  // Four digits as the page shows them, the value in full.
+  const auto cell = [](const std::optional<double>& v) {
+    return v ? TableCell{fourDigits(*v), *v}
+             : TableCell{"N/A", std::nullopt, "needs 2 readings of the reference with a spread"};
   };
-  for (const BiasTest& m : b.perMaster) row(fourDigits(m.master), m);
-  row("All readings", b.overall);
+  auto row = [&](const std::string& label, const std::string& id, const BiasTest& m) {
+    t.addRow(label, id,
+             {{std::to_string(m.biases.size()), static_cast<double>(m.biases.size())}, cell(m.averageBias),
+              cell(m.standardDeviation), cell(m.t), cell(m.p)});
+  };
+  for (std::size_t i = 0; i < b.perMaster.size(); ++i)
+    row(fourDigits(b.perMaster[i].master), "part_" + std::to_string(i + 1), b.perMaster[i]);
+  row("All readings", "all", b.overall);
   s.tables.push_back(std::move(t));
   s.notes.push_back("t = average bias / (s / sqrt(n)) with n - 1 degrees of freedom; a P below 0.05 says the "
                     "bias at that reference is not zero.");

@@ -17,6 +17,7 @@
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
 #include "workbench/save_lock.h"
+#include "workbench/record_fields.h"
 #include "workbench/study_files.h"
 
 namespace reports {
@@ -42,10 +43,10 @@ class BatchConsole : public console::Console {
   // Keeps each message row 25 shows (a wait for the save lock, the device
   // message), without the keys of the device prompt.
   void present() override {
-    std::string row = trimmedText(screen_.rowText(console::kRows));
+    std::string row = workbench::trimTrailingBlanks(screen_.rowText(console::kRows));
     const std::string prompt = workbench::ErrorTrap::kDevicePromptSuffix;
     if (row.size() >= prompt.size() && row.compare(row.size() - prompt.size(), prompt.size(), prompt) == 0)
-      row = trimmedText(row.substr(0, row.size() - prompt.size()));
+      row = workbench::trimTrailingBlanks(row.substr(0, row.size() - prompt.size()));
     while (!row.empty() && row.back() == ',') row.pop_back();
     if (!row.empty() && (messages_.empty() || messages_.back() != row)) messages_.push_back(trimmedField(row));
   }
@@ -157,7 +158,7 @@ void takeAccuracy(const ReadingsFile& file, const StudyImportOptions& options, w
   // The master: the option, or the column with the same text on each row.
   std::optional<std::string> master;
   if (options.master) {
-    master = trimmedText(*options.master);
+    master = workbench::trimTrailingBlanks(*options.master);
     if (master->size() > 8 || master->find_first_not_of("0123456789-+.") != std::string::npos)
       throw ReportError("--master \"" + *master + "\" is not a reading of at most 8 digits, sign and decimal point");
   }
@@ -220,7 +221,7 @@ std::map<StudyText, std::string> templateTexts(const workbench::StudyProgramDesc
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.text == wanted; });
     if (field == fields.end())
       throw ReportError(program.programName + "'s study template has no field for the option giving \"" + given + "\"");
-    const std::string label = trimmedText(field->label.substr(0, field->label.find(':')));
+    const std::string label = workbench::trimTrailingBlanks(field->label.substr(0, field->label.find(':')));
     if (std::any_of(given.begin(), given.end(), [](char c) { return c < 32 || c > 126; }))
       throw ReportError(label + ": only printable characters");
     if (static_cast<int>(given.size()) > field->editWidth)
@@ -276,8 +277,8 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   const workbench::SaveLock lock(session);
   if (options.newGage) {
     for (const GageEntry& g : gagesOf(directory, files.files))
-      if (upperCase(trimmedText(g.gage.number)) == upperCase(trimmedText(gage)))
-        throw ReportError("gage " + trimmedText(g.gage.number) + " is in the " + description.libraryName +
+      if (upperCase(workbench::trimTrailingBlanks(g.gage.number)) == upperCase(workbench::trimTrailingBlanks(gage)))
+        throw ReportError("gage " + fileText(g.gage.number) + " is in the " + description.libraryName +
                           " library already (record " + std::to_string(g.record) + ")");
     if (workbench::firstFreeRecord(workbench::readLibrary(session, workbench::location::kLibraryReadFree)) > workbench::kMaxGages)
       throw ReportError(description.libraryName + " is full: no more gages can be added");
@@ -292,7 +293,7 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
     const GageEntry g = findGage(directory, files.files, gage);
     workbench::retrieveGage(session, g.record, false);
     if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : ""; !why.empty())
-      throw ReportError("gage " + trimmedText(g.gage.number) + " " + why);
+      throw ReportError("gage " + fileText(g.gage.number) + " " + why);
     workbench::clearStudyPart(session);
   }
   for (const auto& [text, value] : texts) w.text(text) = value;
@@ -300,14 +301,14 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   for (const auto& [text, value] : counts) w.text(text) = value;
   if (!workbench::countsInRange(session)) throw ReportError("the counts of the readings are out of range");
   if (workbench::writeStudy(session) == workbench::StudySaveOutcome::DirectoryFull)
-    throw ReportError("no more studies can be added to the directory of gage " + trimmedText(w.gageNumber));
+    throw ReportError("no more studies can be added to the directory of gage " + fileText(w.gageNumber));
   // The study is in the directory now; measurements that fail to be
   // written leave it without them, as a save cut short on the data entry
   // screen does, and the message says so.
   try {
     workbench::saveStudyData(session);
   } catch (const ReportError& e) {
-    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + trimmedText(w.gageNumber) +
+    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + fileText(w.gageNumber) +
                       " is saved without its readings: " + e.what());
   }
   result.gageRecord = w.gageRecordNumber;

@@ -7,6 +7,7 @@
 
 #include "reports/report_error.h"
 #include "workbench/gage_library.h"
+#include "workbench/record_fields.h"
 
 namespace reports {
 
@@ -15,10 +16,10 @@ using workbench::StudyText;
 
 namespace {
 
-std::string trimmed(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+// A gage number as typed on a command line or held in a record, for comparing.
+std::string bareNumber(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return std::string(s);
+  return workbench::trimTrailingBlanks(s);
 }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -33,8 +34,18 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 DataDirectory::DataDirectory(const fs::path& directory) : directory_(directory), files_(directory) {
   std::error_code ec;
+  if (!fs::exists(directory, ec)) throw ReportError("data directory " + directory.string() + " does not exist");
   if (!fs::is_directory(directory, ec))
-    throw ReportError("data directory " + directory.string() + " does not exist");
+    throw ReportError("data directory " + directory.string() + " is not a directory");
+}
+
+std::optional<std::size_t> DataDirectory::size(std::string_view name) const {
+  std::error_code ec;
+  const fs::path p = files_.hostPath(name);
+  if (!fs::is_regular_file(p, ec)) return std::nullopt;
+  const auto bytes = fs::file_size(p, ec);
+  if (ec) throw ReportError("cannot read " + p.string());
+  return static_cast<std::size_t>(bytes);
 }
 
 std::optional<std::vector<std::string>> DataDirectory::records(std::string_view name,
@@ -70,12 +81,22 @@ std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& pro
   return gages;
 }
 
+std::optional<std::string> libraryDamage(const DataDirectory& dir, const ProgramFiles& program) {
+  const auto bytes = dir.size(program.library);
+  if (!bytes || *bytes % workbench::kGageRecordLength == 0) return std::nullopt;
+  return program.library + " is cut short: " + std::to_string(*bytes) + " bytes, not a whole number of " +
+         std::to_string(workbench::kGageRecordLength) + "-byte gage records";
+}
+
 GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number) {
-  const std::string wanted = trimmed(number);
+  const std::string wanted = bareNumber(number);
   std::vector<GageEntry> found;
   for (GageEntry& g : gagesOf(dir, program))
-    if (sameIgnoringCase(trimmed(g.gage.number), wanted)) found.push_back(std::move(g));
-  if (found.empty()) throw ReportError("no gage " + wanted + " in " + program.library);
+    if (sameIgnoringCase(bareNumber(g.gage.number), wanted)) found.push_back(std::move(g));
+  if (found.empty()) {
+    const auto damage = libraryDamage(dir, program);
+    throw ReportError("no gage " + wanted + " in " + program.library + (damage ? " (" + *damage + ")" : ""));
+  }
   if (found.size() > 1) {
     std::ostringstream text;
     text << "gage " << wanted << " stands " << found.size() << " times in " << program.library
@@ -120,6 +141,8 @@ StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int g
     file.texts[static_cast<std::size_t>(t)] = std::move(v);
   });
   file.dataRecords.assign(records->begin() + 1, records->end());
+  const auto bytes = dir.size(name);
+  file.lastRecordCutShort = bytes && *bytes % workbench::kStudyRecordLength != 0;
   return file;
 }
 

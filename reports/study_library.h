@@ -35,11 +35,14 @@ struct ProgramFiles {
 
 class DataDirectory {
  public:
-  // Fails with a ReportError when the directory does not exist.
+  // Fails with a ReportError when the directory does not exist or is not a
+  // directory.
   explicit DataDirectory(const std::filesystem::path& directory);
   const std::filesystem::path& path() const { return directory_; }
   // The records of a file; none when the file does not exist.
   std::optional<std::vector<std::string>> records(std::string_view name, std::size_t recordLength) const;
+  // The length of a file in bytes; none when the file does not exist.
+  std::optional<std::size_t> size(std::string_view name) const;
 
  private:
   std::filesystem::path directory_;
@@ -61,11 +64,15 @@ struct StudyFile {
   StudyEntry study;
   std::array<std::string, workbench::kStudyTextCount> texts{};  // date, part, characteristic and header texts
   std::vector<std::string> dataRecords;                        // file records 2 onward, 140 bytes each
+  bool lastRecordCutShort = false;  // the file ends inside its last record
   const std::string& text(workbench::StudyText t) const { return texts[static_cast<std::size_t>(t)]; }
 };
 
 // The gages in use, in record order.
 std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program);
+// Says so when the library file ends inside a record: the gages before it
+// are read, what stood after it is lost.
+std::optional<std::string> libraryDamage(const DataDirectory& dir, const ProgramFiles& program);
 // The gage whose number, as shown on the screens, is `number` (compared
 // without trailing blanks and regardless of case); a ReportError when there
 // is none or when several gages carry it.

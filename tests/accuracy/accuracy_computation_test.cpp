@@ -165,3 +165,43 @@ TEST(LongMethodAccuracy, TwoOperatorsLeaveTheThirdUnsetAndEmptyMastersCountAsZer
 
 }  // namespace
 }  // namespace accuracy
+
+namespace accuracy {
+namespace {
+
+// Every element without a number says why, as the computation found it.
+TEST(NotAvailable, EachElementSaysWhyItHasNoNumber) {
+  using N = AccuracyNotAvailable;
+  struct Case {
+    const char* what;
+    AccuracyStudy study;
+    DataSource source;
+    methodkit::SpecificationTexts specification;
+    std::vector<std::pair<int, N>> expected;
+  };
+  const Case cases[] = {
+      {"raw data, no specification, no process", rawStudy({"10.0"}, "10.1"), DataSource::RawData, {"", "10.5", ""},
+       {{R::kAverage, N::Available}, {R::accuracy(1), N::Available}, {R::kTolerance, N::NoTolerance},
+        {R::percentTolerance(1), N::NoTolerance}, {R::kProcess, N::NoProcess}, {R::percentVariation(1), N::NoProcess},
+        {R::accuracy(2), N::NotComputable}, {R::kGrandAccuracy, N::NotComputable}}},
+      {"a base that rounds to 0", rawStudy({"10.3"}, "10.0"), DataSource::RawData, {"10.00", "10.04", "0.04"},
+       {{R::kTolerance, N::Available}, {R::percentTolerance(1), N::BaseRoundsToZero},
+        {R::percentVariation(1), N::BaseRoundsToZero}}},
+      {"long method data without operators", longStudy({"10.00"}, {}), DataSource::LongMethodData, {"9", "11", "1"},
+       {{R::kGrandAverage, N::NoOperators}, {R::kGrandPercentTolerance, N::NoOperators}, {R::kTolerance, N::Available}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const R r = computeAccuracy(c.study, c.source, 1, c.specification);
+    for (const auto& [element, why] : c.expected) {
+      EXPECT_EQ(static_cast<int>(r.why.at(static_cast<std::size_t>(element))), static_cast<int>(why)) << element;
+      EXPECT_EQ(isNotAvailable(r[element]), why != N::Available) << element;
+    }
+    for (std::size_t e = 1; e < r.elements.size(); ++e)
+      EXPECT_EQ(isNotAvailable(r.elements[e]), r.why[e] != N::Available) << e;
+  }
+  EXPECT_EQ(notAvailableText(N::BaseRoundsToZero), "the base rounds to 0 at the data's decimals");
+}
+
+}  // namespace
+}  // namespace accuracy

@@ -524,3 +524,47 @@ TEST(Degenerate, NoGageVariationLeavesTheCategoriesNotAvailable) {
 
 }  // namespace
 }  // namespace longmethod
+
+namespace longmethod {
+namespace {
+
+// Every slot without a number says why, as the computation found it, and a
+// slot with one says nothing.
+TEST(NotAvailable, EachResultSaysWhyItHasNoNumber) {
+  using N = LongNotAvailable;
+  struct Case {
+    const char* what;
+    StudyTexts texts;
+    methodkit::SpecificationTexts specification;
+    std::vector<std::pair<LongSlot, LongNotAvailable>> expected;
+  };
+  const StudyTexts onePart = {{{"1.0"}, {"1.2"}}, {{"1.1"}, {"1.4"}}};
+  const Case cases[] = {
+      {"no specification, no process", kManualStudy, {"", "3.0", ""},
+       {{kEV, N::Available}, {kTolerance, N::NoTolerance}, {kGageRRPercentTolerance, N::NoTolerance},
+        {kPVPercentTolerance, N::NoTolerance}, {kProcess, N::NoProcess}, {kEVPercentProcess, N::NoProcess},
+        {kPVPercentProcessAdjusted, N::NoProcess}}},
+      {"equal specifications", kManualStudy, {"3.0", "3.0", "6"},
+       {{kTolerance, N::NoTolerance}, {kProcess, N::Available}, {kPVPercentProcessAdjusted, N::Available}}},
+      {"a process below R&R", kSmallStudy, {"", "", "0.06"},
+       {{kGageRRPercentProcess, N::Available}, {kPVPercentProcessAdjusted, N::GageRRAboveProcess}}},
+      {"one part", onePart, {"0", "4", "6"},
+       {{kEV, N::Available}, {kPV, N::FewerThanTwoParts}, {kDistinctCategories, N::FewerThanTwoParts},
+        {kTV, N::NotComputable}, {kPVPercentTolerance, N::NotComputable}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LongResults r = computeLongStudy(gridOf(c.texts), countsOf(c.texts), c.specification).results;
+    for (const auto& [slot, why] : c.expected) {
+      EXPECT_EQ(static_cast<int>(r.why[slot]), static_cast<int>(why)) << slot;
+      EXPECT_EQ(isNotAvailable(r[slot]), why != N::Available) << slot;
+    }
+    for (std::size_t k = 1; k < kLongResultSlots; ++k)
+      EXPECT_EQ(isNotAvailable(r.slots[k]), r.why[k] != N::Available) << k;
+  }
+  EXPECT_EQ(notAvailableText(N::NoProcess), "no process: Process (6 sigma) blank or 0");
+  EXPECT_EQ(notAvailableText(N::Available), "");
+}
+
+}  // namespace
+}  // namespace longmethod

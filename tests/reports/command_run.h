@@ -25,16 +25,22 @@ inline CommandRun run(std::vector<std::string> arguments) {
   return {status, out.str(), err.str()};
 }
 
+// A section by its title or id, a figure by its label or id.
 inline const Json& section(const Json& report, const std::string& title) {
   for (const Json& s : report["sections"])
-    if (s["title"] == title) return s;
+    if (s["title"] == title || s["id"] == title) return s;
   throw std::runtime_error("no section " + title);
 }
 
 inline const Json& figure(const Json& section, const std::string& name) {
   for (const Json& f : section["figures"])
-    if (f["name"] == name) return f;
+    if (f["label"] == name || f["id"] == name) return f;
   throw std::runtime_error("no figure " + name);
+}
+
+// The text of a table cell by the row's index and the column's id.
+inline const Json& cellText(const Json& table, std::size_t row, const std::string& column) {
+  return table["rows"].at(row)["texts"].at(column);
 }
 
 }  // namespace reportstest

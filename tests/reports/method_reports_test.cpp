@@ -15,6 +15,7 @@
 namespace reports {
 namespace {
 
+using reportstest::cellText;
 using reportstest::CommandRun;
 using reportstest::figure;
 using reportstest::Json;
@@ -50,10 +51,11 @@ TEST(ShortStudyReport, PublishedRangeMethodExample) {
   testsupport::TempDirectory dir;
   reportstest::plantShortStudy(dir.path(), reportstest::kRangeMethodExample, {{StudyText::Process, "0.4662"}});
   const Json j = exported(dir.path().string(), "rng");
-  EXPECT_EQ(j["readings"]["rows"][3]["Operator B"], "0.55");
+  EXPECT_EQ(cellText(j["readingsTable"], 3, "b"), "0.55");
   const Json& ranges = section(j, "Part Ranges");
   EXPECT_NEAR(valueOf(figure(ranges, "Average range (R-bar)")), 0.07, 1e-6);
-  EXPECT_EQ(ranges["tables"][0]["rows"][4]["Range"], ".1");
+  EXPECT_EQ(cellText(ranges["tables"][0], 4, "range"), ".1");
+  EXPECT_NEAR(ranges["tables"][0]["rows"][4]["values"]["range"].get<double>(), 0.1, 1e-6);
   EXPECT_EQ(figure(section(j, "Constants"), "d2*")["text"], "1.19");
   const Json& results = section(j, "Results (Range Method)");
   EXPECT_NEAR(valueOf(figure(results, "Repeatability standard deviation (R-bar / d2*)")), 0.0588, 1e-4);
@@ -76,12 +78,12 @@ TEST(AccuracyStudyReport, RawReadingsWithTheType1StudyBeside) {
   reportstest::plantRawAccuracyStudy(dir.path(), reportstest::kRawReadings, "5.95",
                                      {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
   const Json j = exported(dir.path().string(), "BIA");
-  EXPECT_EQ(j["readings"]["rows"][10]["Reading"], "5.95");
+  EXPECT_EQ(cellText(j["readingsTable"], 10, "reading"), "5.95");
   const Json& a = section(j, "Accuracy");
   EXPECT_NEAR(valueOf(figure(a, "Accuracy")), 0.05, 1e-5);
   EXPECT_NEAR(valueOf(figure(a, "% Tolerance")), 2.5, 1e-4);
   EXPECT_TRUE(figure(a, "% Process")["value"].is_null());
-  EXPECT_NE(figure(a, "% Process")["note"].get<std::string>().find("no process"), std::string::npos);
+  EXPECT_NE(figure(a, "% Process")["reason"].get<std::string>().find("no process"), std::string::npos);
   const Json& t = section(j, "Type 1 Gage Study");
   EXPECT_NEAR(valueOf(figure(t, "Cg")), 0.57735, 1e-4);
   EXPECT_NEAR(valueOf(figure(t, "Cgk")), 0.43301, 1e-4);
@@ -91,18 +93,7 @@ TEST(AccuracyStudyReport, RawReadingsWithTheType1StudyBeside) {
 
 TEST(AccuracyStudyReport, LongMethodDataGivesEachOperatorAndTheGrandFigures) {
   testsupport::TempDirectory dir;
-  accuracy::AccuracyStudy study;
-  study.operators = 2;
-  study.operatorAverage(1) = 10.02f;
-  study.operatorAverage(2) = 9.97f;
-  study.text(1) = "10.00";
-  study.text(2) = "10.00";
-  const auto source = accuracy::DataSource::LongMethodData;
-  reportstest::plantStudy(dir.path(), accuracy::accuracyProgram(),
-                          {{StudyText::RepeatedMeasurements, "2"}, {StudyText::Process, "0.50"}},
-                          {accuracy::composeSummaryRecord(study, source),
-                           accuracy::composeEntryRecord(study, source, 2)},
-                          static_cast<char>(source));
+  reportstest::plantLongMethodDataAccuracyStudy(dir.path(), {{StudyText::Process, "0.50"}});
   const Json j = exported(dir.path().string(), "BIA");
   const Json& a = section(j, "Accuracy");
   EXPECT_NEAR(valueOf(figure(a, "Accuracy of operator A")), 0.02, 1e-5);
@@ -121,8 +112,8 @@ TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
   testsupport::TempDirectory dir;
   reportstest::plantLinearityStudy(dir.path(), reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});
   const Json j = exported(dir.path().string(), "slp");
-  EXPECT_EQ(j["readings"]["rows"][0]["Part 5"], "10.00");
-  EXPECT_EQ(j["readings"]["rows"][12]["Part 1"], "2.40");
+  EXPECT_EQ(cellText(j["readingsTable"], 0, "part_5"), "10.00");
+  EXPECT_EQ(cellText(j["readingsTable"], 12, "part_1"), "2.40");
   const Json& line = section(j, "Least-squares line of accuracy against master");
   EXPECT_NEAR(valueOf(figure(line, "Slope")), 0.1317, 5e-5);
   EXPECT_NEAR(valueOf(figure(line, "Intercept")), -0.7367, 5e-5);
@@ -135,9 +126,10 @@ TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
   EXPECT_NEAR(valueOf(figure(bias, "Intercept of bias")), 0.736667, 5e-6);
   const Json& rows = bias["tables"][0]["rows"];
   const char* const averages[] = {"0.4917", "0.125", "0.025", "-0.2917", "-0.6167", "-0.05333"};
-  for (std::size_t i = 0; i < std::size(averages); ++i) EXPECT_EQ(rows[i]["Average bias"], averages[i]) << i;
-  EXPECT_EQ(rows[5]["Reference"], "All readings");
-  EXPECT_EQ(rows[2]["P (two-sided)"], "0.6671");  // reference 6: no bias shown
+  for (std::size_t i = 0; i < std::size(averages); ++i) EXPECT_EQ(rows[i]["texts"]["average_bias"], averages[i]) << i;
+  EXPECT_EQ(rows[5]["label"], "All readings");
+  EXPECT_EQ(rows[2]["texts"]["p"], "0.6671");  // reference 6: no bias shown
+  EXPECT_NEAR(rows[2]["values"]["p"].get<double>(), 0.6671, 5e-5);
   const std::string page = html(dir.path().string(), "SLP");
   // Five accuracies, and 60 reading biases with 5 averages.
   EXPECT_EQ(count(page, "class=\"mark point\""), 70u);
@@ -151,7 +143,7 @@ TEST(LinearityStudyReport, OnePartHasNoLineAndSaysWhy) {
   const Json j = exported(dir.path().string(), "SLP");
   const Json& slope = figure(section(j, "Least-squares line of accuracy against master"), "Slope");
   EXPECT_TRUE(slope["value"].is_null());
-  EXPECT_NE(slope["note"].get<std::string>().find("one part"), std::string::npos);
+  EXPECT_NE(slope["reason"].get<std::string>().find("one part"), std::string::npos);
   EXPECT_EQ(count(html(dir.path().string(), "SLP"), "class=\"fit\""), 0u);
 }
 

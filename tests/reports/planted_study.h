@@ -147,6 +147,24 @@ inline void plantRawAccuracyStudy(const std::filesystem::path& dir, const std::v
              static_cast<char>(raw));
 }
 
+// An accuracy study of a long method study's operator averages against the
+// masters: two operators, averages 10.02 and 9.97, two masters of 10.00.
+inline void plantLongMethodDataAccuracyStudy(const std::filesystem::path& dir,
+                                             const std::map<workbench::StudyText, std::string>& texts) {
+  accuracy::AccuracyStudy study;
+  study.operators = 2;
+  study.operatorAverage(1) = 10.02f;
+  study.operatorAverage(2) = 9.97f;
+  study.text(1) = "10.00";
+  study.text(2) = "10.00";
+  const auto source = accuracy::DataSource::LongMethodData;
+  auto all = texts;
+  all.emplace(workbench::StudyText::RepeatedMeasurements, "2");
+  plantStudy(dir, accuracy::accuracyProgram(), all,
+             {accuracy::composeSummaryRecord(study, source), accuracy::composeEntryRecord(study, source, 2)},
+             static_cast<char>(source));
+}
+
 // A linearity study: parts[part][row], row 0 the master.
 inline void plantLinearityStudy(const std::filesystem::path& dir, const std::vector<std::vector<std::string>>& parts,
                                 const std::map<workbench::StudyText, std::string>& texts) {

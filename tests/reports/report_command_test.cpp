@@ -17,6 +17,12 @@
 namespace reports {
 namespace {
 
+std::string sevenDigitsOf(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", v);
+  return buffer;
+}
+
 using reportstest::Json;
 using reportstest::Readings;
 
@@ -46,10 +52,22 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
   ASSERT_EQ(r.status, 0) << r.err;
   const Json j = Json::parse(r.out);
   EXPECT_EQ(j["gage"]["number"], "G-1");
-  EXPECT_EQ(j["study"]["Char. Measured"], "DIAMETER");
-  EXPECT_EQ(j["study"]["Study Date"], "12-01-2026");
-  EXPECT_EQ(j["study"]["Performed By"], "QA LAB");
-  EXPECT_EQ(j["readings"]["rows"][0]["Part 2"], "-0.56");
+  const Json& texts = j["study"]["texts"];
+  EXPECT_EQ(texts["characteristic"]["text"], "DIAMETER");
+  EXPECT_EQ(texts["date"]["text"], "12-01-2026");
+  EXPECT_EQ(texts["performed_by"]["label"], "Performed By");
+  EXPECT_EQ(texts["performed_by"]["text"], "QA LAB");
+  EXPECT_FALSE(texts["performed_by"].contains("value"));
+  // Specifications and counts also by value; a blank one has none.
+  EXPECT_EQ(texts["minimum_spec"]["value"], -3.0);
+  EXPECT_EQ(texts["trials"]["value"], 3);
+  EXPECT_FALSE(texts["process"].contains("value"));
+  EXPECT_TRUE(j["study"]["complete"]);
+  EXPECT_EQ(reportstest::cellText(j["readingsTable"], 0, "part_2"), "-0.56");
+  // The tidy readings: part, operator, trial, the text as typed and its value.
+  ASSERT_EQ(j["readings"].size(), 90u);
+  EXPECT_EQ(j["readings"][1], Json::parse(R"({"part": 1, "operator": "A", "trial": 2, "reading": "0.41",
+                                             "value": 0.41, "deleted": false})"));
 
   const Json& results = section(j, "Results (Average and Range)");
   using namespace longmethod;
@@ -63,11 +81,16 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
     // The value read back as single precision is the report's own float.
     EXPECT_EQ(static_cast<float>(figure(results, name)["value"].get<double>()), computed_.results[slot]);
   }
+  // The same figures by their ids.
+  EXPECT_EQ(figure(results, "ev")["label"], "Equipment Variation (EV)");
+  EXPECT_EQ(static_cast<float>(figure(results, "grr")["value"].get<double>()), computed_.results[kGageRR]);
+  EXPECT_EQ(static_cast<float>(figure(results, "ndc")["value"].get<double>()), computed_.results[kDistinctCategories]);
   // Blank process: its percentages are N/A, and the export says why.
   const Json& process = figure(results, "% R&R of Process");
   EXPECT_TRUE(process["value"].is_null());
   EXPECT_EQ(process["text"], "N/A");
-  EXPECT_NE(process["note"].get<std::string>().find("no process"), std::string::npos);
+  EXPECT_TRUE(process["notAvailable"]);
+  EXPECT_EQ(process["reason"], "no process: Process (6 sigma) blank or 0");
   EXPECT_EQ(static_cast<float>(figure(section(j, "Ranges and Averages"), "UCL (D4 x R-double-bar)")["value"]
                                    .get<double>()),
             computed_.stageOne.ucl);
@@ -76,22 +99,49 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
   const Json& anova = section(j, "Analysis of Variance");
   EXPECT_EQ(figure(anova, "Interaction pooled into repeatability")["text"], "yes");
   EXPECT_EQ(anova["tables"].size(), 3u);
-  EXPECT_EQ(anova["tables"][0]["rows"][2]["DF"], "18");
-  EXPECT_EQ(figure(anova, "Number of distinct categories")["value"], 4);
+  EXPECT_EQ(anova["tables"][0]["id"], "anova.with_interaction");
+  EXPECT_EQ(anova["tables"][0]["rows"][2]["id"], "operator_x_part");
+  EXPECT_EQ(anova["tables"][0]["rows"][2]["values"]["df"], 18);
+  EXPECT_EQ(reportstest::cellText(anova["tables"][0], 2, "df"), "18");
+  EXPECT_EQ(figure(anova, "anova.ndc")["value"], 4);
+  // Full precision: the p-value is the double, not its seven-digit text.
+  const Json& p = figure(anova, "anova.interaction.p");
+  EXPECT_EQ(sevenDigitsOf(p["value"].get<double>()), p["text"].get<std::string>());
+  EXPECT_NE(p["value"].dump().size(), p["text"].get<std::string>().size());
 }
 
-TEST_F(LongStudyExport, CsvHasOneRowPerFigureAndCell) {
+TEST_F(LongStudyExport, CsvHasOneRowPerFigureAndCellWithANumericValueForEveryNumber) {
   const CommandRun r = run({"--data", data(), "export", "--csv", "AVR", "G-1", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("section,name,row,column,value,text,note\r\n", 0), 0u);
-  EXPECT_NE(r.out.find("Readings,Readings,A / 1,Part 1,,0.29,\r\n"), std::string::npos);
-  std::ostringstream ev;
-  ev << "Results (Average and Range),Equipment Variation (EV),,,";
-  EXPECT_NE(r.out.find(ev.str()), std::string::npos);
+  EXPECT_EQ(r.out.rfind("section,id,name,row,column,value,text,note\r\n", 0), 0u);
+  const std::string ev = "Results (Average and Range),ev,Equipment Variation (EV),,,";
+  const auto at = r.out.find(ev);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(std::strtof(r.out.c_str() + at + ev.size(), nullptr), computed_.results[longmethod::kEV]);
+  // A table cell: its row and column keys, its labels and its value.
+  EXPECT_NE(r.out.find("Analysis of Variance,anova.with_interaction.operator_x_part.df,Two-way ANOVA with interaction,"
+                       "Operator x Part,DF,18,18,\r\n"),
+            std::string::npos);
   // A note with a comma is quoted; the tolerance is given, so no figure says it is missing.
   EXPECT_NE(r.out.find(",\"on % R&R of Tolerance: below 10 O.K., above 30 needs improvement\"\r\n"),
             std::string::npos);
   EXPECT_EQ(r.out.find("no tolerance"), std::string::npos);
+}
+
+TEST_F(LongStudyExport, ReadingsCsvIsOneRowPerReading) {
+  const CommandRun r = run({"--data", data(), "export", "--csv", "--readings", "AVR", "G-1", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("gage,study,part,operator,trial,reading,deleted\r\n"
+                        "G-1,1,1,A,1,0.29,false\r\n"
+                        "G-1,1,1,A,2,0.41,false\r\n",
+                        0),
+            0u)
+      << r.out.substr(0, 200);
+  EXPECT_NE(r.out.find("G-1,1,10,C,3,-2.16,false\r\n"), std::string::npos);
+  std::size_t lines = 0;
+  for (char c : r.out) lines += c == '\n';
+  EXPECT_EQ(lines, 91u);
+  EXPECT_EQ(run({"--data", data(), "export", "--json", "--readings", "AVR", "G-1", "1"}).status, 2);
 }
 
 TEST_F(LongStudyExport, ListsGagesAndStudies) {
@@ -128,6 +178,94 @@ TEST_F(LongStudyExport, BadRequestsGetAClearMessageAndANonZeroStatus) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty() || c.status == 2);
   }
+}
+
+// Runs in a directory of its own with the environment a user would have,
+// and gives back the process's own afterwards.
+class StartedElsewhere : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = std::filesystem::current_path();
+    for (const char* name : {"MSR_SUITE_DIR", "XDG_DATA_HOME", "HOME"})
+      if (const char* v = std::getenv(name)) environment_.emplace_back(name, v);
+    ::unsetenv("MSR_SUITE_DIR");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (root_.path() / "home").c_str(), 1);
+    std::filesystem::create_directories(root_.path() / "elsewhere");
+    std::filesystem::current_path(root_.path() / "elsewhere");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(saved_);
+    for (const char* name : {"MSR_SUITE_DIR", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
+    for (const auto& [name, value] : environment_) ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  // A suite directory whose CAL.PTH holds `path`, with the long study planted in DATA.
+  std::filesystem::path suite(const std::string& name, const std::string& pathFile) {
+    const auto dir = root_.path() / name;
+    std::filesystem::create_directories(dir / "DATA");
+    reportstest::writeFile(dir / "CAL.PTH", pathFile);
+    reportstest::plantLongStudy(dir / "DATA", kManualStudy, {"-3.0", "3.0", ""});
+    return dir;
+  }
+  testsupport::TempDirectory root_;
+  std::filesystem::path saved_;
+  std::vector<std::pair<std::string, std::string>> environment_;
+};
+
+TEST_F(StartedElsewhere, WithoutCalPthHereTheLaunchersSuiteDirectoryIsUsed) {
+  const struct {
+    const char* variable;  // set to the suite directory's path, or to its parent
+    std::string suiteName;
+  } cases[] = {{"MSR_SUITE_DIR", "chosen"}, {"XDG_DATA_HOME", "xdg/msr-suite"}, {nullptr, "home/.local/share/msr-suite"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suiteName);
+    const auto dir = suite(c.suiteName, "\"DATA\"\r\n");
+    if (c.variable) ::setenv(c.variable, (std::string(c.variable) == "XDG_DATA_HOME" ? dir.parent_path() : dir).c_str(), 1);
+    const CommandRun r = run({"list", "AVR"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("G-1"), std::string::npos);
+    if (c.variable) ::unsetenv(c.variable);
+    std::filesystem::remove_all(dir);
+  }
+  const CommandRun none = run({"list", "AVR"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("msr-report: no CAL.PTH in "), std::string::npos) << none.err;
+}
+
+TEST_F(StartedElsewhere, SmallFaultsAreSaidAsTheyAre) {
+  // An empty CAL.PTH, and one whose path is blanks.
+  for (const char* pathFile : {"", "\"  \"\r\n"}) {
+    ::setenv("MSR_SUITE_DIR", suite("empty", pathFile).c_str(), 1);
+    const CommandRun empty = run({"list", "AVR"});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("CAL.PTH in " + (root_.path() / "empty").string() + " is empty"), std::string::npos)
+        << empty.err;
+  }
+  const auto dir = suite("suite", "\"DATA\"\r\n");
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"--data", (dir / "CAL.PTH").string(), "list", "AVR"}, 1, "is not a directory"},
+      {{"--data", (dir / "DATA").string(), "list", "AVR", "--bogus"}, 2, "The following argument"},
+      {{"--data", (dir / "DATA").string(), "export", "--json", "AVR", "G-1", "1", "--alpha", "2"}, 2, "--alpha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CommandRun r = run(c.arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.rfind("msr-report: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(run({"--version"}).out, "msr-report 1.0.0\n");
+
+  // A library cut inside its second record: the first gage is listed, and the fault said.
+  std::filesystem::resize_file(dir / "DATA" / "GLN-LIB", 100);
+  const CommandRun cut = run({"--data", (dir / "DATA").string(), "list", "AVR"});
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.out.find("G-1"), std::string::npos);
+  EXPECT_EQ(cut.err, "msr-report: GLN-LIB is cut short: 100 bytes, not a whole number of 75-byte gage records\n");
 }
 
 TEST_F(LongStudyExport, DamagedIndexShowsNoStudyRatherThanGarbage) {
