@@ -25,8 +25,6 @@ using workbench::StudySession;
 using workbench::StudyText;
 
 constexpr int kScreen = 5;
-constexpr int kGageSelectionRow = 17;
-constexpr int kStudySelectionRow = 16;
 constexpr int kNoticeColumn = 10;
 
 // The frame of the list screens, with the list's headings on row 4.
@@ -46,7 +44,7 @@ int pickLongMethodGage(StudySession& session) {
   drawListFrame(session, {{2, "Item #"}, {10, "Gage No"}, {34, "Gage Name"}});
   auto& s = session.screen();
   const int item =
-      workbench::pagedSelection(session, static_cast<int>(list.size()), kGageSelectionRow, [&](int row, int i) {
+      workbench::pagedSelection(session, static_cast<int>(list.size()), workbench::selectionRow(session, kScreen), [&](int row, int i) {
         const workbench::GageListEntry& e = list[static_cast<std::size_t>(i - 1)];
         s.printAt(row, 2, workbench::itemNumberText(i));
         s.printAt(row, 10, e.numberField);
@@ -64,7 +62,7 @@ int pickLongMethodStudy(StudySession& session) {
   const std::vector<int> chain = workbench::studyChain(entries, studies);
   auto& s = session.screen();
   const int item =
-      workbench::pagedSelection(session, static_cast<int>(chain.size()), kStudySelectionRow, [&](int row, int i) {
+      workbench::pagedSelection(session, static_cast<int>(chain.size()), workbench::selectionRow(session, kScreen), [&](int row, int i) {
         const workbench::StudyIndexEntry& e = entries[static_cast<std::size_t>(chain[static_cast<std::size_t>(i - 1)] - 1)];
         s.printAt(row, 2, workbench::itemNumberText(i));
         s.printAt(row, 10, workbench::rawField(e.date, 0, 10));

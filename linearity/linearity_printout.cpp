@@ -24,9 +24,11 @@ int partColumn(int p) { return 11 * p; }
 std::string accuracyLineText(const LinearityComputation& c, methodkit::Medium medium) {
   const std::string& mask = c.dataFormat.mask;
   const float intercept = c[kIntercept];
-  const bool below = !isNotAvailable(intercept) && intercept < 0.0f;
-  return "Accuracy = " + resultFigure(c[kSlope], mask, medium) + " * (Master Meas.) " + (below ? "-" : "+") +
-         resultFigure(isNotAvailable(intercept) ? intercept : std::fabs(intercept), mask, medium);
+  const std::string line = "Accuracy = " + resultFigure(c[kSlope], mask, medium) + " * (Master Meas.) ";
+  // "N/A" stands one blank after the sign, where a number's sign place
+  // would be.
+  if (isNotAvailable(intercept)) return line + "+ " + std::string(workbench::kNotAvailableText);
+  return line + (intercept < 0.0f ? "-" : "+") + resultFigure(std::fabs(intercept), mask, medium);
 }
 
 std::string linearityFigure(const LinearityComputation& c, methodkit::Medium medium) {

@@ -45,23 +45,10 @@ Extent extentOf(const StudyCounts& counts) {
 
 std::size_t ix(int i) { return static_cast<std::size_t>(i); }
 
-// The values of the grid's texts as singles, each text read once.
-class CellValues {
- public:
-  CellValues(const LongMeasurementGrid& grid, const Extent& e) {
-    for (int p = 1; p <= e.parts; ++p)
-      for (int o = 1; o <= e.operators; ++o)
-        for (int t = 1; t <= e.trials; ++t)
-          values_[index(p, o, t)] = static_cast<float>(workbench::valueOf(grid.cell(p, o, t)));
-  }
-  float operator()(int part, int op, int trial) const { return values_[index(part, op, trial)]; }
-
- private:
-  static std::size_t index(int part, int op, int trial) {
-    return static_cast<std::size_t>(((part - 1) * kMaxOperators + (op - 1)) * kMaxTrials + (trial - 1));
-  }
-  std::array<float, kMaxParts * kMaxOperators * kMaxTrials> values_{};
-};
+// The value of a cell's text as a single.
+float cellValue(const LongMeasurementGrid& grid, int part, int op, int trial) {
+  return static_cast<float>(workbench::valueOf(grid.cell(part, op, trial)));
+}
 
 // Highest minus lowest; not available when any value is.
 float spreadOfAll(const float* first, std::size_t count) {
@@ -116,33 +103,67 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
   s.dataMask = dataFormat.mask;
   s.dataDecimals = static_cast<std::int16_t>(dataFormat.decimals);
   const int decimals = s.dataDecimals;
-  const CellValues cellValue(grid, e);
 
-  std::array<bool, kMaxParts + 1> deleted{};
-  for (int p = 1; p <= e.parts; ++p) deleted[ix(p)] = grid.partDeleted(p);
-
-  // RangeMatrix.
-  for (int o = 1; o <= e.operators; ++o)
-    for (int p = 1; p <= e.parts; ++p) {
-      if (deleted[ix(p)]) {
+  // One pass over the cells, each text read once. Per part and operator:
+  // the range over the trials (rounded to DataDecimals) and the mean; per
+  // part: the average over every cell, summed operator by operator, trial by
+  // trial. Per operator the ranges and means of the parts not deleted are
+  // summed part by part, for their averages below. Every sum runs in the
+  // order the quantities are defined in, so the singles are those of
+  // computing each quantity on its own.
+  std::array<float, kMaxOperators + 1> rangeSums{}, meanSums{};
+  std::array<int, kMaxOperators + 1> rangesUsed{}, meansUsed{};
+  std::array<float, kMaxParts> kept{};
+  std::size_t keptCount = 0;
+  const float trials = static_cast<float>(e.trials);
+  const float cellsOfPart = static_cast<float>(e.operators * e.trials);
+  for (int p = 1; p <= e.parts; ++p) {
+    if (grid.partDeleted(p)) {
+      for (int o = 1; o <= e.operators; ++o) {
         s.rangeMatrix[ix(p)][ix(o)] = kNotAvailable;
-        continue;
+        s.partOperatorMeans[ix(p)][ix(o)] = kNotAvailable;
       }
+      s.partAverages[ix(p)] = kNotAvailable;
+      continue;
+    }
+    float partSum = 0.0f;
+    for (int o = 1; o <= e.operators; ++o) {
       float hi = 0.0f;
       float lo = 0.0f;
-      for (int t = 1; t <= e.trials; ++t) {
-        const float v = cellValue(p, o, t);
-        hi = t == 1 ? v : std::max(hi, v);
-        lo = t == 1 ? v : std::min(lo, v);
+      float sum = 0.0f;
+      if (e.trials > 0) {
+        hi = lo = sum = cellValue(grid, p, o, 1);
+        partSum += sum;
       }
-      s.rangeMatrix[ix(p)][ix(o)] = workbench::roundTo(std::fabs(hi - lo), decimals);
+      for (int t = 2; t <= e.trials; ++t) {
+        const float v = cellValue(grid, p, o, t);
+        hi = std::max(hi, v);
+        lo = std::min(lo, v);
+        sum += v;
+        partSum += v;
+      }
+      const float range = workbench::roundTo(std::fabs(hi - lo), decimals);
+      const float mean = quotient(sum, trials);
+      s.rangeMatrix[ix(p)][ix(o)] = range;
+      s.partOperatorMeans[ix(p)][ix(o)] = mean;
+      if (available(range)) {
+        rangeSums[ix(o)] += range;
+        ++rangesUsed[ix(o)];
+      }
+      if (available(mean)) {
+        meanSums[ix(o)] += mean;
+        ++meansUsed[ix(o)];
+      }
     }
+    s.partAverages[ix(p)] = quotient(partSum, cellsOfPart);
+    kept[keptCount++] = s.partAverages[ix(p)];
+  }
 
-  // AverageRanges: each operator over the parts with a range, then R-double-bar.
-  std::array<float, kMaxParts> column{};
+  // AverageRanges and R-double-bar; OperatorAverages and X-diff; Rp over
+  // the parts not deleted.
   for (int o = 1; o <= e.operators; ++o) {
-    for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.rangeMatrix[ix(p)][ix(o)];
-    s.averageRanges[ix(o)] = methodkit::averageOfAvailable(std::span<const float>(column.data(), ix(e.parts)));
+    s.averageRanges[ix(o)] = quotient(rangeSums[ix(o)], static_cast<float>(rangesUsed[ix(o)]));
+    s.operatorAverages[ix(o)] = quotient(meanSums[ix(o)], static_cast<float>(meansUsed[ix(o)]));
   }
   {
     float sum = 0.0f;
@@ -153,40 +174,7 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
     }
     s.averageRanges[0] = all ? quotient(sum, static_cast<float>(e.operators)) : kNotAvailable;
   }
-
-  // PartOperatorMeans.
-  for (int o = 1; o <= e.operators; ++o)
-    for (int p = 1; p <= e.parts; ++p) {
-      if (deleted[ix(p)]) {
-        s.partOperatorMeans[ix(p)][ix(o)] = kNotAvailable;
-        continue;
-      }
-      float sum = 0.0f;
-      for (int t = 1; t <= e.trials; ++t) sum += cellValue(p, o, t);
-      s.partOperatorMeans[ix(p)][ix(o)] = quotient(sum, static_cast<float>(e.trials));
-    }
-
-  // OperatorAverages and X-diff.
-  for (int o = 1; o <= e.operators; ++o) {
-    for (int p = 1; p <= e.parts; ++p) column[ix(p - 1)] = s.partOperatorMeans[ix(p)][ix(o)];
-    s.operatorAverages[ix(o)] = methodkit::averageOfAvailable(std::span<const float>(column.data(), ix(e.parts)));
-  }
   s.operatorAverages[0] = spreadOfAll(s.operatorAverages.data() + 1, ix(e.operators));
-
-  // Part averages and Rp over the parts not deleted.
-  std::array<float, kMaxParts> kept{};
-  std::size_t keptCount = 0;
-  for (int p = 1; p <= e.parts; ++p) {
-    if (deleted[ix(p)]) {
-      s.partAverages[ix(p)] = kNotAvailable;
-      continue;
-    }
-    float sum = 0.0f;
-    for (int o = 1; o <= e.operators; ++o)
-      for (int t = 1; t <= e.trials; ++t) sum += cellValue(p, o, t);
-    s.partAverages[ix(p)] = quotient(sum, static_cast<float>(e.operators * e.trials));
-    kept[keptCount++] = s.partAverages[ix(p)];
-  }
   s.rp = spreadOfAll(kept.data(), keptCount);
 
   // UCL.

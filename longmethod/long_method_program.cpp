@@ -1,5 +1,6 @@
 #include "longmethod/long_method_program.h"
 
+#include "longmethod/long_anova_page.h"
 #include "longmethod/long_data_entry.h"
 #include "longmethod/range_verification.h"
 #include "methodkit/long_study_layouts.h"
@@ -37,6 +38,10 @@ StudyProgramDescription describe() {
   workbench::drawnReportScreen(p.screens[7], 3, "VARIABLE MEASUREMENT SYSTEM STUDY",
                                " AVERAGE AND RANGE (LONG) METHOD",
                                "<P> Print   <D> Data Table    <T> Transfer Results");
+  p.screens[7].legends.push_back({23, 71, "<A> ANOVA"});
+
+  workbench::drawnReportScreen(p.screens[kAnovaScreen], 2, "VARIABLE MEASUREMENT SYSTEM STUDY - ANOVA", "",
+                               "<P> Print   <T> Transfer Results");
 
   p.screens[8].dividerRow = 20;
   workbench::drawnScreen(p.screens[8], "VARIABLE MEASUREMENT SYSTEM STUDY - Data Table",

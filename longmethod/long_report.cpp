@@ -1,5 +1,6 @@
 #include "longmethod/long_report.h"
 
+#include "longmethod/long_anova_page.h"
 #include "longmethod/long_computation.h"
 #include "longmethod/long_data_table.h"
 #include "longmethod/long_printouts.h"
@@ -23,6 +24,11 @@ void showLongReport(workbench::StudySession& session, LongMethod& method, const 
     page.printout = [&](const methodkit::ReportTexts& t) { return longReportPrintout(t, computation); };
     return page;
   };
+  // A: the analysis of variance of the same readings, beside the figures
+  // of the first page.
+  report.pages.push_back({"A", [&](const methodkit::ReportTexts& texts) {
+                            return longAnovaPage(texts, computation, method.grid, studyCounts(session));
+                          }});
   report.resultLines = [&] { return longResultLines(computation); };
   report.printLocation = kLocationPrintReport;
   report.transferLocation = kLocationTransfer;

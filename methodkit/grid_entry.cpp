@@ -109,6 +109,10 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
         workbench::saveStudyData(session);
         break;
       case key::kF9:
+        // The warning box and its shadow end at column 45, one short of the
+        // key help's last column: the help goes while the box is up, and the
+        // whole screen is drawn again after it.
+        workbench::clearFieldKeyHelp(session.con());
         if (workbench::confirm(session.con(), session.colours, 19, 3, workbench::Warning::DataNotSaved))
           grid.clear();
         at = {at.page, l.clearedRow, 1};

@@ -17,7 +17,12 @@
 
 namespace reports {
 
+using longmethod::AnovaRow;
+using longmethod::CrossedStudy;
+using longmethod::GageAnova;
+using longmethod::gageAnova;
 using longmethod::LongSlot;
+using longmethod::VarianceComponent;
 using workbench::StudyText;
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/gage_anova.h"
+#include "longmethod/long_anova.h"
 #include "reports/study_library.h"
 #include "reports/study_report.h"
 #include "reports/type1_study.h"
@@ -17,7 +17,7 @@
 namespace reports {
 
 struct ExportOptions {
-  AnovaOptions anova;
+  longmethod::AnovaOptions anova;
   Type1Options type1;
 };
 

@@ -48,7 +48,7 @@ BoxSummary boxSummary(std::string label, std::vector<double> values) {
 
 std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid, const longmethod::StudyCounts& counts,
                                     const longmethod::LongStageOne& s, const std::vector<int>& kept,
-                                    const std::optional<GageAnova>& anova) {
+                                    const std::optional<longmethod::GageAnova>& anova) {
   std::vector<Chart> charts;
   std::vector<std::string> parts;
   for (int p = 1; p <= counts.parts; ++p) parts.push_back(std::to_string(p));
@@ -59,7 +59,7 @@ std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid,
     const bool tolerance = anova->component("Total Gage R&R").percentTolerance.has_value();
     if (tolerance) c.barSeries.push_back("% Tolerance");
     for (const char* source : {"Total Gage R&R", "Repeatability", "Reproducibility", "Part-to-Part"}) {
-      const VarianceComponent& v = anova->component(source);
+      const longmethod::VarianceComponent& v = anova->component(source);
       BarGroup g{source == std::string("Total Gage R&R") ? "Gage R&R" : source,
                  {v.percentContribution, v.percentStudyVariation}};
       if (tolerance) g.values.push_back(v.percentTolerance);

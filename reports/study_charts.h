@@ -8,7 +8,7 @@
 #include "linearity/linearity_grid.h"
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
-#include "reports/gage_anova.h"
+#include "longmethod/long_anova.h"
 #include "reports/linearity_bias.h"
 #include "reports/study_report.h"
 #include "reports/type1_study.h"
@@ -21,7 +21,7 @@ namespace reports {
 // operator. Deleted parts are left out.
 std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid, const longmethod::StudyCounts& counts,
                                     const longmethod::LongStageOne& stageOne, const std::vector<int>& kept,
-                                    const std::optional<GageAnova>& anova);
+                                    const std::optional<longmethod::GageAnova>& anova);
 
 // Linearity: every reading's bias and the average bias of each master
 // against the master, with the line of bias and its 95 % confidence band.

@@ -92,7 +92,7 @@ void gageRetrieve(StudySession& session) {
   s.printAt(4, 2, "Item #");
   s.printAt(4, 10, "Gage No");
   s.printAt(4, 34, "Gage Name");
-  const int item = pagedSelection(session, static_cast<int>(list.size()), 17, [&](int row, int i) {
+  const int item = pagedSelection(session, static_cast<int>(list.size()), selectionRow(session, 1), [&](int row, int i) {
     const GageListEntry& e = list[static_cast<std::size_t>(i - 1)];
     s.printAt(row, 2, itemNumberText(i));
     s.printAt(row, 10, e.numberField);

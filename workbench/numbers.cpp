@@ -180,83 +180,13 @@ std::string fillFields(std::string_view mask, const std::vector<MaskField>& fiel
 
 using detail::kExactPowers;
 constexpr int kExactPowerCount = static_cast<int>(kExactPowers.size());
-// Up to 15 digits every integer is an exact double.
-constexpr int kExactMantissaDigits = 15;
+using detail::kExactMantissaDigits;
 
-// Up to eight bytes from p (count of them), the first in the lowest byte,
-// zero bytes after them: fixed-size loads only, so no loop and no branch on
-// the exact length of the text.
-std::uint64_t loadUpTo8(const char* p, std::size_t count) {
-  std::uint64_t w = 0;
-  if (count >= 8) {
-    std::memcpy(&w, p, 8);
-  } else if (count >= 4) {
-    std::uint32_t lo = 0;
-    std::uint32_t hi = 0;
-    std::memcpy(&lo, p, 4);
-    std::memcpy(&hi, p + count - 4, 4);  // overlaps lo with the same bytes
-    w = lo | (static_cast<std::uint64_t>(hi) << (8 * (count - 4)));
-  } else if (count > 0) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
-    w = byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
-  }
-  return w;
-}
+}  // namespace
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+namespace detail {
 
-// The bytes below byte k (k < 8).
-std::uint64_t lowBytes(unsigned k) { return (std::uint64_t{1} << (8 * k)) - 1; }
-
-// The value of eight digit values 0..9, the most significant in the lowest
-// byte: pairs, then quadruples, then the whole, each step one multiply.
-std::uint64_t eightDigits(std::uint64_t d) {
-  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFULL;
-  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFULL;
-  return (d * 10000 + (d >> 32)) & 0xFFFFFFFFULL;
-}
-
-// A number of at most seven digits and one point that ends within the eight
-// bytes at p, read all at once: its mantissa and the count of its decimals.
-// False when the number may go on past them (or is not there), for the
-// digit-by-digit reading.
-struct ShortNumber {
-  std::uint64_t mantissa = 0;
-  int decimals = 0;
-};
-
-bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
-  // The byte order above is that of little-endian machines; elsewhere every
-  // number is read digit by digit.
-  if constexpr (std::endian::native != std::endian::little) return false;
-  const std::uint64_t x = loadUpTo8(p, count) ^ kZeros;  // a digit byte is now 0..9
-  // The high bit of every byte that is not a digit (the zero bytes past the
-  // text included); the low seven bits are added without a carry between bytes.
-  const std::uint64_t other = (((x & kLowSeven) + 0x7676767676767676ULL) | x) & kHighBits;
-  // The first of them ends the number, unless it is a point: then the next
-  // one does.
-  const std::uint64_t afterFirst = other & (other - 1);
-  const auto first = static_cast<unsigned>(std::countr_zero(other)) / 8;   // 8 when none
-  const auto second = static_cast<unsigned>(std::countr_zero(afterFirst)) / 8;
-  const bool point = first < 8 && ((x >> (8 * first)) & 0xFF) == ('.' ^ 0x30);
-  const unsigned end = point ? second : first;
-  if (end >= 8) return false;  // it may go on past the eight bytes
-  // The digits without the point: those below it, and those above it moved
-  // down one byte (with no point, nothing above the end is kept).
-  const std::uint64_t below = lowBytes(first);
-  const std::uint64_t kept = (x & below) | ((x >> 8) & ~below);
-  const unsigned digits = end - (point ? 1 : 0);
-  // Leading zero digits in the low bytes make them eight, and the bytes past
-  // the last digit go out at the top.
-  out.mantissa = digits == 0 ? 0 : eightDigits(kept << (8 * (8 - digits)));
-  out.decimals = point ? static_cast<int>(second - first - 1) : 0;
-  return true;
-}
-
-// The value of a number too long to be read in one go: digit by digit.
-[[gnu::noinline]] double longNumberValue(const char* first, const char* last) {
+double longNumberValue(const char* first, const char* last) {
   const char* p = first;
   const char* point = nullptr;
   std::uint64_t mantissa = 0;
@@ -287,30 +217,7 @@ bool readShortNumber(const char* p, std::size_t count, ShortNumber& out) {
   return v;
 }
 
-}  // namespace
-
-double valueOf(std::string_view text) {
-  const char* p = text.data();
-  const char* const last = p + text.size();
-  while (p != last && *p == ' ') ++p;
-  bool negative = false;
-  if (p != last && (*p == '+' || *p == '-')) {
-    negative = *p == '-';
-    ++p;
-  }
-  // The number is read where it stands. A measurement's number (up to seven
-  // digits) is read in one go: its mantissa and the power of ten are exact
-  // doubles (below 2^53), so their IEEE quotient is the correctly rounded
-  // value of the text, the same double from_chars gives, without its general
-  // machinery. A longer one is read digit by digit.
-  double v = 0.0;
-  if (ShortNumber n; readShortNumber(p, static_cast<std::size_t>(last - p), n))
-    v = static_cast<double>(n.mantissa) / kExactPowers[static_cast<std::size_t>(n.decimals)];
-  else
-    v = longNumberValue(p, last);
-  if (v == 0.0) return 0.0;
-  return negative ? -v : v;
-}
+}  // namespace detail
 
 std::string numberText(float v, bool leadingBlank) {
   const std::string blank = leadingBlank ? " " : "";

@@ -26,7 +26,8 @@ namespace workbench {
 // No exponent is read: "1E3" is 1. Reading stops at the first character that
 // cannot continue the number, so "1.2.3" is 1.2 and "1 2" is 1.
 // A zero result is always +0.
-double valueOf(std::string_view text);
+// (Defined below, inline: it runs for every measurement of every report.)
+inline double valueOf(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Number-to-text form
@@ -124,6 +125,60 @@ inline float roundTo(double v, int decimals) {
   }
   return static_cast<float>(detail::roundHalfEven(v * up) * down);
 }
+
+namespace detail {
+
+// What valueOf is made of, here so that it is inlined into the
+// computations, which read every measurement text of a study.
+
+// Up to 15 digits every integer is an exact double.
+inline constexpr int kExactMantissaDigits = 15;
+
+// The value of a number too long to be read in one go: digit by digit.
+double longNumberValue(const char* first, const char* last);
+
+}  // namespace detail
+
+inline double valueOf(std::string_view text) {
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  while (p != last && *p == ' ') ++p;
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  // The digits and the point where they stand, the digits gathered as an
+  // integer. Up to 15 digits (every measurement: a text has 8 characters)
+  // the integer and the power of ten of its decimals are exact doubles, so
+  // their IEEE quotient is the correctly rounded value of the text, the same
+  // double from_chars gives, without its general machinery. A longer number
+  // is read again digit by digit.
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  const char* point = nullptr;
+  const char* q = p;
+  for (; q != last; ++q) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+      ++digits;
+    } else if (*q == '.' && !point) {
+      point = q;
+    } else {
+      break;
+    }
+  }
+  double v = 0.0;
+  if (digits <= detail::kExactMantissaDigits)
+    v = static_cast<double>(mantissa) / detail::kExactPowers[point ? static_cast<std::size_t>(q - point - 1) : 0];
+  else
+    v = detail::longNumberValue(p, last);
+  if (v == 0.0) return 0.0;
+  return negative ? -v : v;
+}
+
+
 
 // ---------------------------------------------------------------------------
 // Print masks

@@ -108,6 +108,8 @@ void fieldKeyHelp(console::Console& con) {
   s.printAt(22, 28, std::string("<Ctrl> ") + box::kLeftArrow + " Prev field");
 }
 
+void clearFieldKeyHelp(console::Console& con) { clearArea(con, 20, 22, 28, 19); }
+
 void clearArea(console::Console& con, int firstRow, int lastRow, int column, int width) {
   for (int r = firstRow; r <= lastRow; ++r) con.screen().printAt(r, column, std::string(static_cast<std::size_t>(width), ' '));
 }

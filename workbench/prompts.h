@@ -51,6 +51,9 @@ void showNotice(console::Console& con, const ScreenColours& colours, int column,
 // 1 parts (gage library full), 2 studies (study directory full); waits for F10.
 void directoryFullNotice(console::Console& con, int& which);
 void fieldKeyHelp(console::Console& con);
+// Blanks the FieldKeyHelp lines, so that a box drawn across them leaves no
+// piece of them standing beside it.
+void clearFieldKeyHelp(console::Console& con);
 void clearArea(console::Console& con, int firstRow, int lastRow, int column, int width);
 
 }  // namespace workbench

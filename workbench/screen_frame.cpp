@@ -95,6 +95,8 @@ void optionMenuFrame(StudySession& session) {
   s.locate(20, 2);
 }
 
+int selectionRow(const StudySession& session, int n) { return session.program.screen(n).dividerRow + 1; }
+
 void infoLine(StudySession& session, int row, int n) {
   auto& s = session.screen();
   const auto& w = session.workspace;

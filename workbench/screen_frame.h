@@ -14,5 +14,8 @@ void screenFrame(StudySession& session, int n, FrameMode mode, int status);
 void optionMenuFrame(StudySession& session);
 
 void infoLine(StudySession& session, int row, int n);
+// The row of the information band of screen n (1-8), where a list screen's
+// "Enter Selection:" stands and its selection field is edited.
+int selectionRow(const StudySession& session, int n);
 
 }  // namespace workbench

@@ -79,7 +79,7 @@ void studyList(StudySession& session) {
   s.printAt(4, 45, "Char. Measured");
   const IndexEntries entries = readDirectoryEntries(session);
   const std::vector<int> chain = studyChain(entries, n);
-  const int item = pagedSelection(session, static_cast<int>(chain.size()), 16, [&](int row, int i) {
+  const int item = pagedSelection(session, static_cast<int>(chain.size()), selectionRow(session, 2), [&](int row, int i) {
     const int study = chain[static_cast<std::size_t>(i - 1)];
     const StudyIndexEntry& e = entries[static_cast<std::size_t>(study - 1)];
     s.printAt(row, 2, itemNumberText(i));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "accuracy_screen_rig.h"
+#include "workbench/gage_operations.h"
 #include "workbench/gage_record.h"
 #include "methodkit/long_study_layouts.h"
 #include "workbench/study_header_record.h"
@@ -71,6 +72,16 @@ std::map<std::string, std::string> longMethodFiles(AccuracyRig& rig) {
   return files;
 }
 
+// The list screens of MSR-BIA have their lower divider on row 15: the
+// selection field stands beside "Enter Selection:" on row 16, with the
+// cursor in it, and the divider on row 17 stays whole.
+void expectSelectionFieldOnItsLabelsRow(const AccuracyRig& rig) {
+  EXPECT_EQ(rig.shown(16, 20, 3), "###");
+  EXPECT_EQ(rig.p.con.screen().cursorRow(), 16);
+  EXPECT_EQ(rig.text(17, 1, 80), rig.text(15, 1, 80));
+  EXPECT_EQ(rig.text(17, 20, 3), rig.text(17, 2, 3));
+}
+
 bool f2(AccuracyRig& rig, const std::string& keys) {
   return rig.run(keys, [&](workbench::StudySession& s) { rig.method.useLongMethodData(s); });
 }
@@ -93,10 +104,20 @@ TEST(UseLongMethodData, ListsTheLongMethodGagesThenTheirStudies) {
   EXPECT_EQ(rig.text(2, 65, 12), "RETRIEVE    ");
   EXPECT_EQ(rig.row(5), rowOf({{2, " 1"}, {10, "L-100"}, {34, "MICROMETER"}}));
   EXPECT_EQ(rig.text(16, 3, 16), "Enter Selection:");
+  expectSelectionFieldOnItsLabelsRow(rig);
   EXPECT_FALSE(f2(rig, "1{Enter}"));
   EXPECT_EQ(rig.text(2, 9, 21), "GAGE LONG METHOD DATA");
   EXPECT_EQ(rig.row(4), rowOf({{2, "Item #"}, {10, "Study Date"}, {23, "Part Number"}, {45, "Char. Measured"}}));
   EXPECT_EQ(rig.row(5), rowOf({{2, " 1"}, {10, "11-30-2026"}, {23, "SHAFT 7"}, {45, "DIAMETER"}}));
+  expectSelectionFieldOnItsLabelsRow(rig);
+}
+
+// MSR-BIA's gage retrieve (F4) lists its own gages the same way.
+TEST(AccuracyGageList, TheGageRetrieveEditsItsSelectionOnTheLabelsRowToo) {
+  AccuracyRig rig('R', 3);
+  EXPECT_FALSE(rig.run("", workbench::gageRetrieve));
+  EXPECT_EQ(rig.text(16, 3, 16), "Enter Selection:");
+  expectSelectionFieldOnItsLabelsRow(rig);
 }
 
 TEST(UseLongMethodData, MakesAnAccuracyGageAndStudyFromAStudyWithADeletedPartAndTwoTrials) {

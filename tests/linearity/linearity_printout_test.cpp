@@ -58,7 +58,7 @@ TEST(LinearityFigures, AccuracyLineSignOfTheIntercept) {
       {{{"1", "1.0"}, {"2", "1.5"}}, "Accuracy = 0.5 * (Master Meas.) -0.5", "ACCURACY = .5 * (Master Meas) - .5"},
       {{{"1", "1.5"}, {"2", "2.5"}, {"3", "3.5"}}, "Accuracy = 0.0 * (Master Meas.) -0.5",  // flat
        "ACCURACY = 0 * (Master Meas) - .5"},
-      {{{"1", "1.5"}, {"1", "2.5"}}, "Accuracy = N/A * (Master Meas.) +N/A",  // equal masters
+      {{{"1", "1.5"}, {"1", "2.5"}}, "Accuracy = N/A * (Master Meas.) + N/A",  // equal masters
        "ACCURACY = N/A * (Master Meas) + N/A"},
   };
   for (const Case& k : cases) {

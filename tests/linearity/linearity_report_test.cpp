@@ -117,8 +117,8 @@ TEST(LinearityReport, DegenerateDataShowNotAvailable) {
   };
   const Case cases[] = {
       {"masters equal", {{"2.0", "2.1", "2.2"}, {"2.0", "1.9", "2.0"}}, "0.4", "6",
-       "Accuracy = N/A * (Master Meas.) +N/A", "N/A", "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
-      {"every cell empty", {{"", "", ""}, {"", "", ""}}, "0.4", "6", "Accuracy = N/A * (Master Meas.) +N/A", "N/A",
+       "Accuracy = N/A * (Master Meas.) + N/A", "N/A", "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
+      {"every cell empty", {{"", "", ""}, {"", "", ""}}, "0.4", "6", "Accuracy = N/A * (Master Meas.) + N/A", "N/A",
        "N/A", "N/A", "LINEARITY: N/A           %LINEARITY: N/A     "},
       {"tolerance 0", {}, "0", "", "Accuracy =  0.025 * (Master Meas.) - 0.150", " 0.000", "N/A", " 1.000",
        "LINEARITY: 0             %LINEARITY: N/A     "},

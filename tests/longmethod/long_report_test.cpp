@@ -10,6 +10,8 @@
 #include "console/virtual_console.h"
 #include "longmethod/range_verification.h"
 #include "golden_row.h"
+#include "longmethod/long_anova_page.h"
+#include "manual_long_study.h"
 #include "virtual_platform.h"
 #include "workbench/hand_off.h"
 #include "workbench/screen_colours.h"
@@ -332,27 +334,188 @@ TEST_F(ReportScreen, PrintingTheDataTableKeepsItShownThenPPrintsTheReport) {
   EXPECT_EQ(lines.back(), "\f");
 }
 
+// T hands over the average and range result lines, from the ANOVA page too.
 TEST_F(ReportScreen, TransferHandsTheResultLinesToLedgpost) {
-  try {
-    run("T");
-    FAIL() << "LEDGPOST was not started";
-  } catch (const console::ProgramStarted& started) {
-    EXPECT_EQ(started.name, "LEDGPOST");
+  for (const char* keys : {"T", "AT"}) {
+    SCOPED_TRACE(keys);
+    try {
+      run(keys);
+      FAIL() << "LEDGPOST was not started";
+    } catch (const console::ProgramStarted& started) {
+      EXPECT_EQ(started.name, "LEDGPOST");
+    }
+    const auto handOff = workbench::decodeHandOff(p.readFile(workbench::kHandOffFile));
+    ASSERT_TRUE(handOff.has_value());
+    EXPECT_EQ(handOff->resumeFlag, 2);
+    EXPECT_EQ(handOff->gageRecordNumber, 7);
+    EXPECT_EQ(handOff->studyPosition, 2);
+    EXPECT_EQ(handOff->studyDate, "12-01-2026");
+    const std::array<std::string, 5> expected = {
+        "         5.15STD    %VAR    %TOL    %PROCESS ",
+        "REPEAT" + b(4) + ".7" + b(9) + "23.6" + b(4) + "21.8" + b(7) + "63.6" + b(1),
+        "REPROD" + b(4) + ".1" + b(9) + "5.2" + b(5) + "4.9" + b(8) + "14.1" + b(1),
+        "G R&R" + b(5) + ".7" + b(9) + "24.1" + b(4) + "22.4" + b(7) + "65.1" + b(1),
+        "PART" + b(6) + "2.7" + b(8) + "97" + b(6) + "89.9" + b(7) + "75.9" + b(1),
+    };
+    EXPECT_EQ(handOff->resultLines, expected);
+    p.writeFile(workbench::kHandOffFile, "");
   }
-  const auto handOff = workbench::decodeHandOff(p.readFile(workbench::kHandOffFile));
-  ASSERT_TRUE(handOff.has_value());
-  EXPECT_EQ(handOff->resumeFlag, 2);
-  EXPECT_EQ(handOff->gageRecordNumber, 7);
-  EXPECT_EQ(handOff->studyPosition, 2);
-  EXPECT_EQ(handOff->studyDate, "12-01-2026");
-  const std::array<std::string, 5> expected = {
-      "         5.15STD    %VAR    %TOL    %PROCESS ",
-      "REPEAT" + b(4) + ".7" + b(9) + "23.6" + b(4) + "21.8" + b(7) + "63.6" + b(1),
-      "REPROD" + b(4) + ".1" + b(9) + "5.2" + b(5) + "4.9" + b(8) + "14.1" + b(1),
-      "G R&R" + b(5) + ".7" + b(9) + "24.1" + b(4) + "22.4" + b(7) + "65.1" + b(1),
-      "PART" + b(6) + "2.7" + b(8) + "97" + b(6) + "89.9" + b(7) + "75.9" + b(1),
+}
+
+// ---------------------------------------------------------------------------
+// The ANOVA page
+
+// The reference manual's study as the grid holds it, with its tolerance.
+StudyTexts manualStudyTexts() {
+  StudyTexts t(3, std::vector<std::vector<std::string>>(10, std::vector<std::string>(3)));
+  for (std::size_t o = 0; o < 3; ++o)
+    for (std::size_t part = 0; part < 10; ++part)
+      for (std::size_t trial = 0; trial < 3; ++trial) t[o][part][trial] = testsupport::kManualLongStudy[o][trial][part];
+  return t;
+}
+
+TEST_F(ReportScreen, AnovaPageOfTheManualStudyGivesItsPublishedFigures) {
+  // The manual's ANOVA table: SS 88.3619, 3.1673, .3590, 2.7589, 94.6471;
+  // MS 9.81799, 1.58363, .01994, .04598; F 492.29, 79.41, .434. Pooled:
+  // variances .039973, .051455, 1.086447; % study variation 18.4, 20.9,
+  // 27.9, 96.0; % contribution 3.4, 4.4, 7.8, 92.2; ndc 4. The tolerance is
+  // 3: 5.15 x .302373 / 3 is 51.9 %.
+  setStudy(manualStudyTexts());
+  EXPECT_FALSE(run("A"));
+  EXPECT_EQ(session.screenNumber, kAnovaScreen);
+  expectRow(2, {{9, "VARIABLE MEASUREMENT SYSTEM STUDY - ANOVA"}, {65, "12-22-2026"}});
+  const std::vector<std::vector<Placed>> rows = {
+      {{2, "SOURCE"}, {19, "DF"}, {25, "SS"}, {38, "MS"}, {51, "F"}, {63, "P"}},
+      {{2, "Part"}, {19, " 9"}, {24, " 88.36193"}, {37, " 9.817993"}, {50, " 492.2914"}, {63, "0.0000"}},
+      {{2, "Operator"}, {19, " 2"}, {24, " 3.167262"}, {37, " 1.583631"}, {50, " 79.40605"}, {63, "0.0000"}},
+      {{2, "Oper. x Part"}, {19, "18"}, {24, " .3589822"}, {37, " .01994346"}, {50, " .433721"}, {63, "0.9741"}},
+      {{2, "Repeatability"}, {19, "60"}, {24, " 2.758933"}, {37, " .04598222"}},
+      {{2, "Total"}, {19, "89"}, {24, " 94.64711"}},
+      {{2, "WITHOUT INTERACTION: Oper. x Part P 0.9741 > alpha 0.05, pooled"}},
+      {{2, "Part"}, {19, " 9"}, {24, " 88.36193"}, {37, " 9.817993"}, {50, " 245.6139"}, {63, "0.0000"}},
+      {{2, "Operator"}, {19, " 2"}, {24, " 3.167262"}, {37, " 1.583631"}, {50, " 39.61724"}, {63, "0.0000"}},
+      {{2, "Repeatability"}, {19, "78"}, {24, " 3.117916"}, {37, " .03997328"}},
+      {{2, "COMPONENT"}, {20, "VARIANCE"}, {33, "% CONTRIB."}, {45, "5.15 STD. DEV"}, {60, "% STUDY"}, {70, "% TOL."}},
+      {{2, "Total Gage R&R"}, {19, " .09142854"}, {35, "  7.8"}, {45, " 1.5572"}, {61, " 27.9"}, {70, " 51.9"}},
+      {{2, "Repeatability"}, {19, " .03997328"}, {35, "  3.4"}, {45, " 1.0297"}, {61, " 18.4"}, {70, " 34.3"}},
+      {{2, "Reproducibility"}, {19, " .05145526"}, {35, "  4.4"}, {45, " 1.1682"}, {61, " 20.9"}, {70, " 38.9"}},
+      {{2, "Part to Part"}, {19, " 1.086447"}, {35, " 92.2"}, {45, " 5.3680"}, {61, " 96.0"}, {70, "178.9"}},
+      {{2, "Total Variation"}, {19, " 1.177875"}, {35, "100.0"}, {45, " 5.5893"}, {61, "100.0"}, {70, "186.3"}},
+      {{2, "No. Distinct Categories: 4"}},
+      {{2, "ANOVA minus Avg. & Range:"}, {28, "EV"}, {31, "-0.0097"}, {43, "AV"}, {46, "-0.0156"}, {58, "R&R"},
+       {62, "-0.0181"}},
   };
-  EXPECT_EQ(handOff->resultLines, expected);
+  for (std::size_t i = 0; i < rows.size(); ++i) expectRow(4 + static_cast<int>(i), rows[i]);
+  expectRow(23, {{2, "<Esc>  Exit "}, {20, "<P> Print   <T> Transfer Results"}});
+}
+
+TEST_F(ReportScreen, AnovaPageKeepsAnInteractionBelowAlpha) {
+  // Operator B reads part 1 high and part 2 low: the interaction's F is
+  // 206 on 2 and 6 degrees of freedom, and it stays in reproducibility.
+  setStudy({{{"1.0", "1.1"}, {"2.0", "2.1"}, {"3.0", "3.1"}}, {{"1.9", "2.0"}, {"1.0", "1.1"}, {"3.0", "3.05"}}});
+  session.workspace.text(StudyText::MinimumSpec) = "";
+  EXPECT_FALSE(run("A"));
+  const std::vector<std::vector<Placed>> rows = {
+      {{2, "WITH INTERACTION: Oper. x Part P 0.0000 <= alpha 0.05, kept"}},
+      {{2, "COMPONENT"}, {20, "VARIANCE"}, {33, "% CONTRIB."}, {45, "5.15 STD. DEV"}, {60, "% STUDY"}, {70, "% TOL."}},
+      {{2, "Total Gage R&R"}, {19, " .4535417"}, {35, " 45.8"}, {45, "3.468"}, {61, " 67.6"}},
+      {{2, "Repeatability"}, {19, " .004375"}, {35, "  0.4"}, {45, "0.341"}, {61, "  6.6"}},
+      {{2, "Reproducibility"}, {19, " .4491667"}, {35, " 45.3"}, {45, "3.452"}, {61, " 67.3"}},
+      {{2, "Operator"}, {19, " 0"}, {35, "  0.0"}, {45, "0.000"}, {61, "  0.0"}},
+      {{2, "Oper. x Part"}, {19, " .4491667"}, {35, " 45.3"}, {45, "3.452"}, {61, " 67.3"}},
+      {{2, "Part to Part"}, {19, " .5375"}, {35, " 54.2"}, {45, "3.776"}, {61, " 73.6"}},
+      {{2, "Total Variation"}, {19, " .9910417"}, {35, "100.0"}, {45, "5.127"}, {61, "100.0"}},
+      {},
+      {{2, "No. Distinct Categories: 1"}},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) expectRow(10 + static_cast<int>(i), rows[i]);
+  EXPECT_EQ(p.con.text(7, 63, 6), "0.0000");
+}
+
+TEST_F(ReportScreen, AnovaPageOfAStudyWithABlankCellIsNotAvailable) {
+  // The report page takes the blank as 0, as it always has; the ANOVA does
+  // not take it for a reading.
+  setStudy({{{"10.0", "10.2"}, {"10.5", "10.4"}, {"11.0", "11.3"}},
+            {{"10.1", "10.3"}, {"10.6", "        "}, {"11.2", "11.1"}}});
+  EXPECT_FALSE(run("A"));
+  const std::vector<Placed> noTable = {{19, "N/A"}, {25, "N/A"}, {38, "N/A"}, {51, "N/A"}, {63, "N/A"}};
+  for (int row = 5; row <= 9; ++row) {
+    std::vector<Placed> items = {{2, p.con.text(row, 2, 15)}};
+    items.insert(items.end(), noTable.begin(), noTable.end());
+    expectRow(row, items);
+  }
+  expectRow(10, {{2, "N/A: blank cell part 2, operator B, trial 2"}});
+  for (int row = 11; row <= 13; ++row) expectRow(row, {});
+  expectRow(15, {{2, "Total Gage R&R"}, {20, "N/A"}, {35, "N/A"}, {45, "N/A"}, {61, "N/A"}});
+  expectRow(19, {{2, "Total Variation"}, {20, "N/A"}, {35, "N/A"}, {45, "N/A"}, {61, "N/A"}});
+  expectRow(20, {{2, "No. Distinct Categories: N/A"}});
+  expectRow(21, {{2, "ANOVA minus Avg. & Range:"}, {28, "EV"}, {31, "N/A"}, {43, "AV"}, {46, "N/A"}, {58, "R&R"},
+                 {62, "N/A"}});
+}
+
+TEST_F(ReportScreen, AnovaPageKeysReturnToTheReportAndPrintThePage) {
+  // A from the report's legend; Esc goes back to the report page (a key of
+  // the report page does nothing on the ANOVA page), a second Esc leaves
+  // the report.
+  EXPECT_FALSE(run(""));
+  EXPECT_EQ(p.con.text(23, 71, 9), "<A> ANOVA");
+  for (const char* keys : {"A{Esc}", "AxDA{Esc}"}) {
+    SCOPED_TRACE(keys);
+    EXPECT_FALSE(run(keys));
+    EXPECT_EQ(session.screenNumber, 7);
+    EXPECT_EQ(p.con.text(3, 9, 32), " AVERAGE AND RANGE (LONG) METHOD");
+    EXPECT_EQ(p.con.text(14, 2, 13), "Repeatability");
+  }
+  EXPECT_TRUE(run("A{Esc}{Esc}"));
+  EXPECT_EQ(p.readFile("LPT1"), "");
+
+  // P prints the page as the screen shows it, under the report's head.
+  EXPECT_FALSE(run("AP"));
+  EXPECT_EQ(session.screenNumber, kAnovaScreen);
+  const std::vector<std::string> expected = {
+      b(31) + "METROLOGY LAB 1",
+      b(59) + "DATE: 12-22-2026",
+      "",
+      b(22) + "VARIABLE MEASUREMENT SYSTEM STUDY",
+      b(22) + "---------------------------------",
+      "",
+      b(22) + "TWO-WAY ANALYSIS OF VARIANCE (ANOVA)",
+      "",
+      "",
+      "Gage Number:" + b(5) + "G-100" + b(18) + "Minimum Spec:" + b(10) + "9.0",
+      "Gage Name:" + b(7) + "MICROMETER" + b(13) + "Maximum Spec:" + b(10) + "12.0",
+      "Gage Type:" + b(7) + "OUTSIDE" + b(16) + "Process (6 Std. Dev.): 1.2",
+      "Part No./Name:" + b(3) + "PN-7" + b(19) + "Characteristic:" + b(8) + "DIAMETER",
+      "Performed By:" + b(4) + "J. SMITH",
+      "",
+      "Comment:SHIFT 2",
+      "",
+      "",
+      "SOURCE" + b(12) + "DF" + b(4) + "SS" + b(11) + "MS" + b(11) + "F" + b(11) + "P",
+      "Part" + b(15) + "2" + b(4) + "2.041667" + b(5) + "1.020833" + b(5) + "175" + b(9) + "0.0057",
+      "Operator" + b(11) + "1" + b(4) + ".02083333" + b(4) + ".02083333" + b(4) + "3.571429" + b(4) + "0.1994",
+      "Oper. x Part" + b(7) + "2" + b(4) + ".01166667" + b(4) + ".005833333" + b(3) + ".368421" + b(5) + "0.7065",
+      "Repeatability" + b(6) + "6" + b(4) + ".095" + b(9) + ".01583333",
+      "Total" + b(13) + "11" + b(4) + "2.169167",
+      "WITHOUT INTERACTION: Oper. x Part P 0.7065 > alpha 0.05, pooled",
+      "Part" + b(15) + "2" + b(4) + "2.041667" + b(5) + "1.020833" + b(5) + "76.5625" + b(5) + "0.0000",
+      "Operator" + b(11) + "1" + b(4) + ".02083333" + b(4) + ".02083333" + b(4) + "1.5625" + b(6) + "0.2466",
+      "Repeatability" + b(6) + "8" + b(4) + ".1066667" + b(5) + ".01333333",
+      "",
+      "COMPONENT" + b(10) + "VARIANCE" + b(5) + "% CONTRIB." + b(2) + "5.15 STD. DEV  % STUDY" + b(3) + "% TOL.",
+      "Total Gage R&R" + b(5) + ".01458333" + b(8) + "5.5" + b(6) + "0.622" + b(11) + "23.4" + b(5) + "20.7",
+      "Repeatability" + b(6) + ".01333333" + b(8) + "5.0" + b(6) + "0.595" + b(11) + "22.4" + b(5) + "19.8",
+      "Reproducibility" + b(4) + ".00125" + b(11) + "0.5" + b(6) + "0.182" + b(12) + "6.8" + b(6) + "6.1",
+      "Part to Part" + b(7) + ".251875" + b(9) + "94.5" + b(6) + "2.585" + b(11) + "97.2" + b(5) + "86.2",
+      "Total Variation" + b(4) + ".2664583" + b(7) + "100.0" + b(6) + "2.658" + b(10) + "100.0" + b(5) + "88.6",
+      "",
+      "No. Distinct Categories: 5",
+      "ANOVA minus Avg. & Range: EV -0.060" + b(7) + "AV  0.036" + b(6) + "R&R -0.049",
+      "\f",
+  };
+  const std::vector<std::string> lines = printedLines();
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
 }  // namespace

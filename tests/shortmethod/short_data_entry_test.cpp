@@ -45,6 +45,8 @@ TEST(ShortDataEntry, ScreenLayoutWithFiveOperators) {
   EXPECT_EQ(rig.row(17), framedRow({{2, "GAGE #: G-100"}, {35, "STUDY #: 1    OPER: A  PART:  1"}}));
   EXPECT_EQ(rig.p.con.cell(17, 2).fg, 10);
   EXPECT_EQ(rig.text(19, 2, 21), "<F5> Save            ");
+  EXPECT_EQ(rig.text(20, 28, 19), "<Enter>  Next field");
+  EXPECT_EQ(rig.text(22, 28, 5), "<Ctrl");
   EXPECT_EQ(rig.text(20, 2, 15), "<F9> Clear Data");
   EXPECT_EQ(rig.text(20, 28, 19), "<Enter>  Next field");
   EXPECT_EQ(rig.text(23, 2, 12), "<Esc>  Exit ");
@@ -111,6 +113,8 @@ TEST(ShortDataEntry, F9ClearsOnlyAfterYes) {
   ASSERT_FALSE(rig.run("{Enter}{F9}", enter));
   EXPECT_EQ(rig.text(19, 3, 32), "Any Data NOT Saved will be Lost.");
   EXPECT_EQ(rig.text(20, 3, 21), "Confirm  Y(Yes)/N(No)");
+  // Nothing of the key help stands beside the box and its shadow.
+  for (int row = 20; row <= 22; ++row) EXPECT_EQ(rig.text(row, 45, 35), std::string(35, ' ')) << row;
 
   ASSERT_FALSE(rig.run("{Enter}{F9}xn", enter));
   EXPECT_EQ(rig.method.grid.cell(2, 2), "4");

@@ -1,11 +1,13 @@
-#include "reports/gage_anova.h"
+#include "longmethod/long_anova.h"
 
 #include <gtest/gtest.h>
+
+#include "manual_long_study.h"
 
 #include <string>
 #include <vector>
 
-namespace reports {
+namespace longmethod {
 namespace {
 
 // Reference: Measurement Systems Analysis Reference Manual, Fourth Edition:
@@ -18,24 +20,13 @@ namespace {
 // (appraiser), 1.086447 (part); standard deviations EV 0.199933,
 // AV 0.226838, GRR 0.302373, PV 1.042327; % of total variation 18.4, 20.9,
 // 27.9, 96.0; % contribution 3.4, 4.4, 7.8, 92.2; ndc 4.
-// readings[operator][trial][part]
-const std::vector<std::vector<std::vector<double>>> kManualStudy = {
-    {{0.29, -0.56, 1.34, 0.47, -0.80, 0.02, 0.59, -0.31, 2.26, -1.36},
-     {0.41, -0.68, 1.17, 0.50, -0.92, -0.11, 0.75, -0.20, 1.99, -1.25},
-     {0.64, -0.58, 1.27, 0.64, -0.84, -0.21, 0.66, -0.17, 2.01, -1.31}},
-    {{0.08, -0.47, 1.19, 0.01, -0.56, -0.20, 0.47, -0.63, 1.80, -1.68},
-     {0.25, -1.22, 0.94, 1.03, -1.20, 0.22, 0.55, 0.08, 2.12, -1.62},
-     {0.07, -0.68, 1.34, 0.20, -1.28, 0.06, 0.83, -0.34, 2.19, -1.50}},
-    {{0.04, -1.38, 0.88, 0.14, -1.46, -0.29, 0.02, -0.46, 1.77, -1.49},
-     {-0.11, -1.13, 1.09, 0.20, -1.07, -0.67, 0.01, -0.56, 1.45, -1.77},
-     {-0.15, -0.96, 0.67, 0.11, -1.45, -0.49, 0.21, -0.49, 1.87, -2.16}},
-};
-
 CrossedStudy manualStudy() {
   CrossedStudy s(10, 3, 3);
   for (int o = 0; o < 3; ++o)
     for (int t = 0; t < 3; ++t)
-      for (int p = 0; p < 10; ++p) s.at(p, o, t) = kManualStudy[o][t][p];
+      for (int p = 0; p < 10; ++p)
+        s.at(p, o, t) = std::stod(testsupport::kManualLongStudy[static_cast<std::size_t>(o)][static_cast<std::size_t>(t)]
+                                                               [static_cast<std::size_t>(p)]);
   return s;
 }
 
@@ -91,8 +82,8 @@ TEST(GageAnova, ManualExamplePoolsTheInteractionAndGivesThePublishedComponents) 
     const VarianceComponent& c = a.component(e.source);
     EXPECT_NEAR(c.variance, e.variance, 2e-6);
     EXPECT_NEAR(c.standardDeviation, e.sd, 2e-6);
-    EXPECT_NEAR(c.percentStudyVariation, e.percentStudy, 0.05);
-    EXPECT_NEAR(c.percentContribution, e.percentContribution, 0.05);
+    EXPECT_NEAR(c.percentStudyVariation.value(), e.percentStudy, 0.05);
+    EXPECT_NEAR(c.percentContribution.value(), e.percentContribution, 0.05);
     EXPECT_NEAR(c.studyVariation, 5.15 * e.sd, 1e-5);
   }
   EXPECT_EQ(a.distinctCategories, 4);
@@ -130,7 +121,9 @@ TEST(GageAnova, DegenerateStudiesGiveNoTestInsteadOfDividingByZero) {
   const GageAnova a = gageAnova(same, {}, 1.0);
   for (const AnovaRow& r : a.withInteraction) EXPECT_FALSE(r.f) << r.source;
   EXPECT_FALSE(a.distinctCategories);
-  EXPECT_EQ(a.component("Total Variation").percentStudyVariation, 0.0);
+  EXPECT_FALSE(a.component("Total Variation").percentStudyVariation);
+  EXPECT_FALSE(a.component("Repeatability").percentContribution);
+  EXPECT_EQ(a.notAvailable, std::vector<std::string>{"no variation: every reading the same"});
 
   CrossedStudy onePart(1, 3, 2);
   onePart.at(0, 1, 0) = 1.0;
@@ -141,5 +134,63 @@ TEST(GageAnova, DegenerateStudiesGiveNoTestInsteadOfDividingByZero) {
   EXPECT_THROW(gageAnova(CrossedStudy(2, 2, 1), {}, std::nullopt), std::invalid_argument);
 }
 
+// The manual's study in the grid as MSR-AVR holds it.
+LongMeasurementGrid manualGrid(const StudyCounts& counts) {
+  LongMeasurementGrid grid;
+  grid.clear(counts);
+  for (int o = 1; o <= counts.operators; ++o)
+    for (int t = 1; t <= counts.trials; ++t)
+      for (int p = 1; p <= counts.parts; ++p)
+        grid.cell(p, o, t) = testsupport::kManualLongStudy[static_cast<std::size_t>(o - 1)]
+                                                          [static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(p - 1)];
+  return grid;
+}
+
+TEST(LongStudyAnova, TheGridGivesTheManualsFiguresOverThePartsNotDeleted) {
+  const StudyCounts counts{3, 10, 3};
+  LongMeasurementGrid grid = manualGrid(counts);
+  const LongAnova whole = longStudyAnova(grid, counts, 2.0);
+  ASSERT_TRUE(whole.analysis) << whole.notAvailable;
+  EXPECT_NEAR(whole.analysis->withInteraction[0].ss, 88.3619, 5e-4);
+  EXPECT_NEAR(*whole.analysis->component("Total Gage R&R").percentTolerance, 100.0 * 5.15 * 0.302373 / 2.0, 1e-3);
+
+  // A deleted part leaves the study (its DELETED texts are not readings).
+  grid.deletePart(10, counts);
+  const LongAnova nine = longStudyAnova(grid, counts, std::nullopt);
+  ASSERT_TRUE(nine.analysis) << nine.notAvailable;
+  EXPECT_EQ(nine.analysis->withInteraction[0].df, 8);
+  EXPECT_EQ(nine.analysis->withInteraction[4].df, 80);
+}
+
+TEST(LongStudyAnova, BlankCellsAndNoPartsGiveNoAnalysisWithTheReason) {
+  const StudyCounts counts{3, 10, 3};
+  struct Case {
+    const char* name;
+    std::vector<GridCell> blanks;
+    bool deleteAll;
+    std::string why;
+  } cases[] = {
+      {"one blank", {{4, 2, 3}}, false, "N/A: blank cell part 4, operator B, trial 3"},
+      {"several", {{7, 3, 1}, {2, 1, 2}}, false, "N/A: 2 blank cells, first part 2, operator A, trial 2"},
+      {"every part deleted", {}, true, "N/A: every part deleted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LongMeasurementGrid grid = manualGrid(counts);
+    for (const GridCell& b : c.blanks) grid.cell(b.part, b.op, b.trial) = "        ";
+    if (c.deleteAll)
+      for (int p = 1; p <= counts.parts; ++p) grid.deletePart(p, counts);
+    const LongAnova a = longStudyAnova(grid, counts, 1.0);
+    EXPECT_FALSE(a.analysis);
+    EXPECT_EQ(a.notAvailable, c.why);
+  }
+  // A blank cell of a deleted part is no reading either way.
+  LongMeasurementGrid grid = manualGrid(counts);
+  grid.deletePart(3, counts);
+  grid.cell(3, 2, 2) = "";
+  EXPECT_TRUE(blankCells(grid, counts).empty());
+  EXPECT_TRUE(longStudyAnova(grid, counts, std::nullopt).analysis);
+}
+
 }  // namespace
-}  // namespace reports
+}  // namespace longmethod

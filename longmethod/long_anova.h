@@ -3,17 +3,24 @@
 // of a crossed study: every operator measures every part the same number of
 // times. Beside the average and range figures of the long method report it
 // gives the mean squares with the operator x part interaction, and the
-// variance components that follow from them.
+// variance components that follow from them. MSR-AVR's ANOVA page and the
+// report tool both take their figures from here.
 //
 // Computed in double precision from the values of the measurement texts.
 // The interaction is pooled into repeatability when its p-value is above the
 // alpha to remove it (0.05 by default, as is common; some texts advise 0.25).
+//
+// A figure that cannot be computed is left out (an empty optional) and the
+// analysis says why; a long method study with a blank cell has no analysis
+// at all (a blank is no reading, and taking it as 0 would invent one).
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace reports {
+#include "longmethod/long_measurement_grid.h"
+
+namespace longmethod {
 
 // y(part, operator, trial), all indices from 0.
 class CrossedStudy {
@@ -49,9 +56,11 @@ struct VarianceComponent {
                        // "Operator x Part", "Part-to-Part", "Total Variation"
   double variance = 0.0;
   double standardDeviation = 0.0;
-  double studyVariation = 0.0;       // multiplier x standard deviation
-  double percentContribution = 0.0;  // of the total variance
-  double percentStudyVariation = 0.0;
+  double studyVariation = 0.0;  // multiplier x standard deviation
+  // Of the total variance and of the total standard deviation; none when
+  // the study shows no variation at all.
+  std::optional<double> percentContribution;
+  std::optional<double> percentStudyVariation;
   std::optional<double> percentTolerance;  // with a tolerance above 0
 };
 
@@ -65,11 +74,35 @@ struct GageAnova {
   // Distinct categories: 1.41 x part standard deviation / gage R&R standard
   // deviation, truncated; none without gage variation.
   std::optional<int> distinctCategories;
+  // Why figures are left out: the percentages of a study without any
+  // variation, the categories of one without gage variation. Empty when
+  // every figure is there.
+  std::vector<std::string> notAvailable;
   const VarianceComponent& component(const std::string& source) const;
 };
 
-// Needs at least 2 trials; parts or operators of 1 leave their F tests out.
-GageAnova gageAnova(const CrossedStudy& study, const AnovaOptions& options,
-                    std::optional<double> tolerance);
+// Needs at least 2 trials (std::invalid_argument otherwise); parts or
+// operators of 1 leave their F tests out.
+GageAnova gageAnova(const CrossedStudy& study, const AnovaOptions& options, std::optional<double> tolerance);
 
-}  // namespace reports
+// A cell of the long method grid, numbered as on the screens.
+struct GridCell {
+  int part, op, trial;
+};
+
+// The cells within the counts of parts not deleted whose text is blank.
+std::vector<GridCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts);
+
+// The analysis of a long method study, over its parts not deleted; or, when
+// there is none, the reason in the system's words ("N/A: ...").
+struct LongAnova {
+  std::optional<GageAnova> analysis;
+  std::string notAvailable;  // empty when there is an analysis
+};
+
+// Without an analysis: every part deleted, fewer than 2 trials, or a blank
+// cell (the reason names the first and how many there are).
+LongAnova longStudyAnova(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                         std::optional<double> tolerance, const AnovaOptions& options = {});
+
+}  // namespace longmethod
