@@ -18,9 +18,7 @@
 namespace reports {
 
 using longmethod::AnovaRow;
-using longmethod::CrossedStudy;
 using longmethod::GageAnova;
-using longmethod::gageAnova;
 using longmethod::LongSlot;
 using longmethod::VarianceComponent;
 using workbench::StudyText;
@@ -299,24 +297,20 @@ Section anovaSection(const LongStudy& study, const ExportOptions& options, std::
   anova.figures.push_back(numberFigure("anova.alpha", "Alpha to remove the interaction",
                                        options.anova.alphaToRemoveInteraction,
                                        sevenDigits(options.anova.alphaToRemoveInteraction)));
-  if (study.kept.empty()) {
-    anovaNotAvailable(anova, "every part is deleted");
-    return anova;
-  }
-  if (!study.blankCells.empty()) {
-    anovaNotAvailable(anova, std::to_string(study.blankCells.size()) + " blank reading" +
-                                 (study.blankCells.size() == 1 ? "" : "s") + " (" + study.blankCells.front() +
-                                 (study.blankCells.size() == 1 ? "" : ", ...") + ")");
-    return anova;
-  }
-  CrossedStudy crossed(static_cast<int>(study.kept.size()), counts.operators, counts.trials);
-  for (std::size_t i = 0; i < study.kept.size(); ++i)
-    for (int o = 1; o <= counts.operators; ++o)
-      for (int t = 1; t <= counts.trials; ++t)
-        crossed.at(static_cast<int>(i), o - 1, t - 1) = workbench::valueOf(study.grid.cell(study.kept[i], o, t));
+  // The long method's own analysis says when there is none and why, as the
+  // ANOVA page of MSR-AVR shows it ("N/A: ..." without its lead here).
   const float tolerance = res[longmethod::kTolerance];
-  const GageAnova& a = result.emplace(gageAnova(
-      crossed, options.anova, workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance)));
+  longmethod::LongAnova analysis = longmethod::longStudyAnova(
+      study.grid, counts, workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance),
+      options.anova);
+  if (!analysis.analysis) {
+    const std::string_view lead = "N/A: ";
+    std::string_view why = analysis.notAvailable;
+    if (why.starts_with(lead)) why.remove_prefix(lead.size());
+    anovaNotAvailable(anova, std::string(why));
+    return anova;
+  }
+  const GageAnova& a = result.emplace(std::move(*analysis.analysis));
   anova.figures.push_back(optionalFigure("anova.interaction.p", "P-value of Operator x Part", a.interactionP,
                                          "no interaction to test (one part or no spread)"));
   anova.figures.push_back(textFigure("anova.interaction.pooled", "Interaction pooled into repeatability",

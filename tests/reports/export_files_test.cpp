@@ -139,7 +139,7 @@ TEST(DamagedStudyExport, AStudyCutShortNamesWhatIsMissingKeepsTheScreenFiguresAn
   const Json& anova = section(j, "anova");
   const Json& p = figure(anova, "anova.interaction.p");
   EXPECT_TRUE(p["value"].is_null());
-  EXPECT_EQ(p["reason"], "54 blank readings (part 5, operator A, trial 1, ...)");
+  EXPECT_EQ(p["reason"], "54 blank cells, first part 5, operator A, trial 1");
   EXPECT_TRUE(anova["tables"].empty());
 }
 
@@ -150,7 +150,7 @@ TEST(DamagedStudyExport, BlankCellsAndAHeaderTheRecordsDoNotMatchAreNamed) {
   reportstest::plantLongStudy(dir.path(), readings, {"-3.0", "3.0", ""});
   const Json whole = Json::parse(exported(dir.path(), "json", "AVR"));
   EXPECT_EQ(whole["study"]["dataNotes"][0], "blank reading: part 2, operator B, trial 3");
-  EXPECT_EQ(figure(section(whole, "anova"), "anova.ndc")["reason"], "1 blank reading (part 2, operator B, trial 3)");
+  EXPECT_EQ(figure(section(whole, "anova"), "anova.ndc")["reason"], "blank cell part 2, operator B, trial 3");
 
   // The header counts 5 parts, the file holds 10.
   std::fstream f(dir.path() / "GLN-1.1", std::ios::in | std::ios::out | std::ios::binary);
