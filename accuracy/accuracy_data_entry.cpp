@@ -94,7 +94,7 @@ class RawDataGrid : public methodkit::GridEntry {
 
 void accuracyDataEntry(StudySession& session, AccuracyMethod& method) {
   // F5 saves to the program's own files, also when F2 goes on to this entry.
-  session.libraryInUse = 0;
+  session.libraryInUse = workbench::kOwnLibrary;
   if (dataSourceOf(method) == DataSource::LongMethodData) {
     MasterGrid grid(method.study, measurementCount(session), method.position);
     methodkit::gridDataEntry(session, grid);

@@ -37,8 +37,8 @@ StudyProgramDescription describe() {
   using workbench::StudyText;
   p.studyTemplate.fields = workbench::templateFields(
       workbench::templateWithSpecification(),
-      {{StudyText::RepeatedMeasurements, "Number of Repeated Measurements (1-10):", 10, 2, 10, 43, 2, 2, 'N',
-        "(for Selected Part)", 11, 2}},
+      {{StudyText::RepeatedMeasurements, "Number of Repeated Measurements (1-10):", 10, 2, 10, 43, 2, 2,
+        workbench::FieldType::Numeric, "(for Selected Part)", 11, 2}},
       22);
   p.studyTemplate.counts = {{StudyText::RepeatedMeasurements, 1, 10, "10"}};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},

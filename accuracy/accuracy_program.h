@@ -56,9 +56,9 @@ class AccuracyMethod : public workbench::StudyMethod {
   // AccuracyTexts 1 to 11 emptied, no operators' averages, no long method
   // readings.
   void clearMeasurements(workbench::StudySession& session) override;
-  // With LibrarySelector "A" the accuracy records 2 and 3; with "L" (F2
-  // reading a long method study) one LongDataRecord per part into
-  // longReadings.
+  // With GAC-LIB in use the accuracy records 2 and 3; with the long
+  // method's library in use (F2 reading a long method study) one
+  // LongDataRecord per part into longReadings.
   int dataRecordCount(const workbench::StudySession& session) const override;
   void splitDataRecord(workbench::StudySession& session, int k, std::string_view record) override;
   void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;

@@ -30,7 +30,7 @@ constexpr int kNoticeColumn = 10;
 // The frame of the list screens, with the list's headings on row 4.
 void drawListFrame(StudySession& session, std::initializer_list<std::pair<int, const char*>> headings) {
   session.screenNumber = kScreen;
-  workbench::screenFrame(session, kScreen, session.mode, 0);
+  workbench::screenFrame(session, kScreen, session.mode, workbench::kGageNew);
   workbench::statusWord(session.con(), session.colours, workbench::Status::Retrieve);
   for (const auto& [column, text] : headings) session.screen().printAt(4, column, text);
 }
@@ -114,15 +114,15 @@ void useLongMethodData(StudySession& session, AccuracyMethod& method) {
   auto& con = session.con();
   endEmpty(session);
 
-  session.mode += 10;
+  session.mode = workbench::FrameMode::Selection;
   const int longGage = pickLongMethodGage(session);
   if (longGage == 0) {
-    session.mode -= 10;
+    session.mode = workbench::FrameMode::Fields;
     return;
   }
   workbench::retrieveGage(session, longGage, false);
   const int longStudy = pickLongMethodStudy(session);
-  session.mode -= 10;
+  session.mode = workbench::FrameMode::Fields;
   if (longStudy == 0) {
     endEmpty(session);
     return;

@@ -16,7 +16,7 @@ void editWith(benchmark::State& state, const std::vector<console::KeyValue>& key
   console::VirtualConsole con;
   for (auto _ : state) {
     con.typeKeys(keys);
-    workbench::FieldResult r = workbench::fieldEditor(con, 5, 18, "12.5", 8, workbench::exit_keys::kPagedGrid, 'N');
+    workbench::FieldResult r = workbench::fieldEditor(con, 5, 18, "12.5", 8, workbench::exit_keys::kPagedGrid, workbench::FieldType::Numeric);
     benchmark::DoNotOptimize(r);
   }
 }

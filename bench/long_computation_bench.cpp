@@ -21,7 +21,8 @@ longmethod::LongMeasurementGrid fullStudy() {
 const longmethod::StudyCounts kCounts{3, 10, 3};
 const methodkit::SpecificationTexts kSpecification{"10.00", "22.00", "15.0"};
 
-// Prepare mask, stage 1, stage 2 and the verdicts, as the report builds them.
+// Prepare mask, averages and ranges, LongResults and the verdicts, as the
+// report builds them.
 void BM_LongStudyReport(benchmark::State& state) {
   const longmethod::LongMeasurementGrid grid = fullStudy();
   for (auto _ : state) {
@@ -31,16 +32,16 @@ void BM_LongStudyReport(benchmark::State& state) {
 }
 BENCHMARK(BM_LongStudyReport);
 
-// Stage 2 alone, from a stage 1 already computed.
-void BM_LongStageTwo(benchmark::State& state) {
+// The LongResults alone, from averages and ranges already computed.
+void BM_LongResults(benchmark::State& state) {
   const longmethod::LongMeasurementGrid grid = fullStudy();
-  const longmethod::LongStageOne one =
-      longmethod::computeLongStageOne(grid, kCounts, longmethod::prepareLongDataMask(grid, kCounts));
+  const longmethod::LongAveragesAndRanges one =
+      longmethod::computeLongAveragesAndRanges(grid, kCounts, longmethod::prepareLongDataMask(grid, kCounts));
   for (auto _ : state) {
-    longmethod::LongResults r = longmethod::computeLongStageTwo(one, kCounts, kSpecification);
+    longmethod::LongResults r = longmethod::computeLongResults(one, kCounts, kSpecification);
     benchmark::DoNotOptimize(r);
   }
 }
-BENCHMARK(BM_LongStageTwo);
+BENCHMARK(BM_LongResults);
 
 }  // namespace

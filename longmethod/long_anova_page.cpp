@@ -38,7 +38,7 @@ std::string masked(const std::optional<double>& v, std::string_view mask) {
 
 // The study variation of the ANOVA with two decimals more than the data:
 // its figures are not rounded to the data as the ranges are.
-std::string spreadMask(const LongComputation& c) { return c.stageOne.dataMask + "##"; }
+std::string spreadMask(const LongComputation& c) { return c.averagesAndRanges.dataMask + "##"; }
 
 std::string spreadFigure(double v, const LongComputation& c) { return workbench::fitFigure(v, spreadMask(c), 12); }
 

@@ -96,10 +96,10 @@ workbench::DataFormat prepareLongDataMask(const LongMeasurementGrid& grid, const
   return workbench::dataFormat(std::span<const std::string_view>(texts.data(), kept));
 }
 
-LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCounts& counts,
-                                 const workbench::DataFormat& dataFormat) {
+LongAveragesAndRanges computeLongAveragesAndRanges(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                                                   const workbench::DataFormat& dataFormat) {
   const Extent e = extentOf(counts);
-  LongStageOne s;
+  LongAveragesAndRanges s;
   s.dataMask = dataFormat.mask;
   s.dataDecimals = static_cast<std::int16_t>(dataFormat.decimals);
   const int decimals = s.dataDecimals;
@@ -184,8 +184,8 @@ LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCou
   return s;
 }
 
-LongResults computeLongStageTwo(const LongStageOne& s, const StudyCounts& counts,
-                                const methodkit::SpecificationTexts& specification) {
+LongResults computeLongResults(const LongAveragesAndRanges& s, const StudyCounts& counts,
+                               const methodkit::SpecificationTexts& specification) {
   const Extent e = extentOf(counts);
   LongResults r;
   r.slots.fill(kNotAvailable);
@@ -279,8 +279,8 @@ LongVerdicts longVerdicts(const LongResults& results) {
 LongComputation computeLongStudy(const LongMeasurementGrid& grid, const StudyCounts& counts,
                                  const methodkit::SpecificationTexts& specification) {
   LongComputation c;
-  c.stageOne = computeLongStageOne(grid, counts, prepareLongDataMask(grid, counts));
-  c.results = computeLongStageTwo(c.stageOne, counts, specification);
+  c.averagesAndRanges = computeLongAveragesAndRanges(grid, counts, prepareLongDataMask(grid, counts));
+  c.results = computeLongResults(c.averagesAndRanges, counts, specification);
   c.verdicts = longVerdicts(c.results);
   return c;
 }

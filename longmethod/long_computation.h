@@ -3,8 +3,9 @@
 // computed from the measurement texts of the grid. Pure computation: no
 // screen, no files.
 //
-// Stage 1 (ranges, averages, UCL) runs each time the range verification is
-// built, stage 2 (the LongResults) each time the report is built. Every
+// The averages and ranges (with the UCL) are computed each time the range
+// verification is built, the LongResults from them each time the report is
+// built. Every
 // quantity is a 32-bit float computed in single precision; only the
 // tolerance difference and the process scaling are evaluated in double
 // before they are stored as single.
@@ -27,10 +28,11 @@
 
 namespace longmethod {
 
-// Stage 1. Arrays are indexed from 1 as parts and operators are numbered;
+// The averages and ranges of the readings, and the UCL the ranges are held
+// against. Arrays are indexed from 1 as parts and operators are numbered;
 // index 0 of RB and XA holds the overall figure, index 0 of the per-part
 // arrays is unused. Entries outside the study's counts are 0.
-struct LongStageOne {
+struct LongAveragesAndRanges {
   std::string dataMask;        // DataMask
   std::int16_t dataDecimals = 0;  // DataDecimals: ranges and the UCL are rounded to it
 
@@ -96,9 +98,9 @@ enum class LongNotAvailable : std::uint8_t {
 
 std::string_view notAvailableText(LongNotAvailable why);
 
-// Stage 2. Slots that this study could not compute, the tolerance and
-// process percentages without a tolerance or process included, hold
-// NotAvailableValue.
+// The variations and their shares. Slots that this study could not
+// compute, the tolerance and process percentages without a tolerance or
+// process included, hold NotAvailableValue.
 struct LongResults {
   std::array<float, kLongResultSlots> slots{};
   std::array<LongNotAvailable, kLongResultSlots> why{};  // beside each slot
@@ -133,7 +135,7 @@ struct LongVerdicts {
 
 // Everything one report computation yields.
 struct LongComputation {
-  LongStageOne stageOne;
+  LongAveragesAndRanges averagesAndRanges;
   LongResults results;
   LongVerdicts verdicts;
 };
@@ -142,18 +144,20 @@ struct LongComputation {
 // of every part that is not deleted.
 workbench::DataFormat prepareLongDataMask(const LongMeasurementGrid& grid, const StudyCounts& counts);
 
-// Stage 1 over the grid with the DataMask prepared before it.
-LongStageOne computeLongStageOne(const LongMeasurementGrid& grid, const StudyCounts& counts,
-                                 const workbench::DataFormat& dataFormat);
+// The averages and ranges of the grid with the DataMask prepared before it.
+LongAveragesAndRanges computeLongAveragesAndRanges(const LongMeasurementGrid& grid, const StudyCounts& counts,
+                                                   const workbench::DataFormat& dataFormat);
 
-// Stage 2 from the quantities of the last stage 1 and the header texts.
-LongResults computeLongStageTwo(const LongStageOne& stageOne, const StudyCounts& counts,
-                                const methodkit::SpecificationTexts& specification);
+// The LongResults from the averages and ranges last computed and the
+// header texts.
+LongResults computeLongResults(const LongAveragesAndRanges& averagesAndRanges, const StudyCounts& counts,
+                               const methodkit::SpecificationTexts& specification);
 
-// The two verdicts of a stage 2.
+// The two verdicts of the LongResults.
 LongVerdicts longVerdicts(const LongResults& results);
 
-// Prepare mask, stage 1, stage 2 and the verdicts in one call.
+// Prepare mask, averages and ranges, LongResults and the verdicts in one
+// call.
 LongComputation computeLongStudy(const LongMeasurementGrid& grid, const StudyCounts& counts,
                                  const methodkit::SpecificationTexts& specification);
 

@@ -32,7 +32,7 @@ console::KeyValue showLongDataTable(workbench::StudySession& session, const Long
   for (;;) {
     drawOperator(session, grid, counts, computation, o, position);
     const console::KeyValue key = workbench::getKey(session.con());
-    if (key == std::string(1, console::key::kEsc) || key == "P" || key == "R") {
+    if (console::isEsc(key) || key == "P" || key == "R") {
       // The table opens at operator A next time.
       position.operatorIndex = 1;
       return key;

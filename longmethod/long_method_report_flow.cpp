@@ -8,9 +8,9 @@
 namespace longmethod {
 
 void longMethodReport(workbench::StudySession& session, LongMethod& method) {
-  LongStageOne lastStageOne;
-  if (verifyRanges(session, method, lastStageOne) == RangeOutcome::Report)
-    showLongReport(session, method, lastStageOne);
+  LongAveragesAndRanges lastAveragesAndRanges;
+  if (verifyRanges(session, method, lastAveragesAndRanges) == RangeOutcome::Report)
+    showLongReport(session, method, lastAveragesAndRanges);
 }
 
 }  // namespace longmethod

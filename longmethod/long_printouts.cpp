@@ -47,7 +47,7 @@ LongTableRow longTableRow(const LongComputation& c, int k, Medium medium) {
   const auto kk = static_cast<std::size_t>(k);
   LongTableRow row;
   row.label = kRowLabels[k - 1];
-  row.spread = resultFigure(slot(kk), c.stageOne.dataMask, medium);
+  row.spread = resultFigure(slot(kk), c.averagesAndRanges.dataMask, medium);
   if (medium == Medium::Screen || available(r[kTV]))
     row.percentOfStudy = resultFigure(slot(4 + kk), kPercentMask, medium);
   if (available(r[kTolerance])) row.percentOfTolerance = resultFigure(slot(8 + kk), kPercentMask, medium);
@@ -73,15 +73,15 @@ std::string longGageVerdictLine(const LongComputation& c) {
 // label (and the frame): long measurement texts make the DataMask wider
 // than the line has columns for.
 std::string longToleranceFigure(const LongComputation& c) {
-  return longFigure(c.results[kTolerance], "#" + c.stageOne.dataMask, 11);
+  return longFigure(c.results[kTolerance], "#" + c.averagesAndRanges.dataMask, 11);
 }
 
 std::string longProcessFigure(const LongComputation& c) {
-  return longFigure(c.results[kProcess], c.stageOne.dataMask, 9);
+  return longFigure(c.results[kProcess], c.averagesAndRanges.dataMask, 9);
 }
 
 std::string longStudyVariationFigure(const LongComputation& c) {
-  return longFigure(c.results[kTV], c.stageOne.dataMask, 12);
+  return longFigure(c.results[kTV], c.averagesAndRanges.dataMask, 12);
 }
 
 std::string longCategoriesFigure(const LongComputation& c, Medium medium) {
@@ -128,7 +128,7 @@ std::vector<std::string> longReportPrintout(const LongReportTexts& texts, const 
 methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const LongMeasurementGrid& grid,
                                             const StudyCounts& counts, int op) {
   using methodkit::at;
-  const LongStageOne& s = c.stageOne;
+  const LongAveragesAndRanges& s = c.averagesAndRanges;
   methodkit::ReportLayout layout;
   methodkit::addPaperBlanks(layout, 1);
   layout.push_back({0, true, {at(35, std::string("OPERATOR ") + static_cast<char>('A' + op - 1))}});

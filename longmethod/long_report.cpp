@@ -9,15 +9,18 @@
 
 namespace longmethod {
 
-void showLongReport(workbench::StudySession& session, LongMethod& method, const LongStageOne& lastStageOne) {
+void showLongReport(workbench::StudySession& session, LongMethod& method,
+                    const LongAveragesAndRanges& lastAveragesAndRanges) {
   LongComputation computation;
   methodkit::MethodReport report;
   // The range verification has checked the study already.
   report.needsMeasurements = false;
-  // Stage 2 over the last stage 1 and the header texts as they are now.
+  // The LongResults from the last averages and ranges and the header texts
+  // as they are now.
   report.firstPage = [&](const methodkit::ReportTexts& texts) {
-    computation.stageOne = lastStageOne;
-    computation.results = computeLongStageTwo(lastStageOne, studyCounts(session), methodkit::specificationTexts(session));
+    computation.averagesAndRanges = lastAveragesAndRanges;
+    computation.results =
+        computeLongResults(lastAveragesAndRanges, studyCounts(session), methodkit::specificationTexts(session));
     computation.verdicts = longVerdicts(computation.results);
     methodkit::ReportPage page;
     page.layout = longReportLayout(texts, computation, Medium::Screen);
@@ -38,7 +41,7 @@ void showLongReport(workbench::StudySession& session, LongMethod& method, const 
     } else if (key == "D") {
       const StudyCounts counts = studyCounts(session);
       const console::KeyValue ended = showLongDataTable(session, method.grid, counts, computation, method.position);
-      if (ended == console::KeyValue(1, console::key::kEsc)) return true;
+      if (console::isEsc(ended)) return true;
       if (ended == "R") {
         flow.showFirstPage();
       } else {

@@ -10,10 +10,11 @@ namespace longmethod {
 
 // Opened from the range verification with F7 once every operator's ranges
 // are within the limit; returns when the operator leaves with Esc. The
-// report's figures (and R) are stage 2 over the verification's last stage 1,
-// so they rest on the ranges and the DataMask the verification showed; the
+// report's figures (and R) are the LongResults from the verification's last
+// averages and ranges, so they rest on the ranges and the DataMask the verification showed; the
 // DataMask is the one prepared when F8 started, also when a part that set
 // it has been deleted since.
-void showLongReport(workbench::StudySession& session, LongMethod& method, const LongStageOne& lastStageOne);
+void showLongReport(workbench::StudySession& session, LongMethod& method,
+                    const LongAveragesAndRanges& lastAveragesAndRanges);
 
 }  // namespace longmethod

@@ -18,7 +18,7 @@ constexpr int kPercentDecimals = 1;
 
 std::array<std::string, kLongResultLineCount> longResultLines(const LongComputation& computation) {
   const LongResults& r = computation.results;
-  const int dataDecimals = computation.stageOne.dataDecimals;
+  const int dataDecimals = computation.averagesAndRanges.dataDecimals;
   std::array<std::string, kLongResultLineCount> lines;
   for (std::size_t i = 0; i < kLongResultLineCount; ++i) lines[i] = workbench::resultLine(kStartingTexts[i]);
 

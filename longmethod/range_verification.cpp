@@ -58,7 +58,8 @@ class VerificationScreen {
   }
 
   // After a deletion or re-entry on this operator's screen: the handled row,
-  // every range and the RB and UCL line show the new stage 1.
+  // every range and the RB and UCL line show the averages and ranges as
+  // computed again.
   void refresh(int handledPart) {
     if (handledPart >= 1 && handledPart <= counts_.parts) wholeRow(handledPart);
     for (int p = 1; p <= counts_.parts; ++p) {
@@ -87,18 +88,17 @@ class VerificationScreen {
   int mark() {
     const int o = v_.currentOperator;
     for (int p = 1; p <= counts_.parts; ++p) {
-      const float r = v_.stageOne.R(p, o);
+      const float r = v_.averagesAndRanges.R(p, o);
       if (workbench::isNotAvailable(r)) {
         s_.printAt(partRow(p), kStatusColumn, "    ");
-      } else if (r <= v_.stageOne.ucl) {
+      } else if (r <= v_.averagesAndRanges.ucl) {
         s_.printAt(partRow(p), kStatusColumn, "OK  ");
       } else {
         s_.printAt(partRow(p), kStatusColumn, kAboveUcl);
         return p;
       }
     }
-    if (o >= 1 && o <= static_cast<int>(v_.verifiedOperators.size()))
-      v_.verifiedOperators[static_cast<std::size_t>(o - 1)] = '1';
+    if (o >= 1 && o <= v_.operators) v_.verifiedOperators.set(static_cast<std::size_t>(o - 1));
     return 0;
   }
 
@@ -113,13 +113,13 @@ class VerificationScreen {
   }
 
   std::string rangeText(int p) const {
-    const float r = v_.stageOne.R(p, v_.currentOperator);
+    const float r = v_.averagesAndRanges.R(p, v_.currentOperator);
     return workbench::isNotAvailable(r) ? "-------" : formatted(r);
   }
 
   void averageAndLimit() {
-    s_.printAt(4, 40, "RB = " + figure(v_.stageOne.RB(v_.currentOperator), 16));
-    s_.printAt(4, 62, "UCL = " + figure(v_.stageOne.ucl, 12));
+    s_.printAt(4, 40, "RB = " + figure(v_.averagesAndRanges.RB(v_.currentOperator), 16));
+    s_.printAt(4, 62, "UCL = " + figure(v_.averagesAndRanges.ucl, 12));
   }
 
   void partValues(int p) {
@@ -168,7 +168,8 @@ RangeOutcome handleExceedingPart(StudySession& session, LongMeasurementGrid& gri
       s.printAt(kTrialRow, kPromptColumn, "Trial " + std::to_string(t) + ":");
       std::string& cell = grid.cell(p, v.currentOperator, t);
       const workbench::FieldResult r = workbench::fieldEditor(
-          con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth), workbench::exit_keys::kNone, 'N');
+          con, kTrialRow, kTrialFieldColumn, cell.substr(0, kCellWidth), static_cast<int>(kCellWidth),
+          workbench::exit_keys::kNone, workbench::FieldType::Numeric);
       if (console::isEsc(r.key)) {
         workbench::clearArea(con, kTrialRow, kTrialRow, kPromptColumn, kTrialWidth);
         reentered = false;
@@ -190,13 +191,13 @@ RangeVerification startRangeVerification(const StudySession& session, const Long
   const StudyCounts counts = studyCounts(session);
   RangeVerification v;
   v.dataFormat = prepareLongDataMask(grid, counts);
-  v.verifiedOperators.assign(static_cast<std::size_t>(counts.operators), '0');
+  v.operators = counts.operators;
   return v;
 }
 
 RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, RangeVerification& v) {
   const StudyCounts counts = studyCounts(session);
-  v.stageOne = computeLongStageOne(method.grid, counts, v.dataFormat);
+  v.averagesAndRanges = computeLongAveragesAndRanges(method.grid, counts, v.dataFormat);
   // A change made on operator A's screen is shown by refreshing it. After a
   // change on another operator's screen the pass, which works on operator A,
   // draws A in full: the UCL has moved, so A is checked again, and the rows
@@ -244,7 +245,8 @@ RangeOutcome rangeVerificationPass(StudySession& session, LongMethod& method, Ra
   }
 }
 
-RangeOutcome verifyRanges(StudySession& session, LongMethod& method, LongStageOne& lastStageOne) {
+RangeOutcome verifyRanges(StudySession& session, LongMethod& method,
+                          LongAveragesAndRanges& lastAveragesAndRanges) {
   if (!workbench::inMemory(session, 14, {workbench::Needs::Gage, workbench::Needs::MeasurementsLoaded}))
     return RangeOutcome::Leave;
   session.screenNumber = kScreen;
@@ -252,15 +254,15 @@ RangeOutcome verifyRanges(StudySession& session, LongMethod& method, LongStageOn
   for (;;) {
     const RangeOutcome outcome = rangeVerificationPass(session, method, v);
     if (outcome != RangeOutcome::Again) {
-      lastStageOne = v.stageOne;
+      lastAveragesAndRanges = v.averagesAndRanges;
       return outcome;
     }
   }
 }
 
 RangeOutcome verifyRanges(StudySession& session, LongMethod& method) {
-  LongStageOne lastStageOne;
-  return verifyRanges(session, method, lastStageOne);
+  LongAveragesAndRanges lastAveragesAndRanges;
+  return verifyRanges(session, method, lastAveragesAndRanges);
 }
 
 }  // namespace longmethod

@@ -5,7 +5,7 @@
 // deleted from the study; the report follows once every operator has been
 // checked with no range above the UCL.
 
-#include <string>
+#include <bitset>
 
 #include "longmethod/long_computation.h"
 #include "longmethod/long_method_program.h"
@@ -21,16 +21,21 @@ enum class RangeOutcome { Report, Leave, Again };
 // What the passes of one F8 share.
 struct RangeVerification {
   workbench::DataFormat dataFormat;  // prepared once when F8 starts
-  LongStageOne stageOne;             // recomputed by every pass
-  // One character per operator, "1" once a check of that operator found no
-  // range above the UCL; never set back during the same F8.
-  std::string verifiedOperators;
+  LongAveragesAndRanges averagesAndRanges;  // recomputed by every pass
+  int operators = 0;  // the study's operators, those that must be verified
+  // Operator o at o - 1: set once a check of that operator found no range
+  // above the UCL; never cleared during the same F8.
+  std::bitset<kMaxOperators> verifiedOperators;
   int currentOperator = 1;  // 1 = A
   bool drawn = false;       // the screen has been drawn in full once
   // The part deleted or re-entered by the pass before, 0 when there was none.
   int handledPart = 0;
 
-  bool everyOperatorVerified() const { return verifiedOperators.find('0') == std::string::npos; }
+  bool everyOperatorVerified() const {
+    for (int o = 1; o <= operators; ++o)
+      if (!verifiedOperators.test(static_cast<std::size_t>(o - 1))) return false;
+    return true;
+  }
 };
 
 // The state of a new F8 for the study in memory: the DataMask prepared,
@@ -38,7 +43,7 @@ struct RangeVerification {
 RangeVerification startRangeVerification(const workbench::StudySession& session,
                                          const LongMeasurementGrid& grid);
 
-// One pass: stage 1 over the grid, the screen shown, the STATUS column
+// One pass: the averages and ranges of the grid, the screen shown, the STATUS column
 // marked; then either the first part above the UCL is handled (Again, or
 // Leave on Esc at the prompt) or the keys of the screen are read until Esc
 // (Leave), F7 with every operator verified (Report), or PgUp/PgDn to an
@@ -52,9 +57,11 @@ RangeOutcome rangeVerificationPass(workbench::StudySession& session, LongMethod&
 
 // F8 up to the report: "No Gage in Memory. " or "No Study Data in Memory for
 // Current Gage." (any key, then Leave) when there is nothing to verify;
-// otherwise passes until one ends with Report or Leave. The stage 1 of the
-// last pass is left in lastStageOne: the report is computed from it.
-RangeOutcome verifyRanges(workbench::StudySession& session, LongMethod& method, LongStageOne& lastStageOne);
+// otherwise passes until one ends with Report or Leave. The averages and
+// ranges of the last pass are left in lastAveragesAndRanges: the report is
+// computed from them.
+RangeOutcome verifyRanges(workbench::StudySession& session, LongMethod& method,
+                          LongAveragesAndRanges& lastAveragesAndRanges);
 RangeOutcome verifyRanges(workbench::StudySession& session, LongMethod& method);
 
 // The OptionMenu's F8: verifyRanges, then the report on Report.

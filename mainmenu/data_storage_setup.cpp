@@ -61,10 +61,11 @@ void dataStorageSetup(HubState& hub) {
 
   for (;;) {
     const workbench::FieldResult edited =
-        workbench::fieldEditor(hub.con(), kFieldRow, kFieldColumn, entry, kFieldWidth, workbench::exit_keys::kNone, 'C');
+        workbench::fieldEditor(hub.con(), kFieldRow, kFieldColumn, entry, kFieldWidth, workbench::exit_keys::kNone,
+                               workbench::FieldType::Character);
     entry = edited.text;
     blankRow25(hub);
-    if (edited.key == std::string(1, console::key::kEsc)) break;
+    if (console::isEsc(edited.key)) break;
 
     path = pathFromEntry(entry);
     workbench::ProbeResult found = workbench::ProbeResult::DoesNotExist;

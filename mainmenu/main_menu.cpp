@@ -93,7 +93,7 @@ void startUp(HubState& hub) {
   hub.screen().setCursorShape(0, 13);
 }
 
-void menuFrame(HubState& hub, int code) {
+void menuFrame(HubState& hub, MenuScreen screen) {
   auto& s = hub.screen();
   const auto& c = hub.colours;
   c.normal(s);
@@ -103,16 +103,17 @@ void menuFrame(HubState& hub, int code) {
   box::drawBorder(s);
   const std::string divider = box::line(box::kLeftTee, 78, box::kRightTee);
   s.printAt(3, 1, divider);
-  if (code < 10) {
+  const bool studyMenu = screen == MenuScreen::StudyMenu;
+  if (studyMenu) {
     s.printAt(16, 1, divider);
     s.printAt(18, 1, divider);
   }
   s.printAt(2, 2, std::string(78, ' '));
-  if (code < 10) s.printAt(17, 2, std::string(78, ' '));
+  if (studyMenu) s.printAt(17, 2, std::string(78, ' '));
 
   c.title(s);
-  if (code == 4) s.printAt(2, 5, kStudyMenuTitle);
-  if (code > 10) {
+  if (studyMenu) s.printAt(2, 5, kStudyMenuTitle);
+  if (screen == MenuScreen::MainMenu) {
     s.printAt(2, 9, kMainMenuTitle);
     c.normal(s);
     s.printAt(5, 15, "Routines");
@@ -137,7 +138,7 @@ void writeDataDirectoryLine(HubState& hub) {
 }
 
 void redrawMainMenu(HubState& hub) {
-  menuFrame(hub, hub.selection + 10);
+  menuFrame(hub, hub.selection == kSelectNone ? MenuScreen::FrameOnly : MenuScreen::MainMenu);
   writeDataDirectoryLine(hub);
 }
 
@@ -176,7 +177,7 @@ void mainMenuKeyHandler(HubState& hub) {
 void studyMenu(HubState& hub) {
   hub.selection = kSelectStudyShown;
   hub.screen().setCursorShape(0, 13);
-  menuFrame(hub, 4);
+  menuFrame(hub, MenuScreen::StudyMenu);
   auto& s = hub.screen();
   s.printAt(5, 4, "<F1> Gage Capability Short Method");
   s.printAt(6, 4, "<F2> Gage Capability Long Method");

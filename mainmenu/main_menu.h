@@ -22,11 +22,16 @@ int runHub(console::Platform& platform);
 // PathSeparator, the colours and the cursor.
 void startUp(HubState& hub);
 
-// The frame of the menus for a screen code: the main menu passes
-// Selection + 10 (above 10: the routine list; 10: the frame only), the Study
-// menu passes 4.
-void menuFrame(HubState& hub, int code);
-// MenuFrame(Selection + 10) and the current data directory line.
+// What the frame of the menus is drawn for.
+enum class MenuScreen {
+  MainMenu,   // the main menu with its routine list
+  FrameOnly,  // the main menu's frame alone (Selection 0, after F9)
+  StudyMenu,  // the Study menu, with its title and the band of rows 16 to 18
+};
+
+void menuFrame(HubState& hub, MenuScreen screen);
+// The main menu's frame for the Selection (the frame alone for
+// kSelectNone) and the current data directory line.
 void redrawMainMenu(HubState& hub);
 // Row 23, column 2: "Current Data Directory: ", DataPath and 28 blanks, in
 // the normal pair; kept inside the frame.

@@ -81,9 +81,9 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
     std::string& cell = grid.cell(at);
     const workbench::FieldResult r =
         workbench::fieldEditor(session.con(), p.row, p.column, shownText(cell, l.cellWidth), l.cellWidth,
-                               l.exitKeys, 'N');
+                               l.exitKeys, workbench::FieldType::Numeric);
     cell = r.text;
-    if (r.key == std::string(1, key::kEsc)) {
+    if (console::isEsc(r.key)) {
       session.colours.normal(session.screen());
       session.screen().clear();
       return;

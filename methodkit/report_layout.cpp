@@ -19,7 +19,7 @@ void addPaperBlanks(ReportLayout& layout, int n) {
 
 void reportFrame(workbench::StudySession& session, int screen) {
   session.screenNumber = screen;
-  workbench::screenFrame(session, screen, 1, session.workspace.gageStatus);
+  workbench::screenFrame(session, screen, workbench::FrameMode::Fields, session.workspace.gageStatus);
   workbench::statusWord(session.con(), session.colours, workbench::Status::Today);
 }
 
@@ -71,7 +71,7 @@ void addGageHeader(ReportLayout& layout, int firstRow, const GageHeaderTexts& te
 void reportKeyLoop(workbench::StudySession& session, const ReportKeys& keys) {
   for (;;) {
     const console::KeyValue key = workbench::getKey(session.con());
-    if (key == console::KeyValue(1, console::key::kEsc)) return;
+    if (console::isEsc(key)) return;
     if (key == "P") {
       keys.print();
       if (keys.leaveAfterPrint) return;

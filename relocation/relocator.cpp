@@ -21,14 +21,15 @@ namespace key = console::key;
 namespace box = workbench::box;
 
 constexpr int kMessageRow = 17;
-const std::string kEscKey(1, key::kEsc);
 
 // Field positions: start, end, new data path.
 struct FormField {
   int row, column, width;
-  char type;
+  workbench::FieldType type;
 };
-constexpr FormField kFields[] = {{8, 25, 3, 'N'}, {8, 55, 3, 'N'}, {11, 25, 30, 'C'}};
+constexpr FormField kFields[] = {{8, 25, 3, workbench::FieldType::Numeric},
+                                 {8, 55, 3, workbench::FieldType::Numeric},
+                                 {11, 25, 30, workbench::FieldType::Character}};
 constexpr int kPathWidth = 30;
 
 // A number as the screen shows it: the place of the sign, then the digits.
@@ -185,7 +186,7 @@ bool runForm(Relocator& r) {
     const workbench::FieldResult edited =
         workbench::fieldEditor(r.con(), f.row, f.column, text, f.width, "st;", f.type, {.trailingBlanks = true});
     text = edited.text;
-    if (edited.key == kEscKey) return false;
+    if (console::isEsc(edited.key)) return false;
     switch (console::extendedCode(edited.key)) {
       case key::kF1:
         if (checkInput(r)) return true;

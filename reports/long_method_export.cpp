@@ -83,7 +83,7 @@ struct LongStudy {
   std::vector<int> deleted, kept;
   std::vector<std::string> blankCells;  // "part 3, operator B, trial 2", parts not deleted
 
-  const longmethod::LongStageOne& stageOne() const { return computation.stageOne; }
+  const longmethod::LongAveragesAndRanges& stageOne() const { return computation.averagesAndRanges; }
   const longmethod::LongResults& results() const { return computation.results; }
 };
 
@@ -148,7 +148,7 @@ void addReadings(StudyReport& r, const LongStudy& s) {
 
 Section rangesSection(const LongStudy& study) {
   const auto& counts = study.counts;
-  const longmethod::LongStageOne& s = study.stageOne();
+  const longmethod::LongAveragesAndRanges& s = study.stageOne();
   Section ranges{"Ranges and Averages", {}, {}, {}, "ranges"};
   ranges.figures.push_back(
       textFigure("data_mask", "DataMask", s.dataMask, "from operator A, trial 1 of the parts not deleted"));

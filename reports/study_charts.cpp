@@ -47,7 +47,7 @@ BoxSummary boxSummary(std::string label, std::vector<double> values) {
 }
 
 std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid, const longmethod::StudyCounts& counts,
-                                    const longmethod::LongStageOne& s, const std::vector<int>& kept,
+                                    const longmethod::LongAveragesAndRanges& s, const std::vector<int>& kept,
                                     const std::optional<longmethod::GageAnova>& anova) {
   std::vector<Chart> charts;
   std::vector<std::string> parts;

@@ -99,7 +99,7 @@ void deleteGage(StudySession& session) {
   Workspace& w = session.workspace;
   if (!inMemory(session, 14, {Needs::Gage})) return;
   session.screenNumber = 4;
-  screenFrame(session, 4, 1, w.gageStatus);
+  screenFrame(session, 4, FrameMode::Fields, w.gageStatus);
   auto& s = session.screen();
   s.printAt(4, 2, "Gage Number:");
   s.printAt(4, 25, w.gageNumber);
@@ -111,8 +111,8 @@ void deleteGage(StudySession& session) {
   s.printAt(10, 35, " " + std::to_string(w.indexStudies));
   for (;;) {
     const console::KeyValue k = getKey(session.con());
-    if (k == std::string(1, console::key::kEsc)) return;
-    if (k == console::extendedKey(console::key::kF1)) {
+    if (console::isEsc(k)) return;
+    if (console::isExtendedKey(k, console::key::kF1)) {
       removeGageWithFiles(session);
       return;
     }

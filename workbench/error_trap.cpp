@@ -61,8 +61,8 @@ void ErrorTrap::handle(int code, int location) {
     s.printAt(25, 1, deviceMessage(code, location) + kDevicePromptSuffix);
     for (;;) {
       auto k = getKey(platform_.console);
-      if (k == std::string(1, console::key::kEsc)) throw QuitToDos{};
-      if (k == console::extendedKey(console::key::kF10)) break;
+      if (console::isEsc(k)) throw QuitToDos{};
+      if (console::isExtendedKey(k, console::key::kF10)) break;
     }
     colours_.frame(s);
     s.printAt(25, 1, std::string(79, ' '));
@@ -89,7 +89,7 @@ void ErrorTrap::systemErrorStop(int code, int location) {
 
 void ErrorTrap::diskFull() {
   platform_.console.screen().printAt(25, 1, kDiskFullNotice);
-  while (getKey(platform_.console) != std::string(1, console::key::kEsc)) {
+  while (!console::isEsc(getKey(platform_.console))) {
   }
   throw RestartProgram{};
 }

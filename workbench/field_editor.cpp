@@ -14,9 +14,15 @@ std::string upperText(std::string s) {
   return s;
 }
 
-bool accepts(char fieldType, char c) {
-  if (fieldType == 'N') return std::string_view("0123456789-+.").find(c) != std::string_view::npos;
-  if (fieldType == 'C') return c >= 32 && c <= 126;
+bool accepts(FieldType fieldType, char c) {
+  switch (fieldType) {
+    case FieldType::Numeric:
+      return std::string_view("0123456789-+.").find(c) != std::string_view::npos;
+    case FieldType::Character:
+      return c >= 32 && c <= 126;
+    case FieldType::None:
+      break;
+  }
   return false;
 }
 
@@ -100,7 +106,7 @@ void drawFieldChange(console::Screen& s, int row, int column, const FieldEdit& e
 }
 
 FieldResult fieldEditor(console::Console& con, int row, int column, std::string_view initial,
-                        int width, std::string_view exitKeys, char fieldType,
+                        int width, std::string_view exitKeys, FieldType fieldType,
                         FieldOptions options) {
   console::Screen& s = con.screen();
   FieldEdit edit{std::string(initial), width, std::string(exitKeys), fieldType};

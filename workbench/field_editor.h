@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "workbench/field_type.h"
 
 namespace workbench {
 
@@ -45,13 +46,12 @@ inline constexpr char kPagedGrid[] = {key::kCtrlLeft, key::kCtrlRight, key::kUp,
 // One edit of a field as a plain state: the field's definition and the text
 // as typed so far, with the cursor offset (0 = before the first character,
 // up to the text's length). exitKeys lists the code characters of extended
-// keys that end the editing ("stHP"); fieldType "N" accepts 0-9 - + ., "C"
-// every character from blank to "~", any other type nothing.
+// keys that end the editing ("stHP").
 struct FieldEdit {
   std::string text;  // as typed; upper-cased when the edit ends
   int width = 0;
   std::string exitKeys;
-  char fieldType = 'C';
+  FieldType fieldType = FieldType::Character;
   int offset = 0;
 };
 
@@ -76,11 +76,10 @@ void drawField(console::Screen& s, int row, int column, const FieldEdit& edit);
 void drawFieldChange(console::Screen& s, int row, int column, const FieldEdit& edit, FieldKeyOutcome outcome);
 
 // Edits text at row/column with the given width. exitKeys lists the code
-// characters of extended keys that end the editing ("stHP"); fieldType "N"
-// accepts 0-9 - + ., "C" every character from blank to "~", any other type
-// nothing. The text must not be longer than the width.
+// characters of extended keys that end the editing ("stHP"). The text must
+// not be longer than the width.
 FieldResult fieldEditor(console::Console& con, int row, int column, std::string_view text,
-                        int width, std::string_view exitKeys, char fieldType,
+                        int width, std::string_view exitKeys, FieldType fieldType,
                         FieldOptions options = {});
 
 // Waits for a key and returns it in upper case (the code character of an

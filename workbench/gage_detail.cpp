@@ -38,7 +38,7 @@ const GageField kGageFields[] = {
 constexpr int kGageFieldCount = 3;
 
 void drawGageDetail(StudySession& session) {
-  screenFrame(session, 1, 1, session.workspace.gageStatus);
+  screenFrame(session, 1, FrameMode::Fields, session.workspace.gageStatus);
   auto& s = session.screen();
   if (session.workspace.gageStatus == kGageEdit) s.printAt(20, 56, "<F1> Template");
   for (const GageField& f : kGageFields) {
@@ -52,7 +52,7 @@ void invalidGageNotice(StudySession& session) {
   s.printAt(18, 3, "Invalid Data in Gage Detail Information.");
   s.printAt(19, 3, "Correct Before File Save or Reports. ");
   s.printAt(20, 3, "<F10> to Continue");
-  while (getKey(session.con()) != console::extendedKey(key::kF10)) {
+  while (!console::isExtendedKey(getKey(session.con()), key::kF10)) {
   }
 }
 
@@ -60,13 +60,14 @@ void invalidGageNotice(StudySession& session) {
 
 void gageDetail(StudySession& session) {
   session.screenNumber = 1;
-  session.mode = 1;
+  session.mode = FrameMode::Fields;
   int field = 1;
   drawGageDetail(session);
   for (;;) {
     const GageField& f = kGageFields[field - 1];
     std::string& text = session.workspace.*f.text;
-    const FieldResult r = fieldEditor(session.con(), f.row, 25, text, f.width, exit_keys::kFieldMoves, 'C');
+    const FieldResult r =
+        fieldEditor(session.con(), f.row, 25, text, f.width, exit_keys::kFieldMoves, FieldType::Character);
     text = r.text;
     if (console::isEsc(r.key)) break;
     const char code = extendedCode(r.key);
@@ -83,9 +84,9 @@ void gageDetail(StudySession& session) {
 void gageRetrieve(StudySession& session) {
   Workspace& w = session.workspace;
   const int remembered = w.gageRecordNumber;
-  session.mode += 10;
+  session.mode = FrameMode::Selection;
   const std::vector<GageListEntry> list = gageSelectionList(readLibrary(session, location::kLibraryReadList));
-  screenFrame(session, 1, session.mode, 0);
+  screenFrame(session, 1, session.mode, kGageNew);
   statusWord(session.con(), session.colours, Status::Retrieve);
   auto& s = session.screen();
   s.printAt(4, 2, "Item #");
@@ -103,7 +104,7 @@ void gageRetrieve(StudySession& session) {
     else
       w.gageRecordNumber = remembered;
   }
-  session.mode -= 10;
+  session.mode = FrameMode::Fields;
 }
 
 namespace {
@@ -129,7 +130,7 @@ void writeGageRecord(StudySession& session, const LibraryFiles& files, const Gag
 }  // namespace
 
 bool saveNewGageWithStudy(StudySession& session, const std::function<void()>& firstStudy, int libraryWriteLocation) {
-  session.libraryInUse = 0;
+  session.libraryInUse = kOwnLibrary;
   statusWord(session.con(), session.colours, Status::SaveGage);
   const SaveLock lock(session);
   const LibraryFiles files = activeLibrary(session);

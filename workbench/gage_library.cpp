@@ -11,7 +11,7 @@ namespace workbench {
 
 LibraryFiles activeLibrary(const StudySession& session) {
   const auto& p = session.program;
-  if (session.libraryInUse > 0) {
+  if (session.libraryInUse > kOwnLibrary) {
     const ReadLibrary& other = p.readLibraries.at(static_cast<std::size_t>(session.libraryInUse - 1));
     return {other.library, other.prefix, false, &other.header, &other.counts};
   }

@@ -38,8 +38,8 @@ int pagedSelection(StudySession& session, int count, int fieldRow,
   showPage();
   std::string text;
   for (;;) {
-    const FieldResult r = fieldEditor(con, fieldRow, 20, text, 3, exit_keys::kPaging, 'C');
-    if (r.key == std::string(1, console::key::kEsc)) return 0;
+    const FieldResult r = fieldEditor(con, fieldRow, 20, text, 3, exit_keys::kPaging, FieldType::Character);
+    if (console::isEsc(r.key)) return 0;
     const double v = valueOf(r.text);
     // A value such as .5 lies above 0 but rounds to no item: edited again.
     if (v > 0 && v <= count) {

@@ -10,7 +10,7 @@
 namespace workbench {
 
 // Pages through `count` items, drawing item i (1-based) on `row` with
-// drawLine, and edits the selection field (width 3, type "C", exit keys
+// drawLine, and edits the selection field (width 3, type Character, exit keys
 // PgUp and PgDn) at fieldRow, column 20. Returns the selected item, or 0
 // when the operator leaves with Esc. An item is valid when the value of the
 // field lies in 0 < v <= count and rounds to an item of the list.

@@ -31,65 +31,68 @@ void optionMenuTexts(StudySession& session) {
   s.printAt(12, 52, "<F9> Clear Memory");
 }
 
-}  // namespace
-
-void screenFrame(StudySession& session, int n, int mode, int status) {
+// Clears the screen and draws the border with the title band of the given
+// depth below it.
+void frameStart(StudySession& session, int depth) {
   auto& s = session.screen();
-  const auto& colours = session.colours;
-  const bool workScreen = n <= 10;
-  const ScreenLayout* layout = n >= 1 && n <= 8 ? &session.program.screen(n) : nullptr;
-  static const ScreenLayout kNoLayout{};
-  const ScreenLayout& l = layout ? *layout : kNoLayout;
-
-  colours.normal(s);
+  session.colours.normal(s);
   s.clear();
-  colours.frame(s);
-  const int depth = layout ? l.titleDepth : 2;
+  session.colours.frame(s);
   box::drawBorder(s);
   divider(s, depth + 1);
   for (int r = 2; r <= depth; ++r) s.printAt(r, 2, std::string(78, ' '));
+}
 
+}  // namespace
+
+void screenFrame(StudySession& session, int n, FrameMode mode, int status) {
+  auto& s = session.screen();
+  const auto& colours = session.colours;
+  const ScreenLayout* layout = n >= 1 && n <= 8 ? &session.program.screen(n) : nullptr;
+  static const ScreenLayout kNoLayout{};
+  const ScreenLayout& l = layout ? *layout : kNoLayout;
+  const bool selection = mode == FrameMode::Selection;
+
+  frameStart(session, layout ? l.titleDepth : 2);
   const int m = l.dividerRow;
-  if (workScreen) {
-    divider(s, m);
-    if (l.infoBand) divider(s, m + 2);
-  }
+  divider(s, m);
+  if (l.infoBand) divider(s, m + 2);
   if (l.splitColumn) {
     s.printAt(19, 35, std::string(1, box::kTopTee));
     for (int r = 20; r <= 23; ++r) s.printAt(r, 35, std::string(1, box::kVertical));
     s.printAt(24, 35, std::string(1, box::kBottomTee));
   }
-  if (workScreen && l.infoBand) {
+  if (l.infoBand) {
     s.printAt(m + 1, 2, std::string(78, ' '));
-    if (mode >= 10) s.printAt(m + 1, 3, "Enter Selection:");
+    if (selection) s.printAt(m + 1, 3, "Enter Selection:");
   }
 
   colours.title(s);
   if (!l.title.empty()) s.printAt(2, 9, l.title);
   if (!l.secondTitle.empty()) s.printAt(3, 9, l.secondTitle);
+  colours.normal(s);
 
-  if (n < 10) {
+  if (n < 3) {
+    colours.title(s);
+    s.printAt(2, 65, status == kGageEdit ? "EDIT" : "NEW");
     colours.normal(s);
-  } else {
-    s.printAt(2, 9, session.program.optionMenuTitle);
-    colours.normal(s);
-    optionMenuTexts(session);
-    s.printAt(23, 2, "Data Path: " + session.config.dataPath);
-    s.locate(20, 2);
   }
+  s.printAt(23, 2, "<Esc>  Exit ");
+  if (!selection) {
+    if (l.fieldKeyHelp) fieldKeyHelp(session.con());
+    for (const auto& legend : l.legends) s.printAt(legend.row, legend.column, legend.text);
+  }
+}
 
-  if (workScreen) {
-    if (n < 3) {
-      colours.title(s);
-      s.printAt(2, 65, status == kGageEdit ? "EDIT" : "NEW");
-      colours.normal(s);
-    }
-    s.printAt(23, 2, "<Esc>  Exit ");
-    if (mode < 10) {
-      if (l.fieldKeyHelp) fieldKeyHelp(session.con());
-      for (const auto& legend : l.legends) s.printAt(legend.row, legend.column, legend.text);
-    }
-  }
+void optionMenuFrame(StudySession& session) {
+  auto& s = session.screen();
+  frameStart(session, 2);
+  session.colours.title(s);
+  s.printAt(2, 9, session.program.optionMenuTitle);
+  session.colours.normal(s);
+  optionMenuTexts(session);
+  s.printAt(23, 2, "Data Path: " + session.config.dataPath);
+  s.locate(20, 2);
 }
 
 int selectionRow(const StudySession& session, int n) { return session.program.screen(n).dividerRow + 1; }

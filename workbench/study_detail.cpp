@@ -23,8 +23,8 @@ using console::extendedCode;
 namespace key = console::key;
 
 void drawStudyDetail(StudySession& session) {
-  session.mode = 1;
-  screenFrame(session, 2, 1, session.workspace.studyLoaded ? kGageEdit : kGageNew);
+  session.mode = FrameMode::Fields;
+  screenFrame(session, 2, FrameMode::Fields, session.workspace.studyLoaded ? kGageEdit : kGageNew);
   infoLine(session, 16, 2);
   auto& s = session.screen();
   for (const TemplateField& f : session.program.studyTemplate.fields) {
@@ -68,7 +68,7 @@ void clearStudy(StudySession& session) {
 }
 
 void studyList(StudySession& session) {
-  session.mode += 10;
+  session.mode = FrameMode::Selection;
   const int n = readDirectoryHeader(session).studies;
   screenFrame(session, 2, session.mode, session.workspace.studyLoaded ? kGageEdit : kGageNew);
   statusWord(session.con(), session.colours, Status::Retrieve);
@@ -90,7 +90,7 @@ void studyList(StudySession& session) {
   if (item > 0) {
     if (confirm(session.con(), session.colours, 18, 4, Warning::DataNotSaved)) retrieveStudy(session, chain[static_cast<std::size_t>(item - 1)]);
   }
-  session.mode -= 10;
+  session.mode = FrameMode::Fields;
 }
 
 void deleteStudy(StudySession& session) {
@@ -121,7 +121,7 @@ void studies(StudySession& session) {
       const FieldResult r = fieldEditor(session.con(), f.valueRow, f.valueColumn, shown, f.editWidth,
                                         exit_keys::kStudyDetail, f.type);
       text = r.text;
-      if (r.key == std::string(1, key::kEsc)) {
+      if (console::isEsc(r.key)) {
         session.colours.normal(session.screen());
         session.screen().clear();
         return;

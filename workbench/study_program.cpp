@@ -43,7 +43,7 @@ void dataEntry(StudySession& session) {
 // how to set it, and on any key MSR-HUB, where F3 sets it. No data file is
 // opened before.
 [[noreturn]] void noDataDirectory(StudySession& session) {
-  screenFrame(session, session.screenNumber + 10, session.mode, kGageNew);
+  optionMenuFrame(session);
   session.colours.frame(session.screen());
   session.screen().printAt(25, 1, std::string(kNoDataDirectory));
   getKey(session.con());
@@ -64,7 +64,7 @@ const OptionMenuKey* methodKey(const StudySession& session, char code) {
 void methodOptionMenuKey(StudySession& session, const OptionMenuKey& k) {
   struct BackToOwnLibrary {
     StudySession& s;
-    ~BackToOwnLibrary() { s.libraryInUse = 0; }
+    ~BackToOwnLibrary() { s.libraryInUse = kOwnLibrary; }
   } backToOwnLibrary{session};
   session.libraryInUse = k.library;
   session.method.optionMenuKey(session, k.extendedCode);
@@ -90,14 +90,14 @@ void optionMenu(StudySession& session) {
     session.handOff.resumeFlag = 0;
   else
     clearWorkspace(session);
-  session.mode = 1;
+  session.mode = FrameMode::Fields;
   auto& con = session.con();
   for (;;) {
     // A key typed ahead is acted on without drawing the menu first.
     if (!con.keyWaiting())
-      screenFrame(session, session.screenNumber + 10, session.mode, session.workspace.gageStatus);
+      optionMenuFrame(session);
     const console::KeyValue k = getKey(con);
-    if (k == std::string(1, key::kEsc)) {
+    if (console::isEsc(k)) {
       if (mayLeave(session)) return;
       continue;
     }
@@ -109,7 +109,7 @@ void optionMenu(StudySession& session) {
     }
     switch (code) {
       case key::kF1:
-        session.mode = 1;
+        session.mode = FrameMode::Fields;
         gageDetail(session);
         break;
       case key::kF3:

@@ -45,13 +45,17 @@ struct ReadLibrary {
   std::vector<CountRule> counts;
 };
 
+// A gage library in use given as the program's own; n > 0 stands for the
+// n-th of readLibraries.
+inline constexpr int kOwnLibrary = 0;
+
 // A key of the option menu that the method handles (StudyMethod::
-// optionMenuKey), with the library in use while it runs: 0 the program's
-// own, n the n-th of readLibraries. However the routine ends, the program's
+// optionMenuKey), with the library in use while it runs: kOwnLibrary or n
+// for the n-th of readLibraries. However the routine ends, the program's
 // own library is in use again afterwards.
 struct OptionMenuKey {
   char extendedCode = 0;
-  int library = 0;
+  int library = kOwnLibrary;
 };
 
 struct StudyProgramDescription {

@@ -20,6 +20,10 @@ namespace workbench {
 
 class StudyMethod;
 
+// What the screen being worked on is open for: its fields, or a selection
+// list (of gages or studies) that asks for an item number.
+enum class FrameMode { Fields, Selection };
+
 struct StudySession {
   StudySession(console::Platform& p, const StudyProgramDescription& d, StudyMethod& m)
       : platform(p), program(d), method(m), trap(p, colours, TrapVariant::StudyProgram) {}
@@ -33,15 +37,15 @@ struct StudySession {
   Workspace workspace;
   HandOffValues handOff;
   int screenNumber = 1;
-  int mode = 1;
+  FrameMode mode = FrameMode::Fields;
   int saveLocks = 0;  // saves in progress holding the data directory's save lock
   // How long a save that finds the save lock held waits for it before the
   // ErrorTrap answers as for a busy device.
   std::chrono::milliseconds saveLockPatience = std::chrono::seconds(3);
-  // The gage library in use: 0 the program's own, n the n-th of the
+  // The gage library in use: kOwnLibrary, or n for the n-th of the
   // description's readLibraries (only while an option menu key that reads
   // it runs).
-  int libraryInUse = 0;
+  int libraryInUse = kOwnLibrary;
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }

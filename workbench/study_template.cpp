@@ -16,7 +16,7 @@ std::vector<TemplateField> commonTemplateStart() {
 }
 
 TemplateField countField(StudyText text, std::string label, int row, int editWidth) {
-  return {text, std::move(label), row, 2, row, 30, 2, editWidth, 'N'};
+  return {text, std::move(label), row, 2, row, 30, 2, editWidth, FieldType::Numeric};
 }
 
 std::vector<TemplateField> templateFields(std::vector<TemplateField> start,

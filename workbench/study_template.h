@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "workbench/field_type.h"
+
 namespace workbench {
 
 // Every text a study of any program holds. Date, part number and
@@ -44,7 +46,7 @@ struct TemplateField {
   int labelRow, labelColumn;
   int valueRow, valueColumn;
   int displayWidth, editWidth;
-  char type = 'C';
+  FieldType type = FieldType::Character;
   // A line of its own under the label ("(for Selected Part)"), when not empty.
   std::string note = {};
   int noteRow = 0, noteColumn = 0;

@@ -64,7 +64,7 @@ const StudyTexts& kManualStudy = testsupport::kManualLongStudy;
 
 TEST(ManualExample, StageOneGivesThePublishedDataSheetFigures) {
   const LongComputation c = computeLongStudy(gridOf(kManualStudy), countsOf(kManualStudy), {});
-  const LongStageOne& s = c.stageOne;
+  const LongAveragesAndRanges& s = c.averagesAndRanges;
   EXPECT_EQ(s.dataMask, "##.##");  // "-0.56": two characters before the point
   EXPECT_EQ(s.dataDecimals, 2);
 
@@ -175,13 +175,13 @@ TEST(ExactSingles, EveryFigureIsTheSingleOfTheRules) {
     for (int p : c.deleted) grid.deletePart(p, counts);
     const LongComputation r = computeLongStudy(grid, counts, c.specification);
     for (std::size_t o = 0; o < c.rb.size(); ++o) {
-      EXPECT_EQ(r.stageOne.RB(static_cast<int>(o)), c.rb[o]) << "RB(" << o << ")";
-      EXPECT_EQ(r.stageOne.XA(static_cast<int>(o)), c.xa[o]) << "XA(" << o << ")";
+      EXPECT_EQ(r.averagesAndRanges.RB(static_cast<int>(o)), c.rb[o]) << "RB(" << o << ")";
+      EXPECT_EQ(r.averagesAndRanges.XA(static_cast<int>(o)), c.xa[o]) << "XA(" << o << ")";
     }
     for (std::size_t p = 0; p < c.pa.size(); ++p)
-      EXPECT_EQ(r.stageOne.PA(static_cast<int>(p + 1)), c.pa[p]) << "PA(" << p + 1 << ")";
-    EXPECT_EQ(r.stageOne.rp, c.rp);
-    EXPECT_EQ(r.stageOne.ucl, c.ucl);
+      EXPECT_EQ(r.averagesAndRanges.PA(static_cast<int>(p + 1)), c.pa[p]) << "PA(" << p + 1 << ")";
+    EXPECT_EQ(r.averagesAndRanges.rp, c.rp);
+    EXPECT_EQ(r.averagesAndRanges.ucl, c.ucl);
     EXPECT_EQ(r.results.slots[0], 0.0f);
     for (std::size_t k = 1; k <= 20; ++k) EXPECT_EQ(r.results.slots[k], c.slots[k - 1]) << "slot " << k;
   }
@@ -216,7 +216,7 @@ TEST(Repeatability, ReadsTheTableRowOfTheSubgroups) {
     const StudyCounts counts = countsOf(texts);
     for (int p : c.deleted) grid.deletePart(p, counts);
     const LongComputation r = computeLongStudy(grid, counts, {});
-    EXPECT_EQ(r.stageOne.rDoubleBar(), 1.0f);
+    EXPECT_EQ(r.averagesAndRanges.rDoubleBar(), 1.0f);
     EXPECT_EQ(r.results.deletedParts, static_cast<int>(c.deleted.size()));
     EXPECT_EQ(r.results.subgroups, c.subgroups);
     EXPECT_NEAR(r.results[kEV], c.ev, 1e-5) << c.operators << " x " << c.parts << " x " << c.trials;
@@ -230,7 +230,7 @@ TEST(Ranges, AreRoundedToTheDecimalsOfTheData) {
   // 12.5f - 12.2f is 0.30000019; the range is the single nearest to 0.3.
   ASSERT_NE(12.5f - 12.2f, 0.3f);
   const StudyTexts texts = {{{"12.5"}, {"12.2"}}, {{"12.2"}, {"12.5"}}};
-  const LongStageOne s = computeLongStudy(gridOf(texts), countsOf(texts), {}).stageOne;
+  const LongAveragesAndRanges s = computeLongStudy(gridOf(texts), countsOf(texts), {}).averagesAndRanges;
   EXPECT_EQ(s.dataDecimals, 1);
   EXPECT_EQ(s.R(1, 1), 0.3f);
   EXPECT_EQ(s.R(1, 2), 0.3f);  // a falling range is taken as positive
@@ -253,7 +253,7 @@ TEST(Ranges, ControlLimitUsesTheFactorOfTheTrials) {
   };
   for (const Case& c : cases) {
     const StudyTexts texts = uniformStudy(2, 3, c.trials);
-    EXPECT_EQ(computeLongStudy(gridOf(texts), countsOf(texts), {}).stageOne.ucl, c.ucl)
+    EXPECT_EQ(computeLongStudy(gridOf(texts), countsOf(texts), {}).averagesAndRanges.ucl, c.ucl)
         << c.trials.size() << " trials from " << c.trials[0];
   }
 }
@@ -292,7 +292,7 @@ TEST(Reproducibility, IdenticalOperatorAveragesGiveNoAppraiserVariation) {
   // every range 1. EV = 5.15 x 1 / d2*(6, 2) = 5.15 / 1.18.
   const StudyTexts texts = {{{"1", "2", "3"}, {"2", "3", "4"}}, {{"2", "3", "4"}, {"1", "2", "3"}}};
   const LongComputation c = computeLongStudy(gridOf(texts), countsOf(texts), {});
-  EXPECT_EQ(c.stageOne.xDiff(), 0.0f);
+  EXPECT_EQ(c.averagesAndRanges.xDiff(), 0.0f);
   EXPECT_EQ(c.results[kAV], 0.0f);
   EXPECT_EQ(c.results.sigmaO, 0.0f);
   EXPECT_EQ(c.results[kGageRR], c.results[kEV]);
@@ -308,7 +308,7 @@ TEST(PartVariation, DeletedPartsAreLeftOutOfEveryAverage) {
   const StudyCounts counts = countsOf(texts);
   grid.deletePart(1, counts);
   const LongComputation c = computeLongStudy(grid, counts, {});
-  const LongStageOne& s = c.stageOne;
+  const LongAveragesAndRanges& s = c.averagesAndRanges;
   for (int o = 1; o <= 2; ++o) {
     EXPECT_TRUE(isNotAvailable(s.R(1, o)));
     EXPECT_TRUE(isNotAvailable(s.M(1, o)));
@@ -468,11 +468,11 @@ TEST(Degenerate, EveryPartDeletedLeavesEveryFigureNotAvailable) {
   for (int p = 1; p <= 4; ++p) grid.deletePart(p, counts);
   const LongComputation c = computeLongStudy(grid, counts, {"1", "2", "3"});
   for (int o = 0; o <= 3; ++o) {
-    EXPECT_TRUE(isNotAvailable(c.stageOne.RB(o))) << o;
-    EXPECT_TRUE(isNotAvailable(c.stageOne.XA(o))) << o;
+    EXPECT_TRUE(isNotAvailable(c.averagesAndRanges.RB(o))) << o;
+    EXPECT_TRUE(isNotAvailable(c.averagesAndRanges.XA(o))) << o;
   }
-  EXPECT_TRUE(isNotAvailable(c.stageOne.rp));
-  EXPECT_TRUE(isNotAvailable(c.stageOne.ucl));
+  EXPECT_TRUE(isNotAvailable(c.averagesAndRanges.rp));
+  EXPECT_TRUE(isNotAvailable(c.averagesAndRanges.ucl));
   EXPECT_EQ(c.results.effectiveParts, 0);
   for (std::size_t k = 1; k <= 20; ++k) {
     if (k == kTolerance || k == kProcess) continue;

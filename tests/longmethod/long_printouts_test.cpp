@@ -23,7 +23,7 @@ const float kNA = notAvailableValue();
 LongComputation withSlots(std::string mask, const std::vector<std::pair<std::size_t, float>>& slots,
                           LongVerdicts verdicts = {}) {
   LongComputation c;
-  c.stageOne.dataMask = std::move(mask);
+  c.averagesAndRanges.dataMask = std::move(mask);
   c.results.slots.fill(kNA);
   c.results.slots[0] = 0.0f;
   for (const auto& [slot, value] : slots) c.results.slots[slot] = value;
@@ -163,7 +163,7 @@ TEST(PrintedReport, AFigureTooWideForItsPlaceKeepsToItsColumns) {
 
 TEST(PrintedDataTable, EveryOperatorOnOnePage) {
   LongComputation c;
-  LongStageOne& s = c.stageOne;
+  LongAveragesAndRanges& s = c.averagesAndRanges;
   s.dataMask = "##.#";
   const StudyCounts counts{2, 3, 2};
   LongMeasurementGrid grid;

@@ -85,10 +85,10 @@ class ReportScreen : public ::testing::Test {
   bool run(const std::string& script) {
     p.con.type(script);
     try {
-      // The stage 1 of a verification that changed nothing.
+      // The averages and ranges of a verification that changed nothing.
       const StudyCounts counts = studyCounts(session);
       showLongReport(session, method,
-                     computeLongStageOne(method.grid, counts, prepareLongDataMask(method.grid, counts)));
+                     computeLongAveragesAndRanges(method.grid, counts, prepareLongDataMask(method.grid, counts)));
       return true;
     } catch (const console::ScriptEnded&) {
       return false;

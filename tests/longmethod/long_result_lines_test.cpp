@@ -18,7 +18,7 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 // A computation whose slots all hold NotAvailableValue except those given.
 LongComputation withSlots(int dataDecimals, const std::vector<std::pair<std::size_t, float>>& slots) {
   LongComputation c;
-  c.stageOne.dataDecimals = static_cast<std::int16_t>(dataDecimals);
+  c.averagesAndRanges.dataDecimals = static_cast<std::int16_t>(dataDecimals);
   c.results.slots.fill(notAvailableValue());
   c.results.slots[0] = 0.0f;
   for (const auto& [slot, value] : slots) c.results.slots[slot] = value;

@@ -50,7 +50,7 @@ const workbench::StudyProgramDescription& fifthProgram() {
     p.studyTemplate.fields = workbench::templateFields(
         workbench::commonTemplateStart(),
         {workbench::countField(StudyText::RepeatedMeasurements, "Number of Readings (2-5):", 9, 1),
-         {StudyText::MethodText1, "Reference Value:", 10, 2, 10, 30, 8, 8, 'N'}});
+         {StudyText::MethodText1, "Reference Value:", 10, 2, 10, 30, 8, 8, workbench::FieldType::Numeric}});
     p.studyTemplate.counts = {{StudyText::RepeatedMeasurements, 2, kMaxReadings, "3"}};
     p.studyHeader.fields = {{StudyText::Unit, 0, 10},
                             {StudyText::RepeatedMeasurements, 10, 2},

@@ -219,7 +219,7 @@ TEST(ScreenFrame, WorkScreensOfEachProgram) {
     testsupport::VirtualPlatform p;
     StudyMethod method;
     StudySession session(p.platform, program, method);
-    screenFrame(session, c.n, 1, kGageNew);
+    screenFrame(session, c.n, FrameMode::Fields, kGageNew);
     auto& con = p.con;
     const std::string where = program.programName + " screen " + std::to_string(c.n);
     EXPECT_EQ(dividerRows(con), c.dividers) << where;

@@ -93,7 +93,7 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
   EXPECT_EQ(process["reason"], "no process: Process (6 sigma) blank or 0");
   EXPECT_EQ(static_cast<float>(figure(section(j, "Ranges and Averages"), "UCL (D4 x R-double-bar)")["value"]
                                    .get<double>()),
-            computed_.stageOne.ucl);
+            computed_.averagesAndRanges.ucl);
   EXPECT_EQ(figure(section(j, "Constants"), "d2* for repeatability")["text"], "1.693");
 
   const Json& anova = section(j, "Analysis of Variance");

@@ -13,7 +13,7 @@ struct EditCase {
   const char* name;
   const char* text;
   int width;
-  char type;
+  FieldType type;
   const char* script;
   const char* expectText;
   console::KeyValue expectKey;
@@ -25,20 +25,20 @@ const console::KeyValue kEsc = "\x1b";
 
 TEST(FieldEditor, EditingRules) {
   const EditCase cases[] = {
-      {"fifth char of width 4 ignored", "", 4, 'C', "abcde{Enter}", "ABCD", kEnter, "ABCD"},
-      {"overwrite after Home", "12.5", 4, 'N', "{Home}3{Enter}", "32.5", kEnter, "32.5"},
-      {"Ins at end of full field", "12.5", 4, 'N', "{End}{Ins}{Enter}", "12.5", kEnter, "12.5"},
-      {"Ins at end with room", "12.5", 8, 'N', "{End}{Ins}{Enter}", "12.5 ", kEnter, "12.5 ###"},
-      {"Backspace at 0, Del at end", "AB", 4, 'C', "{Backspace}{End}{Del}{Enter}", "AB", kEnter, "AB##"},
-      {"Backspace removes before cursor", "ABC", 4, 'C', "{End}{Backspace}{Enter}", "AB", kEnter, "AB##"},
-      {"Del removes at cursor", "ABC", 4, 'C', "{Right}{Del}{Enter}", "AC", kEnter, "AC##"},
-      {"Ins makes room then overwrite", "AC", 4, 'C', "{Right}{Ins}b{Enter}", "ABC", kEnter, "ABC#"},
-      {"lower case in comes back upper", "abc", 4, 'C', "{Enter}", "ABC", kEnter, "abc#"},
-      {"N field drops letters and blanks", "", 8, 'N', "1a 2-+.x{Enter}", "12-+.", kEnter, "12-+.###"},
-      {"unknown type takes nothing", "", 4, 'X', "12{Enter}", "", kEnter, "####"},
-      {"PgUp not an exit key", "", 4, 'C', "{PgUp}a{Down}", "A", console::extendedKey('P'), "A###"},
-      {"Esc returns typed text", "", 4, 'C', "xy{Esc}", "XY", kEsc, "XY##"},
-      {"Ctrl+Right exits", "A", 4, 'C', "{CtrlRight}", "A", console::extendedKey('t'), "A###"},
+      {"fifth char of width 4 ignored", "", 4, FieldType::Character, "abcde{Enter}", "ABCD", kEnter, "ABCD"},
+      {"overwrite after Home", "12.5", 4, FieldType::Numeric, "{Home}3{Enter}", "32.5", kEnter, "32.5"},
+      {"Ins at end of full field", "12.5", 4, FieldType::Numeric, "{End}{Ins}{Enter}", "12.5", kEnter, "12.5"},
+      {"Ins at end with room", "12.5", 8, FieldType::Numeric, "{End}{Ins}{Enter}", "12.5 ", kEnter, "12.5 ###"},
+      {"Backspace at 0, Del at end", "AB", 4, FieldType::Character, "{Backspace}{End}{Del}{Enter}", "AB", kEnter, "AB##"},
+      {"Backspace removes before cursor", "ABC", 4, FieldType::Character, "{End}{Backspace}{Enter}", "AB", kEnter, "AB##"},
+      {"Del removes at cursor", "ABC", 4, FieldType::Character, "{Right}{Del}{Enter}", "AC", kEnter, "AC##"},
+      {"Ins makes room then overwrite", "AC", 4, FieldType::Character, "{Right}{Ins}b{Enter}", "ABC", kEnter, "ABC#"},
+      {"lower case in comes back upper", "abc", 4, FieldType::Character, "{Enter}", "ABC", kEnter, "abc#"},
+      {"N field drops letters and blanks", "", 8, FieldType::Numeric, "1a 2-+.x{Enter}", "12-+.", kEnter, "12-+.###"},
+      {"type None takes nothing", "", 4, FieldType::None, "12{Enter}", "", kEnter, "####"},
+      {"PgUp not an exit key", "", 4, FieldType::Character, "{PgUp}a{Down}", "A", console::extendedKey('P'), "A###"},
+      {"Esc returns typed text", "", 4, FieldType::Character, "xy{Esc}", "XY", kEsc, "XY##"},
+      {"Ctrl+Right exits", "A", 4, FieldType::Character, "{CtrlRight}", "A", console::extendedKey('t'), "A###"},
   };
   for (const auto& c : cases) {
     console::VirtualConsole con(c.script);
@@ -55,14 +55,14 @@ TEST(FieldEditor, EditingRules) {
 
 TEST(FieldEditor, EditingKeysActEvenWhenListedAsExitKeys) {
   console::VirtualConsole con("{End}{Left}{Del}{Home}{Ins}{Right}{PgUp}");
-  auto r = fieldEditor(con, 4, 25, "ABC", 4, "KMGOSRI", 'C');
+  auto r = fieldEditor(con, 4, 25, "ABC", 4, "KMGOSRI", FieldType::Character);
   EXPECT_EQ(r.text, " AB");
   EXPECT_EQ(r.key, console::extendedKey('I'));
 }
 
 TEST(FieldEditor, CursorStandsOnTheNextPosition) {
   console::VirtualConsole con("{Home}3");
-  EXPECT_THROW(fieldEditor(con, 4, 25, "12.5", 4, "", 'N'), console::ScriptEnded);
+  EXPECT_THROW(fieldEditor(con, 4, 25, "12.5", 4, "", FieldType::Numeric), console::ScriptEnded);
   EXPECT_EQ(con.screen().cursorRow(), 4);
   EXPECT_EQ(con.screen().cursorCol(), 26);  // on the 2 of 32.5
   EXPECT_EQ(con.text(4, 25, 4), "32.5");
@@ -95,7 +95,7 @@ TEST(FieldKeyHandling, OutcomeTextAndCursorOfOneKey) {
       {"AB", 1, kEsc, O::Ended, "AB", 1},
   };
   for (const Case& c : cases) {
-    FieldEdit edit{c.text, 4, "stHP", 'C', c.offset};
+    FieldEdit edit{c.text, 4, "stHP", FieldType::Character, c.offset};
     EXPECT_EQ(handleFieldKey(edit, c.key), c.outcome) << c.text << " at " << c.offset;
     EXPECT_EQ(edit.text, c.after) << c.text << " at " << c.offset;
     EXPECT_EQ(edit.offset, c.offsetAfter) << c.text << " at " << c.offset;
@@ -105,7 +105,7 @@ TEST(FieldKeyHandling, OutcomeTextAndCursorOfOneKey) {
 TEST(FieldEditor, TrailingBlanksOption) {
   console::VirtualConsole con("XX{Enter}");
   con.screen().printAt(1, 1, "..........");
-  fieldEditor(con, 1, 1, "", 4, "", 'C', {.trailingBlanks = true});
+  fieldEditor(con, 1, 1, "", 4, "", FieldType::Character, {.trailingBlanks = true});
   EXPECT_EQ(con.text(1, 1, 7), "XX" + fill(2) + "  .");
 }
 

@@ -120,7 +120,7 @@ TEST(GageListScreen, SelectionRetrievesTheListedGage) {
     rig.libraryOf(25);
     EXPECT_EQ(rig.run(c.keys, gageRetrieve), c.returned) << c.keys;
     EXPECT_EQ(rig.session.workspace.gageRecordNumber, c.record) << c.keys;
-    EXPECT_EQ(rig.session.mode, c.returned ? 1 : 11) << c.keys;
+    EXPECT_EQ(rig.session.mode, c.returned ? FrameMode::Fields : FrameMode::Selection) << c.keys;
   }
   // An unsaved gage asks first; N keeps it.
   Rig rig;
@@ -221,7 +221,7 @@ TEST(StudyListScreen, TwelveStudiesAndTheConfirmation) {
   EXPECT_EQ(w.studyNumber, 3);
   EXPECT_EQ(w.studyPosition, 3);
   EXPECT_EQ(w.text(StudyText::PartNumber), "PART 3");
-  EXPECT_EQ(rig.session.mode, 1);
+  EXPECT_EQ(rig.session.mode, FrameMode::Fields);
 }
 
 TEST(StudyListScreen, LoopingChainListsEachStudyOnce) {

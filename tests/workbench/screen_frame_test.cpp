@@ -12,7 +12,7 @@ TEST(ScreenFrame, VerificationScreenSplitsAtColumn35) {
   testsupport::VirtualPlatform p;
   StudyMethod method;
   StudySession session(p.platform, faketest::fakeProgram(), method);
-  screenFrame(session, 6, 1, kGageEdit);
+  screenFrame(session, 6, FrameMode::Fields, kGageEdit);
   EXPECT_EQ(p.con.cell(19, 35).ch, 203);
   for (int r = 20; r <= 23; ++r) EXPECT_EQ(p.con.cell(r, 35).ch, 186) << r;
   EXPECT_EQ(p.con.cell(24, 35).ch, 202);
@@ -23,7 +23,7 @@ TEST(ScreenFrame, SelectionModeWritesThePromptAndDropsTheLegends) {
   testsupport::VirtualPlatform p;
   StudyMethod method;
   StudySession session(p.platform, faketest::fakeProgram(), method);
-  screenFrame(session, 2, 11, kGageEdit);
+  screenFrame(session, 2, FrameMode::Selection, kGageEdit);
   EXPECT_EQ(p.con.rowTrimmed(16), "\xBA Enter Selection:" + std::string(61, ' ') + "\xBA");
   EXPECT_EQ(p.con.cell(16, 3).fg, 10);
   EXPECT_EQ(p.con.text(18, 2, 19), std::string(19, ' '));

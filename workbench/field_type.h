@@ -1,0 +1,12 @@
+#pragma once
+// What a field of a screen accepts as it is typed.
+
+namespace workbench {
+
+enum class FieldType {
+  Numeric,    // the characters 0-9 - + .
+  Character,  // every character from blank to "~"
+  None,       // no characters: only the editing and exit keys act
+};
+
+}  // namespace workbench
