@@ -21,14 +21,14 @@ StudyProgramDescription describe() {
   // K, the study variation and the number of readings.
   std::vector<workbench::TemplateField> start = workbench::commonTemplateStart();
   start.insert(start.end(), {
-                                {kReferenceValue, "Reference Value:", 6, 2, 6, 22, 8, 8, 'N'},
+                                {kReferenceValue, "Reference Value:", 6, 2, 6, 22, 8, 8, workbench::FieldType::Numeric},
                                 {StudyText::MinimumSpec, "Minimum Spec.:", 7, 2, 7, 22, 8, 8},
                                 {StudyText::MaximumSpec, "Maximum Spec.:", 7, 43, 7, 58, 8, 8},
                             });
   p.studyTemplate.fields = workbench::templateFields(
       std::move(start),
-      {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, 'N'},
-       {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, 'N'},
+      {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, workbench::FieldType::Numeric},
+       {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, workbench::FieldType::Numeric},
        workbench::countField(kPlannedReadings, "Number of Readings (10-50):", 11, 2)});
   p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20"}, {kPlannedReadings, 10, 50, "50"}};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},

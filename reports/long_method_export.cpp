@@ -83,7 +83,7 @@ struct LongStudy {
   std::vector<int> deleted, kept;
   std::vector<std::string> blankCells;  // "part 3, operator B, trial 2", parts not deleted
 
-  const longmethod::LongAveragesAndRanges& stageOne() const { return computation.averagesAndRanges; }
+  const longmethod::LongAveragesAndRanges& averagesAndRanges() const { return computation.averagesAndRanges; }
   const longmethod::LongResults& results() const { return computation.results; }
 };
 
@@ -148,7 +148,7 @@ void addReadings(StudyReport& r, const LongStudy& s) {
 
 Section rangesSection(const LongStudy& study) {
   const auto& counts = study.counts;
-  const longmethod::LongAveragesAndRanges& s = study.stageOne();
+  const longmethod::LongAveragesAndRanges& s = study.averagesAndRanges();
   Section ranges{"Ranges and Averages", {}, {}, {}, "ranges"};
   ranges.figures.push_back(
       textFigure("data_mask", "DataMask", s.dataMask, "from operator A, trial 1 of the parts not deleted"));
@@ -353,7 +353,7 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
   r.sections.push_back(resultsSection(s));
   std::optional<GageAnova> anova;
   r.sections.push_back(anovaSection(s, options, anova));
-  r.charts = longMethodCharts(s.grid, s.counts, s.stageOne(), s.kept, anova);
+  r.charts = longMethodCharts(s.grid, s.counts, s.averagesAndRanges(), s.kept, anova);
   return r;
 }
 

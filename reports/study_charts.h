@@ -20,7 +20,7 @@ namespace reports {
 // interaction plot and the X-bar chart of the part averages of each
 // operator. Deleted parts are left out.
 std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid, const longmethod::StudyCounts& counts,
-                                    const longmethod::LongAveragesAndRanges& stageOne, const std::vector<int>& kept,
+                                    const longmethod::LongAveragesAndRanges& averagesAndRanges, const std::vector<int>& kept,
                                     const std::optional<longmethod::GageAnova>& anova);
 
 // Linearity: every reading's bias and the average bias of each master
