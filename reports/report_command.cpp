@@ -177,7 +177,8 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   for (const auto& [name, text] : templateOptions)
     importCommand->add_option_function<std::string>(
         name, [&importOptions, text = text](const std::string& v) { importOptions.texts[text] = v; },
-        "study template text (the date is today's, MM-DD-YYYY, when not given)");
+        name == std::string_view("--date") ? "study template text: the study date (today's, MM-DD-YYYY, when not given)"
+                                           : "study template text");
   importCommand->add_option_function<std::string>(
       "--master", [&importOptions](const std::string& v) { importOptions.master = v; },
       "BIA: the master measurement; CGK: the master's reference value");
