@@ -20,7 +20,6 @@ namespace workbench {
 
 inline constexpr const char* kSaveLockFile = "SAVE.LCK";
 inline constexpr const char* kSaveLockWaiting = "Data in Use by Another Program.  Please Wait.";
-inline constexpr std::chrono::milliseconds kSaveLockPatience = std::chrono::seconds(3);
 
 // Tries `take` (true once the lock is had) at once, and while it fails
 // shows kSaveLockWaiting on row 25 and tries again every 100 ms for up to

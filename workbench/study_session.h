@@ -18,6 +18,10 @@
 
 namespace workbench {
 
+// How long every writer of a data directory waits for its save lock (SAVE.LCK)
+// that another program holds.
+inline constexpr std::chrono::milliseconds kSaveLockPatience = std::chrono::seconds(3);
+
 class StudyMethod;
 
 // What the screen being worked on is open for: its fields, or a selection
@@ -41,7 +45,7 @@ struct StudySession {
   int saveLocks = 0;  // saves in progress holding the data directory's save lock
   // How long a save that finds the save lock held waits for it before the
   // ErrorTrap answers as for a busy device.
-  std::chrono::milliseconds saveLockPatience = std::chrono::seconds(3);
+  std::chrono::milliseconds saveLockPatience = kSaveLockPatience;
   // The gage library in use: kOwnLibrary, or n for the n-th of the
   // description's readLibraries (only while an option menu key that reads
   // it runs).
