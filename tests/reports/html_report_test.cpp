@@ -17,6 +17,7 @@
 #include "reports/report_writers.h"
 #include "reports/svg_charts.h"
 #include "temp_directory.h"
+#include "type1_master_study.h"
 
 namespace reports {
 namespace {
@@ -102,6 +103,12 @@ const MethodPage kPages[] = {
      },
      {"Bias against reference (reading - master)", "Accuracy against master (master - average)"},
      {"Goodness of fit (R squared)", "% Linearity", "class=\"mark fit\"", "Bias table", "All readings"}, 2600},
+    {"CGK",
+     [](const fs::path& dir) {
+       reportstest::plantType1Study(dir, testsupport::kType1MasterReadings, "5.000", "4.9", "5.1");
+     },
+     {"Run chart of the readings", "Histogram of the readings"},
+     {"Cgk", "Reference 5", "Gage capable"}, 3000},
 };
 
 // Appended to a copy of the page: for each chart its size on the page, how
