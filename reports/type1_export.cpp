@@ -6,6 +6,7 @@
 #include "capability/type1_computation.h"
 #include "capability/type1_program.h"
 #include "capability/type1_records.h"
+#include "capability/type1_report_layout.h"
 #include "methodkit/not_available.h"
 #include "methodkit/specification_rules.h"
 #include "reports/method_export.h"
@@ -26,6 +27,15 @@ namespace {
 Figure resultFigure(const Type1Results& r, std::string id, std::string name, float v, std::string note = {}) {
   return figureOf(std::move(id), std::move(name), v,
                   methodkit::available(v) ? std::move(note) : std::string(capability::shortfallText(r.shortfall)));
+}
+
+// A figure of MSR-CGK's report page, its text with the places the page
+// shows it with; the value keeps every digit.
+Figure shownFigure(const Type1Results& r, std::string id, std::string name, float v, int places,
+                   std::string note = {}) {
+  Figure f = resultFigure(r, std::move(id), std::move(name), v, std::move(note));
+  f.text = capability::fixedFigure(v, places);
+  return f;
 }
 
 std::string yesNo(bool known, bool yes) { return known ? (yes ? "yes" : "no") : "N/A"; }
@@ -57,32 +67,33 @@ void addReadings(StudyReport& r, const capability::Type1Readings& readings, cons
 
 Section type1Section(const Type1Results& c) {
   Section s{"Type 1 Gage Study", {}, {}, {}, "type1"};
+  const capability::Type1Places places = capability::placesOf(c);
   s.figures.push_back(numberFigure("type1.n", "Readings n", c.readings, std::to_string(c.readings),
                                    "the readings that are not blank"));
   s.figures.push_back(figureOf("type1.reference", "Reference value", c.reference));
-  s.figures.push_back(resultFigure(c, "type1.mean", "Mean", c.mean));
-  s.figures.push_back(resultFigure(c, "type1.s", "Standard deviation s", c.standardDeviation, "n - 1"));
-  s.figures.push_back(resultFigure(c, "type1.bias", "Bias (mean - reference)", c.bias));
+  s.figures.push_back(shownFigure(c, "type1.mean", "Mean", c.mean, places.mean));
+  s.figures.push_back(shownFigure(c, "type1.s", "Standard deviation s", c.standardDeviation, places.deviation, "n - 1"));
+  s.figures.push_back(shownFigure(c, "type1.bias", "Bias (mean - reference)", c.bias, places.mean));
   s.figures.push_back(figureOf("type1.tolerance", "Tolerance T", c.tolerance,
                                methodkit::available(c.tolerance)
                                    ? "|Maximum Spec. - Minimum Spec.|"
                                    : std::string(capability::shortfallText(Type1Shortfall::NoTolerance))));
   s.figures.push_back(figureOf("type1.k_percent", "Percent of tolerance K (%)", c.tolerancePercent));
   s.figures.push_back(figureOf("type1.study_variation", "Study variation L (sd)", c.studyVariation));
-  s.figures.push_back(resultFigure(c, "type1.cg", "Cg", c.cg, "(K/100 x T) / (L x s)"));
-  s.figures.push_back(resultFigure(c, "type1.cgk", "Cgk", c.cgk, "(K/200 x T - |bias|) / (L/2 x s)"));
-  s.figures.push_back(resultFigure(c, "type1.var_ev", "%Var(EV)", c.percentVariationEV, "K / Cg"));
-  s.figures.push_back(resultFigure(c, "type1.var_ev_bias", "%Var(EV+Bias)", c.percentVariationEVBias, "K / Cgk"));
-  s.figures.push_back(resultFigure(c, "type1.bias_percent_tolerance", "|Bias| % of T", c.biasPercentOfTolerance));
-  s.figures.push_back(resultFigure(c, "type1.t", "t (bias / standard error)", c.t));
+  s.figures.push_back(shownFigure(c, "type1.cg", "Cg", c.cg, capability::kIndexPlaces, "(K/100 x T) / (L x s)"));
+  s.figures.push_back(shownFigure(c, "type1.cgk", "Cgk", c.cgk, capability::kIndexPlaces, "(K/200 x T - |bias|) / (L/2 x s)"));
+  s.figures.push_back(shownFigure(c, "type1.var_ev", "%Var(EV)", c.percentVariationEV, capability::kPercentPlaces, "K / Cg"));
+  s.figures.push_back(shownFigure(c, "type1.var_ev_bias", "%Var(EV+Bias)", c.percentVariationEVBias, capability::kPercentPlaces, "K / Cgk"));
+  s.figures.push_back(shownFigure(c, "type1.bias_percent_tolerance", "|Bias| % of T", c.biasPercentOfTolerance, capability::kPercentPlaces));
+  s.figures.push_back(shownFigure(c, "type1.t", "t (bias / standard error)", c.t, capability::kIndexPlaces));
   s.figures.push_back(numberFigure("type1.df", "Degrees of freedom", c.degreesOfFreedom,
                                    std::to_string(c.degreesOfFreedom), "n - 1"));
-  s.figures.push_back(resultFigure(c, "type1.p", "P-value of the bias (two-sided)", c.p));
-  s.figures.push_back(resultFigure(c, "type1.ci_low", "95 % confidence interval of the bias, low", c.confidenceLow));
-  s.figures.push_back(resultFigure(c, "type1.ci_high", "95 % confidence interval of the bias, high", c.confidenceHigh));
+  s.figures.push_back(shownFigure(c, "type1.p", "P-value of the bias (two-sided)", c.p, capability::kIndexPlaces));
+  s.figures.push_back(shownFigure(c, "type1.ci_low", "95 % confidence interval of the bias, low", c.confidenceLow, places.mean));
+  s.figures.push_back(shownFigure(c, "type1.ci_high", "95 % confidence interval of the bias, high", c.confidenceHigh, places.mean));
   s.figures.push_back(resultFigure(c, "type1.resolution", "Resolution", c.resolution,
                                    "one unit of the readings' last decimal"));
-  s.figures.push_back(resultFigure(c, "type1.resolution_percent", "Resolution % of T", c.resolutionPercent));
+  s.figures.push_back(shownFigure(c, "type1.resolution_percent", "Resolution % of T", c.resolutionPercent, capability::kResolutionPlaces));
   s.figures.push_back(textFigure("type1.verdict", "Verdict", std::string(capability::verdictText(c.verdict)),
                                  c.verdict == capability::Type1Verdict::NotAvailable
                                      ? std::string(capability::shortfallText(c.shortfall))

@@ -44,6 +44,12 @@ TEST(Type1StudyExport, EveryFigureOfTheReportScreenAndTheReadings) {
   for (const auto& [name, value] : figures)
     EXPECT_NEAR(figure(t, name)["value"].get<double>(), value, 5e-4 * std::max(1.0, value)) << name;
   EXPECT_EQ(figure(t, "Degrees of freedom")["value"], 24);
+  // The texts are the report screen's, with its places; the values keep every digit.
+  const std::pair<const char*, const char*> shown[] = {
+      {"Mean", "5.00048"}, {"Standard deviation s", "0.0017588"}, {"Cg", "3.790"}, {"Cgk", "3.700"},
+      {"%Var(EV)", "5.28"}, {"%Var(EV+Bias)", "5.41"}, {"P-value of the bias (two-sided)", "0.185"},
+      {"95 % confidence interval of the bias, low", "-0.00025"}, {"Resolution % of T", "0.5"}};
+  for (const auto& [name, text] : shown) EXPECT_EQ(figure(t, name)["text"], text) << name;
   EXPECT_EQ(figure(t, "Verdict")["text"], "Gage capable");
   EXPECT_EQ(figure(t, "Bias significant at 5 %")["text"], "no");
   EXPECT_LT(figure(t, "95 % confidence interval of the bias, low")["value"].get<double>(), 0.0);
