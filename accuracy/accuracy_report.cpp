@@ -32,10 +32,7 @@ void accuracyReport(StudySession& session, const AccuracyMethod& method) {
     methodkit::ReportPage page;
     page.screen = source == DataSource::LongMethodData ? kLongMethodScreen : kRawDataScreen;
     page.layout = accuracyReportLayout(texts, results, study);
-    // The page is printed as drawn, without a printout head.
-    page.printout = [layout = page.layout](const methodkit::ReportTexts&) {
-      return methodkit::reportPaperLines(layout);
-    };
+    // No printout: the page is printed as drawn, without a printout head.
     page.formFeed = methodkit::FormFeed::OnLastLine;
     return page;
   };

@@ -17,10 +17,8 @@ void type1Report(workbench::StudySession& session, const Type1Readings& readings
     methodkit::ReportPage page;
     page.screen = 7;
     page.layout = type1ReportLayout(texts, specification.referenceValue, results, readings);
-    // The page is printed as drawn: the printout head is part of its layout.
-    page.printout = [layout = page.layout](const methodkit::ReportTexts&) {
-      return methodkit::reportPaperLines(layout);
-    };
+    // No printout: the page is printed as drawn, the printout head being
+    // part of its layout.
     page.formFeed = methodkit::FormFeed::OnLastLine;
     return page;
   };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
 
@@ -157,7 +158,7 @@ void addComponents(GageAnova& a, const Variances& v, std::optional<double> toler
   add("Total Variation", total);
   if (!(total > 0.0)) a.notAvailable.push_back("no variation: every reading the same");
   if (gage > 0.0)
-    a.distinctCategories = static_cast<int>(std::floor(1.41 * std::sqrt(v.part) / std::sqrt(gage)));
+    a.distinctCategories = static_cast<int>(std::floor(methodkit::kDistinctCategoriesFactorDouble * std::sqrt(v.part) / std::sqrt(gage)));
   else if (total > 0.0)
     a.notAvailable.push_back("no gage variation: no distinct categories");
 }
@@ -211,7 +212,7 @@ std::vector<GridCell> blankCells(const LongMeasurementGrid& grid, const StudyCou
     if (grid.partDeleted(p)) continue;
     for (int o = 1; o <= counts.operators; ++o)
       for (int t = 1; t <= counts.trials; ++t)
-        if (workbench::trimTrailingBlanks(grid.cell(p, o, t)).find_first_not_of(' ') == std::string::npos)
+        if (methodkit::blankText(grid.cell(p, o, t)))
           blanks.push_back({p, o, t});
   }
   return blanks;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "longmethod/long_measurement_grid.h"
+#include "methodkit/specification_rules.h"
 
 namespace longmethod {
 
@@ -48,7 +49,7 @@ struct AnovaRow {
 
 struct AnovaOptions {
   double alphaToRemoveInteraction = 0.05;
-  double studyVariationMultiplier = 5.15;  // 5.15 as on the screens, or 6
+  double studyVariationMultiplier = methodkit::kStudySpreadSigmasDouble;  // 5.15 as on the screens, or 6
 };
 
 struct VarianceComponent {

@@ -22,9 +22,8 @@
 
 namespace longmethod {
 
-// The screen number of the page and the ErrorTrap location of its printout.
+// The screen number of the page (it prints at the report's own location).
 inline constexpr int kAnovaScreen = 5;
-inline constexpr int kLocationPrintAnova = 304;
 
 // The analysis of the grid's parts not deleted, with the report's tolerance.
 LongAnova longReportAnova(const LongMeasurementGrid& grid, const StudyCounts& counts, const LongComputation& c);

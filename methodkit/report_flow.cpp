@@ -16,7 +16,8 @@ void ReportFlow::showFirstPage() {
 }
 
 void ReportFlow::print(const ReportPage& page) {
-  printLines(session_, page.printout(reportTexts(session_)), report_.printLocation, page.formFeed);
+  printLines(session_, page.printout ? page.printout(reportTexts(session_)) : reportPaperLines(page.layout),
+             report_.printLocation, page.formFeed);
 }
 
 void ReportFlow::keys(const ReportPage& page, bool firstPage) {

@@ -29,7 +29,8 @@ namespace methodkit {
 struct ReportPage {
   int screen = 7;       // the report screen it is drawn on
   ReportLayout layout;  // the page as the screen shows it
-  // The printed page, built when P is pressed (today's date is the print's).
+  // The printed page, built when P is pressed (today's date is the print's);
+  // without one the page is printed as drawn, its layout's paper lines.
   std::function<std::vector<std::string>(const ReportTexts&)> printout;
   FormFeed formFeed = FormFeed::AfterLastLine;
 };

@@ -25,6 +25,7 @@ inline constexpr float kStudySpreadSigmas = 5.15f;
 inline constexpr double kStudySpreadSigmasDouble = 5.15;
 // The number of distinct categories: 1.41 x part variation / gage R&R.
 inline constexpr float kDistinctCategoriesFactor = 1.41f;
+inline constexpr double kDistinctCategoriesFactorDouble = 1.41;
 inline constexpr double kProcessSigmas = 6.0;
 
 // Whether a header text holds nothing but blanks.

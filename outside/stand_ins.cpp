@@ -119,7 +119,7 @@ int runCertlog(console::Platform& p) {
   if (havePath)
     showLibrary(p, config.dataPath, first);
   else  // the suite's line without its "Any Key": R and Esc still work here
-    s.printAt(9, 1, std::string(workbench::kNoDataDirectory.substr(0, workbench::kNoDataDirectory.find('.') + 1)));
+    s.printAt(9, 1, std::string(workbench::kNoDataDirectorySet));
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
     if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));

@@ -9,6 +9,7 @@
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"
+#include "reports/csv_table.h"
 #include "reports/report_error.h"
 #include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
@@ -27,12 +28,6 @@ MethodExport exportOf(const workbench::StudyProgramDescription& p, std::string m
                       StudyReport (*build)(const StudyFile&, const GageInfo&, const ExportOptions&)) {
   const std::string& name = p.programName;
   return {name.substr(name.find('-') + 1), name, std::move(method), filesOf(p), build};
-}
-
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ const std::vector<MethodExport>& methodExports() {
 const MethodExport& methodExport(std::string_view code) {
   std::string known;
   for (const MethodExport& m : methodExports()) {
-    if (m.code == upper(code)) return m;
+    if (m.code == upperCase(std::string(code))) return m;
     known += (known.empty() ? "" : ", ") + m.code;
   }
   throw ReportError("unknown program " + std::string(code) + " (one of " + known + ")");

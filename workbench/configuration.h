@@ -40,9 +40,10 @@ bool readPathFile(console::FileSystem& files, SuiteConfiguration& config);
 // its file names would begin with "\", the root of the whole machine, so no
 // program reads or writes a data file through it.
 bool dataPathSet(std::string_view dataPath);
-// What every program shows on row 25 when DataPath names no directory.
-inline constexpr std::string_view kNoDataDirectory =
-    "No Data Directory Set: <F3> Data Storage Setup in MSR-HUB.  Any Key";
+// What every program shows on row 25 when DataPath names no directory:
+// the line, and the line with the key that goes on.
+inline constexpr std::string_view kNoDataDirectorySet = "No Data Directory Set: <F3> Data Storage Setup in MSR-HUB.";
+inline const std::string kNoDataDirectory = std::string(kNoDataDirectorySet) + "  Any Key";
 
 // "" when DataPath ends in "\", else "\".
 std::string pathSeparator(std::string_view dataPath);
