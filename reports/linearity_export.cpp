@@ -116,7 +116,7 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
                        "the bias (average - master) on the reference value.");
   r.sections.push_back(std::move(line));
 
-  const LinearityBias bias = linearityBias(grid, counts);
+  const linearity::LinearityBias bias = linearity::linearityBias(grid, counts);
   r.sections.push_back(biasSection(bias));
   r.charts.push_back(biasChart(bias));
 

@@ -158,10 +158,10 @@ std::vector<Chart> type1Charts(const std::vector<double>& readings, std::optiona
   return {std::move(run), std::move(histogram)};
 }
 
-Chart biasChart(const LinearityBias& b) {
+Chart biasChart(const linearity::LinearityBias& b) {
   Chart c = chartOf("Bias against reference (reading - master)", "Reference value (master)", "Bias");
   ChartSeries readings{"Reading bias", {}, false}, averages{"Average bias", {}, false};
-  for (const BiasTest& m : b.perMaster) {
+  for (const linearity::BiasTest& m : b.perMaster) {
     for (double v : m.biases) readings.points.emplace_back(m.master, v);
     averages.points.emplace_back(m.master, m.averageBias);
   }
@@ -170,7 +170,7 @@ Chart biasChart(const LinearityBias& b) {
   if (b.slope && b.intercept) {
     c.fittedLine = std::make_pair(*b.intercept, *b.slope);
     double low = 1e300, high = -1e300;
-    for (const BiasTest& m : b.perMaster) low = std::min(low, m.master), high = std::max(high, m.master);
+    for (const linearity::BiasTest& m : b.perMaster) low = std::min(low, m.master), high = std::max(high, m.master);
     ConfidenceBand band{"95 % confidence band", {}};
     for (int i = 0; i <= 40; ++i) {
       const double x = low + (high - low) * i / 40.0, y = *b.intercept + *b.slope * x, h = b.bandHalfWidth(x);
@@ -181,7 +181,7 @@ Chart biasChart(const LinearityBias& b) {
   return c;
 }
 
-Section biasSection(const LinearityBias& b) {
+Section biasSection(const linearity::LinearityBias& b) {
   Section s{"Bias (reading - master)", {}, {}, {}, "bias"};
   if (b.slope && b.intercept) {
     s.figures.push_back({"Slope of bias against reference", *b.slope, fourDigits(*b.slope),
@@ -197,7 +197,7 @@ Section biasSection(const LinearityBias& b) {
     return v ? TableCell{fourDigits(*v), *v}
              : TableCell{"N/A", std::nullopt, "needs 2 readings of the reference with a spread"};
   };
-  auto row = [&](const std::string& label, const std::string& id, const BiasTest& m) {
+  auto row = [&](const std::string& label, const std::string& id, const linearity::BiasTest& m) {
     t.addRow(label, id,
              {{std::to_string(m.biases.size()), static_cast<double>(m.biases.size())}, cell(m.averageBias),
               cell(m.standardDeviation), cell(m.t), cell(m.p)});

@@ -9,7 +9,7 @@
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
 #include "longmethod/long_anova.h"
-#include "reports/linearity_bias.h"
+#include "linearity/linearity_bias.h"
 #include "reports/study_report.h"
 #include "reports/type1_study.h"
 
@@ -25,10 +25,10 @@ std::vector<Chart> longMethodCharts(const longmethod::LongMeasurementGrid& grid,
 
 // Linearity: every reading's bias and the average bias of each master
 // against the master, with the line of bias and its 95 % confidence band.
-Chart biasChart(const LinearityBias& bias);
+Chart biasChart(const linearity::LinearityBias& bias);
 // The bias table: average bias of each master with its t-test, and of all
 // readings.
-Section biasSection(const LinearityBias& bias);
+Section biasSection(const linearity::LinearityBias& bias);
 
 // Type 1 study: the run chart of the readings in their order with the
 // reference, reference +- K/200 x T and the mean +- L/2 x s, and their

@@ -1,11 +1,11 @@
-#include "reports/linearity_bias.h"
+#include "linearity/linearity_bias.h"
 
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
 #include "workbench/numbers.h"
 
-namespace reports {
+namespace linearity {
 
 namespace {
 
@@ -77,4 +77,4 @@ LinearityBias linearityBias(const linearity::LinearityGrid& grid, const linearit
   return r;
 }
 
-}  // namespace reports
+}  // namespace linearity

@@ -10,7 +10,7 @@
 
 #include "linearity/linearity_grid.h"
 
-namespace reports {
+namespace linearity {
 
 struct BiasTest {
   double master = 0.0;
@@ -33,4 +33,4 @@ struct LinearityBias {
 
 LinearityBias linearityBias(const linearity::LinearityGrid& grid, const linearity::LinearityCounts& counts);
 
-}  // namespace reports
+}  // namespace linearity
