@@ -242,13 +242,12 @@ const std::vector<MethodImport>& methodImports() {
   return methods;
 }
 
-const MethodImport& methodImport(std::string_view code) {
-  std::string known;
-  for (const MethodImport& m : methodImports()) {
-    if (m.code == upperCase(std::string(code))) return m;
-    known += (known.empty() ? "" : ", ") + m.code;
-  }
-  throw ReportError("unknown program " + std::string(code) + " (one of " + known + ")");
+// The import of a program the export knows (the two list the same codes).
+const MethodImport& methodImport(const MethodExport& program) {
+  const std::vector<MethodImport>& methods = methodImports();
+  const auto m = std::find_if(methods.begin(), methods.end(), [&](const MethodImport& i) { return i.code == program.code; });
+  if (m == methods.end()) throw ReportError(program.code + " takes no import");
+  return *m;
 }
 
 // The template texts as the study detail screen stores them: upper-case,
@@ -291,8 +290,8 @@ void checkGageTexts(const std::string& number, const std::string& name, const st
 
 ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view program, std::string_view gage,
                           std::string_view csv, const std::string& source, const StudyImportOptions& options) {
-  const MethodImport& m = methodImport(program);
   const MethodExport& files = methodExport(program);
+  const MethodImport& m = methodImport(files);
   const workbench::StudyProgramDescription& description = m.program();
   const DataDirectory directory(dataDirectory);
 
