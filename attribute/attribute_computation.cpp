@@ -21,12 +21,6 @@ Extent extentOf(const AttributeCounts& c) {
           std::clamp(c.trials, 1, kMaxTrials)};
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 Agreement agreementOf(int matched, int inspected) {
   Agreement a;
   a.matched = matched;
@@ -88,10 +82,10 @@ class CategorisedStudy {
   CategorisedStudy(const AttributeStudy& study, AttributeResults& r) : study_(study), e_(extentOf(study.counts)) {
     const AttributeRatings& ratings = *study.ratings;
     for (int p = 1; p <= e_.parts; ++p) {
-      bool complete = !study.knownStandard || !withoutBlanks(ratings.standard(p)).empty();
+      bool complete = !study.knownStandard || !trimmedRating(ratings.standard(p)).empty();
       for (int a = 1; a <= e_.appraisers; ++a)
         for (int t = 1; t <= e_.trials; ++t)
-          if (withoutBlanks(ratings.rating(p, a, t)).empty()) complete = false;
+          if (trimmedRating(ratings.rating(p, a, t)).empty()) complete = false;
       if (complete)
         parts_.push_back(p);
       else
@@ -348,7 +342,7 @@ class Computation {
     if (study_.scale != RatingScale::Binary) return Reason::NotBinary;
     if (!study_.knownStandard) return Reason::NoStandard;
     if (s_.categories() > 2) return Reason::NotBinary;
-    if (withoutBlanks(study_.acceptRating).empty()) return Reason::NoAcceptRating;
+    if (trimmedRating(study_.acceptRating).empty()) return Reason::NoAcceptRating;
     if (acceptCategory() < 0) return Reason::AcceptNotRated;
     return Reason::None;
   }
@@ -457,7 +451,7 @@ AttributeResults computeAttributeAgreement(const AttributeStudy& study) {
 }
 
 std::string categoryLabel(std::string_view rating, RatingScale scale) {
-  const std::string_view t = withoutBlanks(rating);
+  const std::string_view t = trimmedRating(rating);
   if (scale == RatingScale::Ordinal && ratingTaken(t, RatingScale::Ordinal) && !t.empty())
     return std::to_string(static_cast<int>(workbench::valueOf(t)));
   return std::string(t);

@@ -9,33 +9,33 @@ namespace {
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
-std::string_view withoutBlanks(std::string_view text) {
+}  // namespace
+
+std::string_view trimmedRating(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-}  // namespace
-
 bool scaleTaken(std::string_view text) {
-  const std::string_view t = withoutBlanks(text);
+  const std::string_view t = trimmedRating(text);
   return t.size() == 1 && kScaleLetters.find(t.front()) != std::string_view::npos;
 }
 
 RatingScale scaleOf(std::string_view text) {
-  const std::string_view t = withoutBlanks(text);
+  const std::string_view t = trimmedRating(text);
   if (t == "N") return RatingScale::Nominal;
   if (t == "O") return RatingScale::Ordinal;
   return RatingScale::Binary;
 }
 
 bool standardAnswerTaken(std::string_view text) {
-  const std::string_view t = withoutBlanks(text);
+  const std::string_view t = trimmedRating(text);
   return t == "Y" || t == "N";
 }
 
 bool ratingTaken(std::string_view text, RatingScale scale) {
-  const std::string_view t = withoutBlanks(text);
+  const std::string_view t = trimmedRating(text);
   if (t.empty()) return true;
   if (t.size() > kRatingWidth) return false;
   if (scale == RatingScale::Ordinal) {

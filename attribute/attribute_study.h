@@ -54,6 +54,9 @@ RatingScale scaleOf(std::string_view text);
 // "Y" or "N".
 bool standardAnswerTaken(std::string_view text);
 
+// A rating as compared: without its leading and trailing blanks.
+std::string_view trimmedRating(std::string_view text);
+
 // Whether a text may stand as a rating: blank, or 1 to 3 letters or digits,
 // on an ordinal scale a whole number with an optional leading minus sign.
 bool ratingTaken(std::string_view text, RatingScale scale);
