@@ -20,6 +20,8 @@ constexpr SuiteProgram kPrograms[] = {
      "GAGE LINEARITY                            OPTION MENU"},
     {SuiteProgramId::Capability, "MSR-CGK", "GCG-", "GCG-LIB", 5,
      "GAGE CAPABILITY - TYPE 1 STUDY            OPTION MENU"},
+    {SuiteProgramId::Attribute, "MSR-ATT", "GAT-", "GAT-LIB", 6,
+     "ATTRIBUTE AGREEMENT STUDY                 OPTION MENU"},
     {SuiteProgramId::Relocation, "RELOCATR", "", "", 0, ""},
 };
 // clang-format on

@@ -12,7 +12,7 @@
 
 namespace workbench {
 
-enum class SuiteProgramId { MainMenu, ShortMethod, LongMethod, Accuracy, Linearity, Capability, Relocation };
+enum class SuiteProgramId { MainMenu, ShortMethod, LongMethod, Accuracy, Linearity, Capability, Attribute, Relocation };
 
 struct SuiteProgram {
   SuiteProgramId id;
