@@ -2,7 +2,7 @@
 // F8: the Type 1 study report on screen 7, P to print it, T to hand the
 // results to LEDGPOST.
 
-#include "capability/type1_study.h"
+#include "type1/type1_study.h"
 #include "workbench/study_session.h"
 
 namespace capability {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "capability/type1_records.h"
+#include "type1/type1_records.h"
 #include "type1_screen_rig.h"
 #include "workbench/gage_operations.h"
 #include "workbench/hand_off.h"

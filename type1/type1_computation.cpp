@@ -1,4 +1,4 @@
-#include "capability/type1_computation.h"
+#include "type1/type1_computation.h"
 
 #include <algorithm>
 #include <boost/math/distributions/students_t.hpp>

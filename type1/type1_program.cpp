@@ -1,9 +1,9 @@
-#include "capability/type1_program.h"
+#include "type1/type1_program.h"
 
-#include "capability/type1_computation.h"
-#include "capability/type1_data_entry.h"
-#include "capability/type1_records.h"
-#include "capability/type1_report.h"
+#include "type1/type1_computation.h"
+#include "type1/type1_data_entry.h"
+#include "type1/type1_records.h"
+#include "type1/type1_report.h"
 #include "workbench/suite_programs.h"
 
 namespace capability {

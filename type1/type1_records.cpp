@@ -1,4 +1,4 @@
-#include "capability/type1_records.h"
+#include "type1/type1_records.h"
 
 #include "workbench/record_fields.h"
 

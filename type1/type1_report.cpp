@@ -1,8 +1,8 @@
-#include "capability/type1_report.h"
+#include "type1/type1_report.h"
 
-#include "capability/type1_computation.h"
-#include "capability/type1_program.h"
-#include "capability/type1_report_layout.h"
+#include "type1/type1_computation.h"
+#include "type1/type1_program.h"
+#include "type1/type1_report_layout.h"
 #include "methodkit/report_flow.h"
 
 namespace capability {

@@ -2,7 +2,7 @@
 // The readings entry screen of a Type 1 study: 5 columns of 10 readings,
 // numbered 1 to 50 down each column.
 
-#include "capability/type1_study.h"
+#include "type1/type1_study.h"
 #include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 

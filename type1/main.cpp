@@ -1,4 +1,4 @@
-#include "capability/type1_program.h"
+#include "type1/type1_program.h"
 #include "workbench/study_program.h"
 
 int main(int argc, char** argv) {

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "capability/type1_study.h"
+#include "type1/type1_study.h"
 
 namespace capability {
 

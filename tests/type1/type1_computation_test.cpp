@@ -1,4 +1,4 @@
-#include "capability/type1_computation.h"
+#include "type1/type1_computation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "capability/type1_report_layout.h"
+#include "type1/type1_report_layout.h"
 #include "workbench/numbers.h"
 #include "type1_master_study.h"
 

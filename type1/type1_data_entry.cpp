@@ -1,4 +1,4 @@
-#include "capability/type1_data_entry.h"
+#include "type1/type1_data_entry.h"
 
 #include "methodkit/grid_entry.h"
 #include "workbench/field_editor.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "capability/type1_study.h"
+#include "type1/type1_study.h"
 #include "methodkit/entry_position.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"

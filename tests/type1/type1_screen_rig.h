@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "capability/type1_program.h"
+#include "type1/type1_program.h"
 #include "console/program_start.h"
 #include "golden_row.h"
 #include "study_session_rig.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "capability/type1_computation.h"
+#include "type1/type1_computation.h"
 #include "methodkit/report_layout.h"
 #include "methodkit/report_texts.h"
 

@@ -1,4 +1,4 @@
-#include "capability/type1_report_layout.h"
+#include "type1/type1_report_layout.h"
 
 #include <utility>
 
