@@ -3,6 +3,7 @@
 #include "attribute/attribute_data_entry.h"
 #include "attribute/attribute_records.h"
 #include "attribute/attribute_report.h"
+#include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
 
 namespace attribute {
@@ -14,8 +15,21 @@ namespace {
 
 constexpr int kOwnFieldColumn = 30;
 
-workbench::CountRule countRule(StudyText text, const CountRange& range) {
-  return {text, range.minimum, range.maximum, std::to_string(range.firstStudyDefault)};
+workbench::CountRule countRule(StudyText text, const CountRange& range, std::string name) {
+  return {text, range.minimum, range.maximum, std::to_string(range.firstStudyDefault), std::move(name)};
+}
+
+// The rule the template's own texts break first; empty when they keep them all.
+std::string brokenRule(const workbench::Workspace& w) {
+  if (!scaleTaken(w.text(kRatingScale))) return "Rating Scale: B, N or O";
+  if (!standardAnswerTaken(w.text(kKnownStandard))) return "Known Standard: Y or N";
+  const RatingScale scale = scaleOf(w.text(kRatingScale));
+  if (!ratingTaken(w.text(kAcceptRating), scale))
+    return scale == RatingScale::Ordinal ? "Accept Rating: a whole number" : "Accept Rating: letters or digits";
+  const bool binaryWithStandard = scale == RatingScale::Binary && trimmedRating(w.text(kKnownStandard)) == "Y";
+  if (binaryWithStandard && trimmedRating(w.text(kAcceptRating)).empty())
+    return "Accept Rating: needed for a binary scale with a standard";
+  return "";
 }
 
 StudyProgramDescription describe() {
@@ -31,11 +45,12 @@ StudyProgramDescription describe() {
       {workbench::countField(kAppraisers, "Number of Appraisers (1-5):", 7, 1),
        workbench::countField(kPartsCount, "Number of Parts (1-50):", 8, 2),
        workbench::countField(kTrialsCount, "Number of Trials (1-5):", 9, 1),
-       {kRatingScale, "Rating Scale (B/N/O):", 10, 2, 10, kOwnFieldColumn, 1, 1},
-       {kAcceptRating, "Accept Rating:", 11, 2, 11, kOwnFieldColumn, 3, 3},
-       {kKnownStandard, "Known Standard (Y/N):", 12, 2, 12, kOwnFieldColumn, 1, 1}});
-  p.studyTemplate.counts = {countRule(kAppraisers, kAppraiserRange), countRule(kPartsCount, kPartRange),
-                            countRule(kTrialsCount, kTrialRange)};
+       {kRatingScale, "Rating Scale (B/N/O):", 10, 2, 10, kOwnFieldColumn, 1, 1, workbench::FieldType::Mark},
+       {kAcceptRating, "Accept Rating:", 11, 2, 11, kOwnFieldColumn, 3, 3, workbench::FieldType::Mark},
+       {kKnownStandard, "Known Standard (Y/N):", 12, 2, 12, kOwnFieldColumn, 1, 1, workbench::FieldType::Mark}});
+  p.studyTemplate.counts = {countRule(kAppraisers, kAppraiserRange, "Number of Appraisers"),
+                            countRule(kPartsCount, kPartRange, "Number of Parts"),
+                            countRule(kTrialsCount, kTrialRange, "Number of Trials")};
   p.studyHeader.fields = {{kAppraisers, 0, 2},      {kPartsCount, 2, 2},          {kTrialsCount, 4, 2},
                           {kRatingScale, 6, 1},     {kAcceptRating, 7, 3},        {kKnownStandard, 10, 1},
                           {StudyText::PerformedBy, 11, 20}, {StudyText::Comment, 31, 70}};
@@ -50,7 +65,7 @@ StudyProgramDescription describe() {
   for (int n : {7, 8}) {
     workbench::drawnReportScreen(p.screens[static_cast<std::size_t>(n)], 3, "ATTRIBUTE MEASUREMENT SYSTEM STUDY",
                                  n == 7 ? "ATTRIBUTE AGREEMENT REPORT" : "ATTRIBUTE AGREEMENT REPORT - DETAIL", "");
-    p.screens[static_cast<std::size_t>(n)].legends = {{23, 3, legend}};
+    p.screens[static_cast<std::size_t>(n)].legends = {{23, 2, legend}};
   }
   return p;
 }
@@ -91,13 +106,14 @@ void AttributeMethod::firstStudyTexts(workbench::StudySession& session) {
 }
 
 bool AttributeMethod::studyTextsValid(const workbench::StudySession& session) const {
-  const workbench::Workspace& w = session.workspace;
-  if (!scaleTaken(w.text(kRatingScale)) || !standardAnswerTaken(w.text(kKnownStandard))) return false;
-  const RatingScale scale = scaleOf(w.text(kRatingScale));
-  if (!ratingTaken(w.text(kAcceptRating), scale)) return false;
-  const bool binaryWithStandard = scale == RatingScale::Binary && trimmedRating(w.text(kKnownStandard)) == "Y";
-  return !binaryWithStandard || !trimmedRating(w.text(kAcceptRating)).empty();
+  return brokenRule(session.workspace).empty();
 }
+
+std::string AttributeMethod::studyTextsRule(const workbench::StudySession& session) const {
+  return brokenRule(session.workspace);
+}
+
+void AttributeMethod::clearedStudyTexts(workbench::StudySession& session) { workbench::firstStudyDefaults(session); }
 
 void AttributeMethod::clearMeasurements(workbench::StudySession&) { ratings.clear(); }
 

@@ -36,6 +36,10 @@ class AttributeMethod : public workbench::StudyMethod {
   // The scale B, N or O, the standard Y or N, an accept rating that may
   // stand as a rating, and one given for a binary study with a standard.
   bool studyTextsValid(const workbench::StudySession& session) const override;
+  // The rule the refused texts break ("Rating Scale: B, N or O").
+  std::string studyTextsRule(const workbench::StudySession& session) const override;
+  // F9 of the study detail: the first study's counts, scale and standard.
+  void clearedStudyTexts(workbench::StudySession& session) override;
   // A new gage's first study: binary, with a known standard.
   void firstStudyTexts(workbench::StudySession& session) override;
   void clearMeasurements(workbench::StudySession& session) override;
