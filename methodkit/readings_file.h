@@ -1,18 +1,36 @@
 #pragma once
-// The readings file of an import as the study's cells: its columns by name,
-// each reading checked as the data entry screens check it, and the cells
-// keyed by part, operator and trial with the counts they make. Every
-// failure is a ReportError naming the file, and where there is one, the
-// line and column.
+// The readings file of an import (`msr-report import`) as the study's
+// cells: its columns by name, each reading checked as the data entry screens
+// check it, and the cells keyed by part, operator and trial with the counts
+// they make. A method's import reads its columns through it. Every failure
+// is a ReportError naming the file, and where there is one, the line and
+// column.
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "reports/csv_table.h"
+#include "methodkit/report_error.h"
 
-namespace reports {
+namespace methodkit {
+
+// The rows of a readings file as fields, each row with the line it starts
+// on; the first row is the header.
+struct CsvRow {
+  int line = 0;
+  std::vector<std::string> fields;
+};
+struct CsvTable {
+  std::vector<std::string> header;
+  std::vector<CsvRow> rows;  // rows without any text are left out
+};
+
+// A field without the blanks and tabs around it.
+std::string trimmedField(std::string_view field);
+// Letters in upper case, as the screens store what is typed.
+std::string upperCase(std::string text);
+
 
 class ReadingsFile {
  public:
@@ -39,10 +57,10 @@ class ReadingsFile {
 
 // A reading as the data entry screens take it: at most 8 characters of
 // "0123456789-+." (trailing blanks are the padding of the cell and go);
-// empty is a cell not measured. With deletedAllowed, "DELETED", the mark the
-// range verification of the long method writes into a deleted part, or an
-// empty reading marked deleted.
-std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed);
+// empty is a cell not measured. With a deletedMark (the text a method writes
+// into a part it leaves out), that mark, or an empty reading whose deleted
+// column is set, gives the mark.
+std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, std::string_view deletedMark = {});
 
 // The note of readings left empty.
 std::string emptyReadingsNote(int empty);
@@ -72,6 +90,6 @@ struct Cells {
 // A, B, ... when every one is a letter, else names numbered as they first
 // appear.
 Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
-              bool deletedAllowed);
+              std::string_view deletedMark = {});
 
-}  // namespace reports
+}  // namespace methodkit
