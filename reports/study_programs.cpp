@@ -1,7 +1,7 @@
 #include "reports/study_programs.h"
 
 #include "accuracy/accuracy_program.h"
-#include "capability/type1_program.h"
+#include "type1/type1_program.h"
 #include "linearity/linearity_program.h"
 #include "linearity/linearity_report_side.h"
 #include "longmethod/long_method_program.h"
