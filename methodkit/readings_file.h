@@ -24,7 +24,13 @@ struct CsvRow {
 struct CsvTable {
   std::vector<std::string> header;
   std::vector<CsvRow> rows;  // rows without any text are left out
+  char separator = ',';      // ',' or ';', as the header row has it
 };
+
+// What a comma-separated file with decimal commas is told.
+inline constexpr std::string_view kDecimalCommaAdvice =
+    "where commas separate the fields a reading takes a decimal point; separate them with semicolons to keep "
+    "its decimal comma";
 
 // A field without the blanks and tabs around it.
 std::string trimmedField(std::string_view field);
@@ -36,6 +42,8 @@ class ReadingsFile {
  public:
   ReadingsFile(const CsvTable& table, std::string source);
   const std::vector<CsvRow>& rows() const { return table_.rows; }
+  // ';' in a file whose readings take a decimal comma.
+  char separator() const { return table_.separator; }
   // The index of a column by its name, in any case; -1 when the file has none.
   int column(std::string_view name) const;
   // Every column is one the program reads (`wanted`, and `optional` when
@@ -56,10 +64,12 @@ class ReadingsFile {
 };
 
 // A reading as the data entry screens take it: at most 8 characters of
-// "0123456789-+." (trailing blanks are the padding of the cell and go);
-// empty is a cell not measured. With a deletedMark (the text a method writes
-// into a part it leaves out), that mark, or an empty reading whose deleted
-// column is set, gives the mark.
+// "0123456789-+." (blanks and tabs around it go, as around every other
+// field); empty is a cell not measured. In a file separated by semicolons a
+// decimal comma stands for the point and is stored as one, as the screens
+// store a reading. With a deletedMark (the text a method writes into a part
+// it leaves out), that mark, or an empty reading whose deleted column is
+// set, gives the mark.
 std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, std::string_view deletedMark = {});
 
 // The note of readings left empty.
@@ -88,7 +98,7 @@ struct Cells {
 // The cells of the file, each of the counts' cells exactly once, and the
 // counts they make, within the program's ranges. Operators are the letters
 // A, B, ... when every one is a letter, else names numbered as they first
-// appear.
+// appear; a note then says which name became which letter.
 Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
               std::string_view deletedMark = {});
 

@@ -9,7 +9,7 @@ namespace reports {
 namespace {
 
 ProgramFiles filesOf(const workbench::StudyProgramDescription& p) {
-  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader};
+  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader, p.programName};
 }
 
 // The codes, the last after "or" when lastWithOr.
