@@ -33,7 +33,7 @@ std::string brokenRule(const workbench::Workspace& w) {
 }
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Attribute);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-ATT");
   p.rightColumnHeading = "Routines for Attribute Files";
 
   // Study template: date, part number and characteristic, the counts, the
@@ -137,5 +137,7 @@ const StudyProgramDescription& attributeProgram() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {attributeProgram, methodkit::newMethod<AttributeMethod>}; }
 
 }  // namespace attribute

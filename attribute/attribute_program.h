@@ -7,12 +7,15 @@
 #include "attribute/attribute_computation.h"
 #include "attribute/attribute_study.h"
 #include "methodkit/entry_position.h"
+#include "methodkit/study_program_code.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
 namespace attribute {
 
 const workbench::StudyProgramDescription& attributeProgram();
+// The program's code for the tools and tests that reach every program.
+methodkit::StudyProgramCode studyProgramCode();
 
 // ErrorTrap location codes of the program's own device operations.
 inline constexpr int kLocationPrintReport = 701;
