@@ -317,20 +317,21 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   const workbench::SaveLock lock(session);
   if (options.newGage) {
     for (const GageEntry& g : gagesOf(directory, files.files))
-      if (upperCase(workbench::trimTrailingBlanks(g.gage.number)) == upperCase(workbench::trimTrailingBlanks(gage)))
+      if (sameGageNumber(g.gage.number, gage))
         throw ReportError("gage " + fileText(g.gage.number) + " is in the " + description.libraryName +
                           " library already (record " + std::to_string(g.record) + ")");
     if (workbench::firstFreeRecord(workbench::readLibrary(session, workbench::location::kLibraryReadFree)) > workbench::kMaxGages)
       throw ReportError(description.libraryName + " is full: no more gages can be added");
     w.gageStatus = workbench::kGageNew;
-    w.gageNumber = upperCase(std::string(gage));
+    // Without the blanks around it: the number the lookup finds it by.
+    w.gageNumber = upperCase(trimmedField(gage));
     w.gageName = upperCase(options.newGage->name);
     w.gageType = upperCase(options.newGage->type);
     // The gage with its first study, as F5 of the gage detail saves it; the
     // template below is then that study's, as when typed on the study detail.
     workbench::gageSave(session);
   } else {
-    const GageEntry g = findGage(directory, files.files, gage);
+    const GageEntry g = findGage(directory, files.files, gage, ": --new-gage NAME TYPE creates it");
     workbench::retrieveGage(session, g.record, false);
     if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : ""; !why.empty())
       throw ReportError("gage " + fileText(g.gage.number) + " " + why);
