@@ -7,6 +7,7 @@
 #include "nested/nested_report.h"
 #include "nested/nested_report_layout.h"
 #include "workbench/gage_library.h"
+#include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
 
 namespace nested {
@@ -16,8 +17,8 @@ using workbench::StudyText;
 
 namespace {
 
-workbench::CountRule countRule(StudyText text, const CountRange& range) {
-  return {text, range.minimum, range.maximum, std::to_string(range.firstStudyDefault)};
+workbench::CountRule countRule(StudyText text, const CountRange& range, std::string name) {
+  return {text, range.minimum, range.maximum, std::to_string(range.firstStudyDefault), std::move(name)};
 }
 
 StudyProgramDescription describe() {
@@ -38,8 +39,9 @@ StudyProgramDescription describe() {
        workbench::countField(kOperatorsText, "Number of Operators (2-10):", 9, 2),
        workbench::countField(kPartsText, "Parts per Operator (2-10):", 10, 2),
        workbench::countField(kReadingsText, "Readings per Part (2-5):", 11, 1)});
-  p.studyTemplate.counts = {countRule(kOperatorsText, kOperatorRange), countRule(kPartsText, kPartRange),
-                            countRule(kReadingsText, kReadingRange)};
+  p.studyTemplate.counts = {countRule(kOperatorsText, kOperatorRange, "Number of Operators"),
+                            countRule(kPartsText, kPartRange, "Parts per Operator"),
+                            countRule(kReadingsText, kReadingRange, "Readings per Part")};
   p.studyHeader = nestedStudyHeaderLayout();
 
   p.screens[3].fieldKeyHelp = true;
@@ -84,6 +86,13 @@ bool NestedMethod::studyTextsValid(const workbench::StudySession& session) const
   return studyVariationOf(session.workspace.text(kStudyVariation)).has_value() &&
          historicalOf(session.workspace.text(kHistoricalDeviation)).valid;
 }
+
+std::string NestedMethod::studyTextsRule(const workbench::StudySession& session) const {
+  if (!studyVariationOf(session.workspace.text(kStudyVariation))) return "Study Variation: 6 or 5.15";
+  return "Historical Std. Dev.: blank or above 0";
+}
+
+void NestedMethod::clearedStudyTexts(workbench::StudySession& session) { workbench::firstStudyDefaults(session); }
 
 void NestedMethod::clearMeasurements(workbench::StudySession&) { readings.clear(); }
 

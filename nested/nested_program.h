@@ -37,6 +37,10 @@ class NestedMethod : public workbench::StudyMethod {
   // The study variation 6 or 5.15; a historical standard deviation blank or
   // above 0.
   bool studyTextsValid(const workbench::StudySession& session) const override;
+  // The rule a refused save shows on the bottom row.
+  std::string studyTextsRule(const workbench::StudySession& session) const override;
+  // F9 of the study detail: the first study's 6 sd and counts back.
+  void clearedStudyTexts(workbench::StudySession& session) override;
   // A new gage's first study: 6 standard deviations.
   void firstStudyTexts(workbench::StudySession& session) override;
   void clearMeasurements(workbench::StudySession& session) override;

@@ -59,18 +59,24 @@ TEST(NestedEntry, TypedReadingsAreSavedByF5IntoTheOperatorsRecords) {
 TEST(NestedTemplate, StudyVariationHistoricalDeviationAndCountsOutsideTheirRangesAreRefused) {
   // Typed over the first study's defaults: six Enters reach the historical
   // standard deviation, seven the study variation, eight to ten the counts.
+  // A refused field is named with its rule on the bottom row.
   struct Case {
     int enters;
     std::string typed;
     std::size_t offset, width;
-    bool saved;
+    std::string rule;  // empty: saved
   };
+  const std::string kHistorical = "Historical Std. Dev.: blank or above 0";
+  const std::string kStudy = "Study Variation: 6 or 5.15";
   const Case cases[] = {
-      {6, "0", 26, 8, false},      {6, "-1", 26, 8, false},     {6, "0.45", 26, 8, true},
-      {7, "5", 34, 4, false},      {7, "4", 34, 4, false},      {7, "5.15", 34, 4, true},
-      {8, "1{Del}", 38, 2, false}, {8, "11", 38, 2, false},     {8, "10", 38, 2, true},
-      {9, "1{Del}", 40, 2, false}, {9, "11", 40, 2, false},     {9, "2{Del}", 40, 2, true},
-      {10, "1", 42, 2, false},     {10, "6", 42, 2, false},     {10, "5", 42, 2, true},
+      {6, "0", 26, 8, kHistorical},  {6, "-1", 26, 8, kHistorical}, {6, "0.45", 26, 8, ""},
+      {7, "5", 34, 4, kStudy},       {7, "4", 34, 4, kStudy},       {7, "5.15", 34, 4, ""},
+      {8, "1{Del}", 38, 2, "Number of Operators: 2 to 10"},         {8, "11", 38, 2, "Number of Operators: 2 to 10"},
+      {8, "10", 38, 2, ""},
+      {9, "1{Del}", 40, 2, "Parts per Operator: 2 to 10"},          {9, "11", 40, 2, "Parts per Operator: 2 to 10"},
+      {9, "2{Del}", 40, 2, ""},
+      {10, "1", 42, 2, "Readings per Part: 2 to 5"},                {10, "6", 42, 2, "Readings per Part: 2 to 5"},
+      {10, "5", 42, 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
@@ -83,11 +89,13 @@ TEST(NestedTemplate, StudyVariationHistoricalDeviationAndCountsOutsideTheirRange
     std::string keys;
     for (int i = 0; i < c.enters; ++i) keys += "{Enter}";
     EXPECT_FALSE(rig.run(keys + c.typed + "{F5}", workbench::studies));
-    if (c.saved) {
+    if (c.rule.empty()) {
       const std::string typed = c.typed.substr(0, c.typed.find('{'));
       EXPECT_EQ(rig.readData("GNS-1.1").substr(c.offset, c.width), (typed + "        ").substr(0, c.width));
+      EXPECT_EQ(rig.row(25), std::string(80, ' '));
     } else {
       EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ");
+      EXPECT_EQ(rig.row(25), (c.rule + std::string(80, ' ')).substr(0, 80));
       EXPECT_EQ(rig.readData("GNS-1.1"), before);
     }
   }
