@@ -22,7 +22,7 @@ workbench::CountRule countRule(StudyText text, const CountRange& range, std::str
 }
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Nested);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-NST");
   p.rightColumnHeading = "Routines for Nested Files";
 
   // Study template: the specification, the process's historical standard
@@ -118,5 +118,7 @@ const StudyProgramDescription& nestedProgram() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {nestedProgram, methodkit::newMethod<NestedMethod>}; }
 
 }  // namespace nested

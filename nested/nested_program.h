@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "methodkit/entry_position.h"
+#include "methodkit/study_program_code.h"
 #include "nested/nested_anova.h"
 #include "nested/nested_study.h"
 #include "workbench/study_program_description.h"
@@ -14,6 +15,8 @@
 namespace nested {
 
 const workbench::StudyProgramDescription& nestedProgram();
+// Its description and method, for the tools and tests of every program.
+methodkit::StudyProgramCode studyProgramCode();
 
 // ErrorTrap location codes of the program's own device operations.
 inline constexpr int kLocationPrintReport = 701;
