@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methodkit/entry_position.h"
 #include "methodkit/not_available.h"
 #include "methodkit/printout.h"
 #include "workbench/record_fields.h"
@@ -131,7 +132,7 @@ methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const Long
   const LongAveragesAndRanges& s = c.averagesAndRanges;
   methodkit::ReportLayout layout;
   methodkit::addPaperBlanks(layout, 1);
-  layout.push_back({0, true, {at(35, std::string("OPERATOR ") + static_cast<char>('A' + op - 1))}});
+  layout.push_back({0, true, {at(35, "OPERATOR " + methodkit::operatorLetter(op))}});
   layout.push_back({0, true, {at(35, "----------")}});
   methodkit::addPaperBlanks(layout, 1);
   methodkit::ReportLine heading{5, true, {at(2, "PART")}};
