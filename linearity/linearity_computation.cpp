@@ -123,4 +123,22 @@ LinearityComputation computeLinearity(const LinearityGrid& grid, const Linearity
   return c;
 }
 
+std::string notAvailableText(const LinearityComputation& c, LinearityElement e, int parts) {
+  if (!workbench::isNotAvailable(c[e])) return "";
+  const std::string noLine = parts < 2 ? "one part: no line through a single point"
+                                       : "the masters are all equal, or an accuracy is not available";
+  switch (e) {
+    case kLinearityBase: return "no tolerance given";
+    case kSlope:
+    case kIntercept: return noLine;
+    case kGoodnessOfFit:
+      return workbench::isNotAvailable(c[kSlope]) ? noLine : "the accuracies are all equal: the fit is 0 / 0";
+    case kLinearity:
+      return workbench::isNotAvailable(c[kSlope]) ? noLine : "neither a process nor a tolerance given";
+    case kPercentLinearity:
+      return workbench::isNotAvailable(c[kLinearity]) ? "no linearity" : "the process (or tolerance) is 0";
+  }
+  return "";
+}
+
 }  // namespace linearity

@@ -54,6 +54,10 @@ struct LinearityComputation {
   float operator[](LinearityElement e) const { return results[e]; }
 };
 
+// Why an element is NotAvailableValue, for a study of `parts` parts; empty
+// when it is available.
+std::string notAvailableText(const LinearityComputation& c, LinearityElement e, int parts);
+
 LinearityComputation computeLinearity(const LinearityGrid& grid, const LinearityCounts& counts,
                                       const LinearitySpecificationTexts& specification);
 

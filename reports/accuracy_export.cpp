@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "accuracy/accuracy_computation.h"
+#include "accuracy/accuracy_headline.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
 #include "reports/method_export.h"
@@ -203,6 +204,11 @@ void addChart(StudyReport& r, const AccuracyData& a) {
 }
 
 }  // namespace
+
+methodkit::Headline accuracyStudyHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes) {
+  requireDataRecords(study, 2);
+  return accuracy::accuracyHeadline(readAccuracy(notes, study, gage).results);
+}
 
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
   const MethodExport& method = methodExport("BIA");

@@ -7,6 +7,7 @@
 
 #include "linearity/linearity_computation.h"
 #include "linearity/linearity_grid.h"
+#include "linearity/linearity_headline.h"
 #include "reports/method_export.h"
 #include "reports/study_charts.h"
 #include "workbench/numbers.h"
@@ -15,6 +16,42 @@ namespace reports {
 
 using workbench::StudyText;
 
+namespace {
+
+// The counts and the grid of the study as the report screen reads them from
+// the file; what the file lacks goes into the report's notes.
+struct LinearityStudy {
+  linearity::LinearityCounts counts;
+  linearity::LinearityGrid grid;
+};
+
+LinearityStudy readLinearityStudy(StudyReport& r, const StudyFile& study) {
+  requireDataRecords(study);
+  LinearityStudy s;
+  s.counts = {countIn(r, study, StudyText::Parts, "Number of Parts", 1, linearity::kMaxParts),
+              countIn(r, study, StudyText::Trials, "Number of Trials", 1, linearity::kMaxTrials)};
+  noteRecords(r, study, static_cast<std::size_t>(s.counts.trials + 1),
+              [](std::size_t i) { return i == 0 ? std::string("the masters") : "trial " + std::to_string(i); });
+  // File record r + 2 holds row r: the masters in row 0, trial t in row t.
+  s.grid.clear();
+  for (int row = linearity::kMasterRow; row <= s.counts.trials; ++row)
+    if (static_cast<std::size_t>(row) < study.dataRecords.size())
+      linearity::splitLinearityRecord(s.grid, row, s.counts.parts, study.dataRecords[static_cast<std::size_t>(row)]);
+  return s;
+}
+
+linearity::LinearityComputation computeLinearityOf(const StudyFile& study, const LinearityStudy& s) {
+  return linearity::computeLinearity(s.grid, s.counts,
+                                     {study.text(StudyText::Tolerance), study.text(StudyText::Process)});
+}
+
+}  // namespace
+
+methodkit::Headline linearityStudyHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  const LinearityStudy s = readLinearityStudy(notes, study);
+  return linearity::linearityHeadline(computeLinearityOf(study, s), s.counts.parts);
+}
+
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("SLP");
   StudyReport r = reportShell(method, study, gage,
@@ -22,19 +59,9 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
                                {"Process (6 sigma)", "process", StudyText::Process},
                                {"Number of Parts", "parts", StudyText::Parts},
                                {"Number of Trials", "trials", StudyText::Trials}});
-  requireDataRecords(study);
-  const linearity::LinearityCounts counts{countIn(r, study, StudyText::Parts, "Number of Parts", 1, linearity::kMaxParts),
-                                          countIn(r, study, StudyText::Trials, "Number of Trials", 1,
-                                                  linearity::kMaxTrials)};
-  noteRecords(r, study, static_cast<std::size_t>(counts.trials + 1),
-              [](std::size_t i) { return i == 0 ? std::string("the masters") : "trial " + std::to_string(i); });
-
-  // File record r + 2 holds row r: the masters in row 0, trial t in row t.
-  linearity::LinearityGrid grid;
-  grid.clear();
-  for (int row = linearity::kMasterRow; row <= counts.trials; ++row)
-    if (static_cast<std::size_t>(row) < study.dataRecords.size())
-      linearity::splitLinearityRecord(grid, row, counts.parts, study.dataRecords[static_cast<std::size_t>(row)]);
+  const LinearityStudy s = readLinearityStudy(r, study);
+  const linearity::LinearityCounts& counts = s.counts;
+  const linearity::LinearityGrid& grid = s.grid;
 
   r.readings.title = "Readings";
   r.readings.corner = "Row";
@@ -59,8 +86,7 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
   if (!r.dataNotes.empty())
     r.dataNotes.push_back("the figures take a blank text as 0, as the report screen does");
 
-  const linearity::LinearityComputation c = linearity::computeLinearity(
-      grid, counts, {study.text(StudyText::Tolerance), study.text(StudyText::Process)});
+  const linearity::LinearityComputation c = computeLinearityOf(study, s);
 
   Section parts{"Parts", {}, {}, {}, "parts"};
   parts.figures.push_back(
@@ -82,24 +108,7 @@ StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const 
   r.sections.push_back(std::move(parts));
 
   const bool processGiven = !fileText(study.text(StudyText::Process)).empty();
-  const std::string noLine = counts.parts < 2 ? "one part: no line through a single point"
-                                              : "the masters are all equal, or an accuracy is not available";
-  auto why = [&](linearity::LinearityElement e) -> std::string {
-    using namespace linearity;
-    if (!workbench::isNotAvailable(c[e])) return "";
-    switch (e) {
-      case kLinearityBase: return "no tolerance given";
-      case kSlope:
-      case kIntercept: return noLine;
-      case kGoodnessOfFit:
-        return workbench::isNotAvailable(c[kSlope]) ? noLine : "the accuracies are all equal: the fit is 0 / 0";
-      case kLinearity:
-        return workbench::isNotAvailable(c[kSlope]) ? noLine : "neither a process nor a tolerance given";
-      case kPercentLinearity:
-        return workbench::isNotAvailable(c[kLinearity]) ? "no linearity" : "the process (or tolerance) is 0";
-    }
-    return "";
-  };
+  auto why = [&](linearity::LinearityElement e) { return linearity::notAvailableText(c, e, counts.parts); };
   Section line{"Least-squares line of accuracy against master", {}, {}, {}, "line"};
   line.figures.push_back(
       figureOf("tolerance", "Tolerance", c[linearity::kLinearityBase], why(linearity::kLinearityBase)));

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "longmethod/long_computation.h"
+#include "longmethod/long_headline.h"
 #include "longmethod/long_measurement_grid.h"
 #include "methodkit/long_study_layouts.h"
 #include "methodkit/range_constants.h"
@@ -335,6 +336,11 @@ Section anovaSection(const LongStudy& study, const ExportOptions& options, std::
 }
 
 }  // namespace
+
+methodkit::Headline longMethodHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  requireDataRecords(study);
+  return longmethod::longHeadline(readLongStudy(notes, study).computation);
+}
 
 StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
   const MethodExport& method = methodExport("AVR");

@@ -4,7 +4,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "accuracy/accuracy_headline.h"
 #include "accuracy/accuracy_program.h"
+#include "type1/type1_headline.h"
+#include "linearity/linearity_headline.h"
+#include "longmethod/long_headline.h"
+#include "shortmethod/short_headline.h"
 #include "type1/type1_program.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
@@ -25,9 +30,10 @@ ProgramFiles filesOf(const workbench::StudyProgramDescription& p) {
 // A method of the tool from its program's description: the program's name
 // from the program table ("MSR-AVR") and its code, what follows the dash.
 MethodExport exportOf(const workbench::StudyProgramDescription& p, std::string method,
-                      StudyReport (*build)(const StudyFile&, const GageInfo&, const ExportOptions&)) {
+                      StudyReport (*build)(const StudyFile&, const GageInfo&, const ExportOptions&),
+                      const methodkit::HeadlineKind& headlineKind, HeadlineOf headline) {
   const std::string& name = p.programName;
-  return {name.substr(name.find('-') + 1), name, std::move(method), filesOf(p), build};
+  return {name.substr(name.find('-') + 1), name, std::move(method), filesOf(p), build, &headlineKind, headline};
 }
 
 }  // namespace
@@ -35,14 +41,16 @@ MethodExport exportOf(const workbench::StudyProgramDescription& p, std::string m
 const std::vector<MethodExport>& methodExports() {
   static const std::vector<MethodExport> methods = {
       exportOf(longmethod::longMethodProgram(),
-               "Gage repeatability and reproducibility, average and range (long) method", longMethodReport),
+               "Gage repeatability and reproducibility, average and range (long) method", longMethodReport,
+               longmethod::longHeadlineKind(), longMethodHeadline),
       exportOf(shortmethod::shortMethodProgram(), "Gage repeatability and reproducibility, range (short) method",
-               shortMethodReport),
-      exportOf(accuracy::accuracyProgram(), "Gage accuracy against a master measurement", accuracyReport),
+               shortMethodReport, shortmethod::shortHeadlineKind(), shortMethodHeadline),
+      exportOf(accuracy::accuracyProgram(), "Gage accuracy against a master measurement", accuracyReport,
+               accuracy::accuracyHeadlineKind(), accuracyStudyHeadline),
       exportOf(linearity::linearityProgram(), "Gage linearity over the operating range, by a least-squares line",
-               linearityReport),
+               linearityReport, linearity::linearityHeadlineKind(), linearityStudyHeadline),
       exportOf(capability::type1Program(), "Type 1 gage study: Cg and Cgk of repeated readings of one master part",
-               type1StudyReport),
+               type1StudyReport, capability::type1HeadlineKind(), type1StudyHeadline),
   };
   return methods;
 }
@@ -112,15 +120,24 @@ void requireDataRecords(const StudyFile& study, std::size_t records) {
     throw ReportError("study " + std::to_string(study.study.number) + " has no data");
 }
 
+namespace {
+
+void noteDamage(StudyReport& report, std::string note) {
+  report.dataNotes.push_back(note);
+  report.fileDamage.push_back(std::move(note));
+}
+
+}  // namespace
+
 int countIn(StudyReport& report, const StudyFile& study, workbench::StudyText text, const char* label, int minimum,
             int maximum) {
   const int given = workbench::countOfText(study.text(text));
   const int count = std::clamp(given, minimum, maximum);
   if (count != given)
-    report.dataNotes.push_back(std::string(label) + " in the study header is " +
-                               (fileText(study.text(text)).empty() ? "blank" : "\"" + fileText(study.text(text)) + "\"") +
-                               ", not " + std::to_string(minimum) + " to " + std::to_string(maximum) + ": read as " +
-                               std::to_string(count));
+    noteDamage(report, std::string(label) + " in the study header is " +
+                           (fileText(study.text(text)).empty() ? "blank" : "\"" + fileText(study.text(text)) + "\"") +
+                           ", not " + std::to_string(minimum) + " to " + std::to_string(maximum) + ": read as " +
+                           std::to_string(count));
   return count;
 }
 
@@ -128,13 +145,13 @@ void noteRecords(StudyReport& report, const StudyFile& study, std::size_t expect
                  const std::function<std::string(std::size_t)>& what) {
   const std::size_t held = study.dataRecords.size();
   for (std::size_t i = held; i < expected; ++i)
-    report.dataNotes.push_back("record " + std::to_string(i + 2) + " (" + what(i) +
+    noteDamage(report, "record " + std::to_string(i + 2) + " (" + what(i) +
                                ") is missing from the study file: its readings are blank");
   if (study.lastRecordCutShort)
-    report.dataNotes.push_back("the study file ends inside a record: a record of more than half its length "
+    noteDamage(report, "the study file ends inside a record: a record of more than half its length "
                                "reads as blanks where the file ends, a shorter one is not read");
   if (held > expected)
-    report.dataNotes.push_back("the study file holds " + std::to_string(held - expected) + " data record" +
+    noteDamage(report, "the study file holds " + std::to_string(held - expected) + " data record" +
                                (held - expected == 1 ? "" : "s") + " beyond what its header counts");
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "longmethod/long_anova.h"
+#include "methodkit/headline.h"
 #include "reports/study_library.h"
 #include "reports/study_report.h"
 #include "reports/type1_study.h"
@@ -26,12 +27,19 @@ struct GageInfo {
   workbench::GageRecord gage;
 };
 
+// A study's headline by the method's own computation and verdict; what the
+// study's files lack goes into the data notes of `notes`. A ReportError when
+// the study has no data.
+using HeadlineOf = methodkit::Headline (*)(const StudyFile& study, const GageInfo& gage, StudyReport& notes);
+
 struct MethodExport {
   std::string code;     // "AVR", as given on the command line
   std::string program;  // "MSR-AVR"
   std::string method;   // a line saying what the method is
   ProgramFiles files;
   StudyReport (*build)(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+  const methodkit::HeadlineKind* headlineKind = nullptr;
+  HeadlineOf headline = nullptr;
 };
 
 // The methods the tool knows, by their code.
@@ -46,6 +54,11 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 StudyReport linearityReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
 StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options);
+methodkit::Headline longMethodHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes);
+methodkit::Headline shortMethodHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes);
+methodkit::Headline accuracyStudyHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes);
+methodkit::Headline linearityStudyHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes);
+methodkit::Headline type1StudyHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes);
 
 // Helpers the method reports share. id is the figure's stable name.
 // A single-precision result; not available, with the reason given, when it

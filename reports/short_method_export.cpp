@@ -6,6 +6,7 @@
 #include "reports/method_export.h"
 #include "shortmethod/short_computation.h"
 #include "shortmethod/short_data_record.h"
+#include "shortmethod/short_headline.h"
 #include "shortmethod/short_measurement_grid.h"
 #include "workbench/numbers.h"
 
@@ -18,20 +19,40 @@ namespace {
 
 std::string operatorName(int o) { return std::string(1, static_cast<char>('A' + o - 1)); }
 
-std::string whyNotAvailable(ShortElement e) {
-  switch (e) {
-    case ShortElement::Tolerance:
-    case ShortElement::PercentOfTolerance:
-      return "no tolerance: Minimum Spec. blank, or the two specifications equal";
-    case ShortElement::ProcessVariation:
-    case ShortElement::PercentOfProcess:
-      return "no process: Process (6 sigma) blank or 0";
-    default:
-      return "cannot be computed: a zero divisor, or an input not available";
-  }
+
+// The counts and the grid of the study as the report screen reads them from
+// the file; what the file lacks goes into the report's notes.
+struct ShortStudy {
+  shortmethod::ShortCounts counts;
+  shortmethod::ShortMeasurementGrid grid;
+};
+
+ShortStudy readShortStudy(StudyReport& r, const StudyFile& study) {
+  requireDataRecords(study);
+  ShortStudy s;
+  s.counts = {countIn(r, study, StudyText::Operators, "Number of Operators", 2, shortmethod::kMaxOperators),
+              countIn(r, study, StudyText::Parts, "Number of Parts", 1, shortmethod::kMaxParts)};
+  noteRecords(r, study, static_cast<std::size_t>(s.counts.parts),
+              [](std::size_t i) { return "part " + std::to_string(i + 1); });
+  // File record p + 1 holds part p.
+  s.grid.clear(s.counts);
+  for (int p = 1; p <= s.counts.parts; ++p)
+    if (static_cast<std::size_t>(p) <= study.dataRecords.size())
+      shortmethod::splitShortDataRecord(s.grid, p, s.counts.operators, study.dataRecords[static_cast<std::size_t>(p - 1)]);
+  return s;
+}
+
+shortmethod::ShortComputation computeShort(const StudyFile& study, const ShortStudy& s) {
+  return shortmethod::computeShortResults(
+      s.grid, s.counts,
+      {study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec), study.text(StudyText::Process)});
 }
 
 }  // namespace
+
+methodkit::Headline shortMethodHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  return shortmethod::shortHeadline(computeShort(study, readShortStudy(notes, study)));
+}
 
 StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
   const MethodExport& method = methodExport("RNG");
@@ -41,19 +62,9 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
                                {"Process (6 sigma)", "process", StudyText::Process},
                                {"Number of Operators", "operators", StudyText::Operators},
                                {"Number of Parts", "parts", StudyText::Parts}});
-  requireDataRecords(study);
-  const shortmethod::ShortCounts counts{
-      countIn(r, study, StudyText::Operators, "Number of Operators", 2, shortmethod::kMaxOperators),
-      countIn(r, study, StudyText::Parts, "Number of Parts", 1, shortmethod::kMaxParts)};
-  noteRecords(r, study, static_cast<std::size_t>(counts.parts),
-              [](std::size_t i) { return "part " + std::to_string(i + 1); });
-
-  // File record p + 1 holds part p.
-  shortmethod::ShortMeasurementGrid grid;
-  grid.clear(counts);
-  for (int p = 1; p <= counts.parts; ++p)
-    if (static_cast<std::size_t>(p) <= study.dataRecords.size())
-      shortmethod::splitShortDataRecord(grid, p, counts.operators, study.dataRecords[static_cast<std::size_t>(p - 1)]);
+  const ShortStudy s = readShortStudy(r, study);
+  const shortmethod::ShortCounts& counts = s.counts;
+  const shortmethod::ShortMeasurementGrid& grid = s.grid;
 
   // Readings as typed: a row per part, a column per operator.
   r.readings.title = "Readings";
@@ -74,9 +85,7 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
   if (!r.dataNotes.empty())
     r.dataNotes.push_back("the figures take a blank reading as 0, as the report screen does");
 
-  const shortmethod::ShortComputation c = shortmethod::computeShortResults(
-      grid, counts,
-      {study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec), study.text(StudyText::Process)});
+  const shortmethod::ShortComputation c = computeShort(study, s);
   const shortmethod::ShortResults& res = c.results;
 
   Section ranges{"Part Ranges", {}, {}, {}, "ranges"};
@@ -118,7 +127,7 @@ StudyReport shortMethodReport(const StudyFile& study, const GageInfo& gage, cons
   Section results{"Results (Range Method)", {}, {}, {}, "results"};
   for (const Named& n : kNames) {
     const float v = res[n.element];
-    results.figures.push_back(figureOf(n.id, n.name, v, workbench::isNotAvailable(v) ? whyNotAvailable(n.element) : ""));
+    results.figures.push_back(figureOf(n.id, n.name, v, workbench::isNotAvailable(v) ? std::string(shortmethod::shortNotAvailableText(n.element)) : ""));
   }
   results.figures.push_back(textFigure("gage_verdict", "Gage verdict", std::string(shortmethod::shortVerdict(res)),
                                        "on % GRR of Tolerance: below 10 O.K., above 30 needs improvement"));

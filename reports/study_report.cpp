@@ -5,16 +5,12 @@
 #include <string>
 
 #include "console/code_page_437.h"
+#include "methodkit/headline.h"
 #include "workbench/record_fields.h"
 
 namespace reports {
 
-double figureValue(float v) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  if (ec != std::errc()) return static_cast<double>(v);
-  return std::strtod(std::string(buffer, end).c_str(), nullptr);
-}
+double figureValue(float v) { return methodkit::shortestDecimal(v); }
 
 std::string fileText(std::string_view text) {
   return workbench::trimTrailingBlanks(console::utf8FromCp437(text));

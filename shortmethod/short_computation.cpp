@@ -60,10 +60,24 @@ ShortComputation computeShortResults(const ShortMeasurementGrid& grid, const Sho
   return c;
 }
 
-std::string_view shortVerdict(const ShortResults& results) {
+methodkit::GageVerdict shortGageVerdict(const ShortResults& results) {
   const float percent = results[E::PercentOfTolerance];
-  return methodkit::verdictText(methodkit::available(percent) ? methodkit::gageVerdict(percent)
-                                                              : methodkit::GageVerdict::NotAvailable);
+  return methodkit::available(percent) ? methodkit::gageVerdict(percent) : methodkit::GageVerdict::NotAvailable;
+}
+
+std::string_view shortVerdict(const ShortResults& results) { return methodkit::verdictText(shortGageVerdict(results)); }
+
+std::string_view shortNotAvailableText(ShortElement e) {
+  switch (e) {
+    case E::Tolerance:
+    case E::PercentOfTolerance:
+      return "no tolerance: Minimum Spec. blank, or the two specifications equal";
+    case E::ProcessVariation:
+    case E::PercentOfProcess:
+      return "no process: Process (6 sigma) blank or 0";
+    default:
+      return "cannot be computed: a zero divisor, or an input not available";
+  }
 }
 
 }  // namespace shortmethod
