@@ -11,6 +11,7 @@
 
 #include "console/device_fault.h"
 #include "reports/method_export.h"
+#include "reports/overview_command.h"
 #include "reports/report_error.h"
 #include "reports/report_writers.h"
 #include "type1/type1_study.h"
@@ -67,43 +68,6 @@ void listStudies(const DataDirectory& dir, const MethodExport& m, const GageEntr
   for (const StudyEntry& s : studiesOf(dir, m.files, g.record))
     out << std::setw(9) << s.number << std::setw(12) << fileText(s.entry.date) << std::setw(22)
         << fileText(s.entry.partNumber) << fileText(s.entry.characteristic) << "\n";
-}
-
-int studyNumber(const std::string& text) {
-  std::size_t used = 0;
-  int n = 0;
-  try {
-    n = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || n < 1 || n > 999) throw ReportError("study number " + text + " is not 1 to 999");
-  return n;
-}
-
-void writeOut(const std::string& text, const std::string& file, std::ostream& out) {
-  if (file.empty()) {
-    out << text;
-    return;
-  }
-  // Whole or not at all: a temporary file renamed over the target.
-  const fs::path target(file), temporary = target.string() + ".tmp";
-  {
-    std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      throw ReportError("cannot write " + file);
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    throw ReportError("cannot write " + file);
-  }
 }
 
 }  // namespace
@@ -183,6 +147,9 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       "--master", [&importOptions](const std::string& v) { importOptions.master = v; },
       "BIA: the master measurement; CGK: the master's reference value");
 
+  OverviewCommandLine lab;
+  lab.add(app, methodOptions);
+
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
@@ -201,6 +168,8 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   }
 
   try {
+    if (lab.parsed())
+      return lab.run(data.empty() ? defaultDataDirectory() : fs::path(data), options, output, out, err);
     const MethodExport& m = methodExport(program);
     const fs::path dataDirectory = data.empty() ? defaultDataDirectory() : fs::path(data);
     const DataDirectory dir(dataDirectory);
@@ -234,7 +203,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       return 0;
     }
     const GageEntry g = findGage(dir, m.files, gage);
-    const StudyFile s = readStudy(dir, m.files, g.record, studyNumber(study));
+    const StudyFile s = readStudy(dir, m.files, g.record, studyNumberOf(study));
     const StudyReport report = m.build(s, GageInfo{g.record, g.gage}, options);
     writeOut(html->parsed() ? htmlReport(report)
              : csv          ? (readings ? csvReadings(report) : csvReport(report))
