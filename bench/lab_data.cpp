@@ -148,7 +148,7 @@ const LabProgram kPrograms[] = {
 };
 
 std::string date(int study, int gage) {
-  char buffer[16];
+  char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", study % 12 + 1, gage % 28 + 1, 2020 + study / 12);
   return buffer;
 }
@@ -169,7 +169,7 @@ void writeLab(const fs::path& dir, int gages, int studies) {
     const int number = g / programs + 1;
     // Seven kinds over five programs: a lab of ten gages has every kind.
     const GageKind& kind = kKinds[static_cast<std::size_t>(g) % std::size(kKinds)];
-    char gage[16];
+    char gage[40];
     std::snprintf(gage, sizeof gage, "%s-%03d", program.code, number);
     Noise noise(static_cast<std::uint64_t>(g) + 1);
     for (int s = 0; s < studies; ++s) {
