@@ -120,25 +120,20 @@ LinearityComputation computeLinearity(const LinearityGrid& grid, const Linearity
     base = r[kLinearityBase];
   r[kLinearity] = product(r[kSlope], base);
   r[kPercentLinearity] = percentOf(r[kLinearity], base);
-  return c;
-}
 
-std::string notAvailableText(const LinearityComputation& c, LinearityElement e, int parts) {
-  if (!workbench::isNotAvailable(c[e])) return "";
-  const std::string noLine = parts < 2 ? "one part: no line through a single point"
-                                       : "the masters are all equal, or an accuracy is not available";
-  switch (e) {
-    case kLinearityBase: return "no tolerance given";
-    case kSlope:
-    case kIntercept: return noLine;
-    case kGoodnessOfFit:
-      return workbench::isNotAvailable(c[kSlope]) ? noLine : "the accuracies are all equal: the fit is 0 / 0";
-    case kLinearity:
-      return workbench::isNotAvailable(c[kSlope]) ? noLine : "neither a process nor a tolerance given";
-    case kPercentLinearity:
-      return workbench::isNotAvailable(c[kLinearity]) ? "no linearity" : "the process (or tolerance) is 0";
-  }
-  return "";
+  const std::string_view noLine = parts < 2 ? "one part: no line through a single point"
+                                            : "the masters are all equal, or an accuracy is not available";
+  auto& why = c.why;
+  if (!available(r[kLinearityBase])) why[kLinearityBase] = "no tolerance given";
+  if (!available(r[kSlope])) why[kSlope] = why[kIntercept] = noLine;
+  if (!available(r[kIntercept])) why[kIntercept] = noLine;
+  if (!available(r[kGoodnessOfFit]))
+    why[kGoodnessOfFit] = available(r[kSlope]) ? "the accuracies are all equal: the fit is 0 / 0" : noLine;
+  if (!available(r[kLinearity]))
+    why[kLinearity] = available(r[kSlope]) ? "neither a process nor a tolerance given" : noLine;
+  if (!available(r[kPercentLinearity]))
+    why[kPercentLinearity] = available(r[kLinearity]) ? "the process (or tolerance) is 0" : "no linearity";
+  return c;
 }
 
 }  // namespace linearity

@@ -16,10 +16,10 @@ const methodkit::HeadlineKind& linearityHeadlineKind() {
   return kind;
 }
 
-methodkit::Headline linearityHeadline(const LinearityComputation& c, int parts) {
+methodkit::Headline linearityHeadline(const LinearityComputation& c) {
   using methodkit::Medium;
   const auto figure = [&](const char* id, LinearityElement e, std::string text) {
-    return methodkit::headlineFigure(id, c[e], workbench::trimTrailingBlanks(text), notAvailableText(c, e, parts));
+    return methodkit::headlineFigure(id, c[e], workbench::trimTrailingBlanks(text), std::string(c.whyNot(e)));
   };
   methodkit::Headline h;
   h.figures = {figure("percent_linearity", kPercentLinearity, percentLinearityFigure(c, Medium::Screen)),
@@ -31,8 +31,8 @@ methodkit::Headline linearityHeadline(const LinearityComputation& c, int parts) 
                                                                                     Medium::Screen)) +
                " % of the tolerance";
   else
-    h.reason = workbench::isNotAvailable(c[kLinearityBase]) ? notAvailableText(c, kLinearityBase, parts)
-                                                            : notAvailableText(c, kLinearity, parts);
+    h.reason = workbench::isNotAvailable(c[kLinearityBase]) ? std::string(c.whyNot(kLinearityBase))
+                                                            : std::string(c.whyNot(kLinearity));
   return h;
 }
 

@@ -11,6 +11,6 @@
 namespace linearity {
 
 const methodkit::HeadlineKind& linearityHeadlineKind();
-methodkit::Headline linearityHeadline(const LinearityComputation& computation, int parts);
+methodkit::Headline linearityHeadline(const LinearityComputation& computation);
 
 }  // namespace linearity

@@ -1,10 +1,9 @@
 #include "methodkit/headline.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "methodkit/not_available.h"
+#include "methodkit/report_model.h"
 
 namespace methodkit {
 
@@ -28,18 +27,11 @@ const HeadlineFigure* Headline::figure(std::string_view id) const {
   return nullptr;
 }
 
-double shortestDecimal(float v) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  if (ec != std::errc()) return static_cast<double>(v);
-  return std::strtod(std::string(buffer, end).c_str(), nullptr);
-}
-
 HeadlineFigure headlineFigure(std::string id, float value, std::string shownText, std::string reason) {
   if (!available(value)) return {std::move(id), std::nullopt, std::string(workbench::kNotAvailableText), std::move(reason)};
   // The text without the blanks of its mask's places.
   const auto first = shownText.find_first_not_of(' '), last = shownText.find_last_not_of(' ');
-  return {std::move(id), shortestDecimal(value),
+  return {std::move(id), figureValue(value),
           first == std::string::npos ? std::string() : shownText.substr(first, last - first + 1)};
 }
 

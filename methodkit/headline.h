@@ -55,9 +55,6 @@ struct HeadlineKind {
   std::string rule;
 };
 
-// The shortest decimal that reads back as the same float.
-double shortestDecimal(float v);
-
 // A single-precision result of the computation: its value (the shortest
 // decimal that reads back as the float), the text the screen shows for it
 // without the blanks around it, N/A with the reason when it is not

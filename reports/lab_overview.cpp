@@ -33,7 +33,7 @@ StudyHeadline headlineOf(const DataDirectory& dir, const MethodExport& m, const 
   try {
     StudyReport notes;
     const StudyFile study = readStudy(dir, m.files, g.record, s);
-    h.headline = m.headline(study, GageInfo{g.record, g.gage}, notes);
+    h.headline = m.side.headline(study, g, notes);
     for (const std::string& d : notes.fileDamage) damage.push_back({m.program, file, d});
   } catch (const ReportError& e) {
     unreadable(e.what());
@@ -73,7 +73,7 @@ Standing GageRow::standing() const { return latest ? latest->headline.standing :
 LabOverview labOverview(const DataDirectory& dir, const OverviewRequest& request) {
   LabOverview lab;
   for (const MethodExport& m : methodExports()) {
-    if (!wanted(request.programs, m) || !m.headline) continue;
+    if (!wanted(request.programs, m) || !m.side.headline) continue;
     if (const auto d = libraryDamage(dir, m.files)) lab.damage.push_back({m.program, m.files.library, *d});
     for (const GageEntry& g : gagesOf(dir, m.files)) {
       GageRow row = rowOf(dir, m, g, request.trends, lab.damage);
@@ -93,7 +93,7 @@ LabOverview labOverview(const DataDirectory& dir, const OverviewRequest& request
 
 GageRow gageTrend(const DataDirectory& dir, const MethodExport& program, const GageEntry& gage,
                   std::vector<LabDamage>& damage) {
-  if (!program.headline) throw ReportError(program.program + " has no headline figures");
+  if (!program.side.headline) throw ReportError(program.program + " has no headline figures");
   return rowOf(dir, program, gage, true, damage);
 }
 
@@ -115,7 +115,7 @@ std::vector<std::string> overviewLegend(const std::vector<const MethodExport*>& 
       "screen shows them.",
   };
   for (const MethodExport* m : programs)
-    if (m->headlineKind) legend.push_back(m->headlineKind->rule + ".");
+    if (!m->side.headlineKind.rule.empty()) legend.push_back(m->side.headlineKind.rule + ".");
   return legend;
 }
 

@@ -27,7 +27,7 @@ int damageStatus(const std::vector<LabDamage>& damage, std::ostream& err) {
 // address of each from the page's directory.
 std::map<std::size_t, std::string> writeReports(const DataDirectory& dir, const LabOverview& lab,
                                                 const fs::path& directory, const fs::path& pageDirectory,
-                                                const ExportOptions& options, std::vector<LabDamage>& damage) {
+                                                std::vector<LabDamage>& damage) {
   std::error_code ec;
   fs::create_directories(directory, ec);
   if (ec) throw ReportError("cannot make the directory " + directory.string() + " for the reports");
@@ -40,8 +40,9 @@ std::map<std::size_t, std::string> writeReports(const DataDirectory& dir, const 
         r.program->code + "-" + std::to_string(r.gage.record) + "-" + std::to_string(r.latest->number) + ".html";
     try {
       const StudyFile s = readStudy(dir, r.program->files, r.gage.record, r.latest->number);
-      writeOut(htmlReport(r.program->build(s, GageInfo{r.gage.record, r.gage.gage}, options)),
-               (directory / name).string(), unused);
+      // The report as `html` writes it, with the program's standard options.
+      const ReportOptionValues standard(r.program->side.options);
+      writeOut(htmlReport(exportStudy(*r.program, s, r.gage, standard)), (directory / name).string(), unused);
     } catch (const ReportError& e) {
       damage.push_back({r.program->program, name, std::string("its report cannot be written: ") + e.what()});
       continue;
@@ -53,9 +54,8 @@ std::map<std::size_t, std::string> writeReports(const DataDirectory& dir, const 
 
 }  // namespace
 
-void OverviewCommandLine::add(CLI::App& app, const std::function<void(CLI::App*)>& addMethodOptions) {
-  std::string codes;
-  for (const MethodExport& m : methodExports()) codes += (codes.empty() ? "" : ", ") + m.code;
+void OverviewCommandLine::add(CLI::App& app) {
+  const std::string codes = programCodes();
   overview = app.add_subcommand("overview", "every gage of every study program: its latest study's headline "
                                             "figures and its standing, worst first");
   overview->add_option("--program", programs, "only these programs (" + codes + "); may be repeated")
@@ -75,24 +75,10 @@ void OverviewCommandLine::add(CLI::App& app, const std::function<void(CLI::App*)
   overview->add_option("--reports", reportsDirectory,
                        "write each gage's latest study's HTML report into DIR, linked from the --html page")
       ->type_name("DIR");
-  pdf = app.add_subcommand("pdf", "a study's HTML report printed to PDF by a headless Chromium");
-  pdf->add_option("PROGRAM", program, codes)->required();
-  pdf->add_option("GAGE", gage, "gage number as on the screens")->required();
-  pdf->add_option("STUDY", study, "study number")->required();
-  addMethodOptions(pdf);
 }
 
-int OverviewCommandLine::run(const fs::path& dataDirectory, const ExportOptions& options, const std::string& output,
-                             std::ostream& out, std::ostream& err) const {
+int OverviewCommandLine::run(const fs::path& dataDirectory, std::ostream& out, std::ostream& err) const {
   const DataDirectory dir(dataDirectory);
-  if (pdf->parsed()) {
-    if (output.empty()) throw ReportError("pdf needs -o FILE");
-    const MethodExport& m = methodExport(program);
-    const GageEntry g = findGage(dir, m.files, gage);
-    const StudyFile s = readStudy(dir, m.files, g.record, studyNumberOf(study));
-    printToPdf(htmlReport(m.build(s, GageInfo{g.record, g.gage}, options)), output);
-    return 0;
-  }
   if ((csv || json) && !html.empty()) throw ReportError("--html writes the page; leave out --csv and --json");
   if (trend->parsed()) {
     const MethodExport& m = methodExport(program);
@@ -115,7 +101,7 @@ int OverviewCommandLine::run(const fs::path& dataDirectory, const ExportOptions&
   const std::vector<const MethodExport*> shown = programsOf(request.programs);
   std::map<std::size_t, std::string> links;
   if (!reportsDirectory.empty())
-    links = writeReports(dir, lab, reportsDirectory, fs::path(html).parent_path(), options, lab.damage);
+    links = writeReports(dir, lab, reportsDirectory, fs::path(html).parent_path(), lab.damage);
   if (!html.empty()) writeOut(overviewHtml(lab, shown, links), html, out);
   if (!pdfFile.empty()) printToPdf(overviewHtml(lab, shown), pdfFile);
   if (!page) out << (csv ? overviewCsv(lab, shown) : json ? overviewJson(lab, shown) : overviewText(lab, shown));

@@ -1,12 +1,10 @@
 #pragma once
 // The commands of the lab at a glance: `overview` (every gage of every
-// study program with its standing), `trend PROGRAM GAGE` (the headline of
-// every study of one gage) and the PDF of an HTML page (`pdf PROGRAM GAGE
-// STUDY -o FILE`, `overview --pdf FILE`).
+// study program with its standing; `--pdf FILE` prints its page) and
+// `trend PROGRAM GAGE` (the headline of every study of one gage).
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,20 +16,16 @@ namespace reports {
 struct OverviewCommandLine {
   CLI::App* overview = nullptr;
   CLI::App* trend = nullptr;
-  CLI::App* pdf = nullptr;
   std::vector<std::string> programs, standings;
   bool csv = false, json = false;
   std::string html, pdfFile, reportsDirectory;
-  std::string program, gage, study;  // trend and pdf
+  std::string program, gage;  // trend
 
-  // Adds the three commands to the command line; options are the export's
-  // own method options, added to pdf by addMethodOptions.
-  void add(CLI::App& app, const std::function<void(CLI::App*)>& addMethodOptions);
-  bool parsed() const { return overview->parsed() || trend->parsed() || pdf->parsed(); }
-  // Runs the command parsed: 0 done, 1 something could not be read whole or
-  // answered (said on err).
-  int run(const std::filesystem::path& dataDirectory, const ExportOptions& options, const std::string& output,
-          std::ostream& out, std::ostream& err) const;
+  void add(CLI::App& app);
+  bool parsed() const { return overview->parsed() || trend->parsed(); }
+  // Runs the command parsed: 0 done, 1 something could not be read whole
+  // (said on err; a ReportError for a request that cannot be answered).
+  int run(const std::filesystem::path& dataDirectory, std::ostream& out, std::ostream& err) const;
 };
 
 }  // namespace reports

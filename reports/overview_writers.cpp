@@ -30,9 +30,8 @@ std::string standingWord(Standing s) { return std::string(methodkit::standingTex
 
 // The label of a figure by its method's columns.
 std::string labelOf(const MethodExport& m, const std::string& id) {
-  if (m.headlineKind)
-    for (const HeadlineColumn& c : m.headlineKind->columns)
-      if (c.id == id) return c.label;
+  for (const HeadlineColumn& c : m.side.headlineKind.columns)
+    if (c.id == id) return c.label;
   return id;
 }
 
@@ -54,9 +53,8 @@ std::string reasonText(const GageRow& r) {
 std::vector<std::string> columnIds(const std::vector<const MethodExport*>& programs) {
   std::vector<std::string> ids;
   for (const MethodExport* m : programs)
-    if (m->headlineKind)
-      for (const HeadlineColumn& c : m->headlineKind->columns)
-        if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) ids.push_back(c.id);
+    for (const HeadlineColumn& c : m->side.headlineKind.columns)
+      if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) ids.push_back(c.id);
   return ids;
 }
 
@@ -88,10 +86,10 @@ Json damageJson(const std::vector<LabDamage>& damage) {
 
 Json programJson(const MethodExport& m) {
   Json columns = Json::array();
-  for (const HeadlineColumn& c : m.headlineKind->columns)
+  for (const HeadlineColumn& c : m.side.headlineKind.columns)
     columns.push_back({{"id", c.id}, {"label", c.label}, {"limits", c.limits}});
   return Json{{"code", m.code}, {"program", m.program}, {"columns", std::move(columns)},
-              {"rule", m.headlineKind->rule}};
+              {"rule", m.side.headlineKind.rule}};
 }
 
 Json gageJson(const GageRow& r, bool withTrend) {
@@ -229,8 +227,8 @@ std::string standingCell(Standing s) {
 // A small line of the first headline figure over the gage's studies, with
 // the figure's limits as faint lines.
 std::string sparkline(const GageRow& r) {
-  if (r.trend.empty() || !r.program->headlineKind || r.program->headlineKind->columns.empty()) return "";
-  const HeadlineColumn& column = r.program->headlineKind->columns.front();
+  if (r.trend.empty() || r.program->side.headlineKind.columns.empty()) return "";
+  const HeadlineColumn& column = r.program->side.headlineKind.columns.front();
   std::vector<std::optional<double>> values;
   for (const StudyHeadline& s : r.trend) {
     const HeadlineFigure* f = s.headline.figure(column.id);
@@ -294,7 +292,7 @@ std::string figuresCell(const GageRow& r) {
 std::vector<const MethodExport*> programsOf(const std::vector<std::string>& codes) {
   std::vector<const MethodExport*> out;
   for (const MethodExport& m : methodExports())
-    if (m.headline && (codes.empty() || std::find(codes.begin(), codes.end(), m.code) != codes.end()))
+    if (m.side.headline && (codes.empty() || std::find(codes.begin(), codes.end(), m.code) != codes.end()))
       out.push_back(&m);
   return out;
 }
@@ -401,11 +399,11 @@ std::string trendText(const GageRow& g, const std::vector<LabDamage>& damage) {
   out << m.program << " gage " << g.number() << " (" << fileText(g.gage.gage.name) << ", "
       << fileText(g.gage.gage.type) << "): " << g.studies << " stud" << (g.studies == 1 ? "y" : "ies") << "\n\n";
   std::vector<std::vector<std::string>> lines = {{"STUDY", "DATE"}};
-  for (const HeadlineColumn& c : m.headlineKind->columns) lines[0].push_back(c.label);
+  for (const HeadlineColumn& c : m.side.headlineKind.columns) lines[0].push_back(c.label);
   lines[0].insert(lines[0].end(), {"STANDING", "REASON"});
   for (const StudyHeadline& s : g.trend) {
     std::vector<std::string> line = {std::to_string(s.number), s.date};
-    for (const HeadlineColumn& c : m.headlineKind->columns) {
+    for (const HeadlineColumn& c : m.side.headlineKind.columns) {
       const HeadlineFigure* f = s.headline.figure(c.id);
       line.push_back(f ? f->text : "");
     }
@@ -415,7 +413,7 @@ std::string trendText(const GageRow& g, const std::vector<LabDamage>& damage) {
   textTable(out, lines);
   textLegend(out, {"Every study of the gage in the order of its chain (the order of the study numbers; dates are "
                    "free text and are not sorted).",
-                   m.headlineKind->rule + "."},
+                   m.side.headlineKind.rule + "."},
              damage);
   return out.str();
 }
@@ -424,12 +422,12 @@ std::string trendCsv(const GageRow& g) {
   const MethodExport& m = *g.program;
   std::string out;
   std::vector<std::string> heading = {"program", "gage_number", "study", "date", "standing", "reason"};
-  for (const HeadlineColumn& c : m.headlineKind->columns) heading.push_back(c.id);
+  for (const HeadlineColumn& c : m.side.headlineKind.columns) heading.push_back(c.id);
   csvLine(out, heading);
   for (const StudyHeadline& s : g.trend) {
     std::vector<std::string> line = {m.program, g.number(), std::to_string(s.number), s.date,
                                      standingWord(s.headline.standing), s.headline.reason};
-    for (const HeadlineColumn& c : m.headlineKind->columns) {
+    for (const HeadlineColumn& c : m.side.headlineKind.columns) {
       const HeadlineFigure* f = s.headline.figure(c.id);
       line.push_back(f && f->value ? number(*f->value) : "");
     }
@@ -442,7 +440,7 @@ std::string trendJson(const GageRow& g, const std::vector<LabDamage>& damage) {
   Json j = gageJson(g, true);
   j["schema"] = "msr-report/gage-trend/1";
   j["columns"] = programJson(*g.program)["columns"];
-  j["rule"] = g.program->headlineKind->rule;
+  j["rule"] = g.program->side.headlineKind.rule;
   j["damage"] = damageJson(damage);
   return j.dump(2) + "\n";
 }
@@ -457,7 +455,7 @@ std::string trendHtml(const GageRow& g, const std::vector<LabDamage>& damage) {
     << standingCell(g.standing()) << "</tr></tbody></table>\n<h2>Run charts</h2>\n";
   std::vector<std::string> studies;
   for (const StudyHeadline& s : g.trend) studies.push_back(std::to_string(s.number));
-  for (const HeadlineColumn& c : m.headlineKind->columns) {
+  for (const HeadlineColumn& c : m.side.headlineKind.columns) {
     ChartSeries series{c.label, {}, true};
     for (std::size_t i = 0; i < g.trend.size(); ++i)
       if (const HeadlineFigure* f = g.trend[i].headline.figure(c.id); f && f->value)
@@ -469,11 +467,11 @@ std::string trendHtml(const GageRow& g, const std::vector<LabDamage>& damage) {
     h << "<figure class=\"chart-block\">" << svgChart(chart) << "</figure>\n";
   }
   h << "<h2>Studies</h2>\n<table id=\"studies\"><thead><tr><th>Study</th><th>Date</th>";
-  for (const HeadlineColumn& c : m.headlineKind->columns) h << "<th>" << htmlEscaped(c.label) << "</th>";
+  for (const HeadlineColumn& c : m.side.headlineKind.columns) h << "<th>" << htmlEscaped(c.label) << "</th>";
   h << "<th>Standing</th><th>Reason</th></tr></thead><tbody>\n";
   for (const StudyHeadline& s : g.trend) {
     h << "<tr><td class=\"n\">" << s.number << "</td><td>" << htmlEscaped(s.date) << "</td>";
-    for (const HeadlineColumn& c : m.headlineKind->columns) {
+    for (const HeadlineColumn& c : m.side.headlineKind.columns) {
       const HeadlineFigure* f = s.headline.figure(c.id);
       h << "<td class=\"n\"" << (f && !f->value ? " title=\"" + htmlEscaped(f->reason) + "\"" : "") << ">"
         << htmlEscaped(f ? f->text : "") << "</td>";
@@ -485,7 +483,7 @@ std::string trendHtml(const GageRow& g, const std::vector<LabDamage>& damage) {
   htmlLegend(h,
              {"Every study of the gage in the order of its chain (the order of the study numbers; dates are free text "
               "and are not sorted); the dashed lines are the limits of the standing.",
-              m.headlineKind->rule + "."},
+              m.side.headlineKind.rule + "."},
              damage);
   h << "</body></html>\n";
   return h.str();

@@ -18,7 +18,7 @@ methodkit::Headline shortHeadline(const ShortComputation& c) {
   const auto figure = [&](const char* id, ShortElement e) {
     return methodkit::headlineFigure(
         id, r[e], workbench::trimTrailingBlanks(methodkit::resultFigure(r[e], kPercentMask, methodkit::Medium::Screen)),
-        std::string(shortNotAvailableText(e)));
+        std::string(r.whyNot(e)));
   };
   methodkit::Headline h;
   h.figures = {figure("grr_percent_tolerance", ShortElement::PercentOfTolerance),
@@ -26,7 +26,7 @@ methodkit::Headline shortHeadline(const ShortComputation& c) {
   const methodkit::GageVerdict verdict = shortGageVerdict(r);
   h.standing = methodkit::standingOf(verdict);
   h.reason = h.standing == methodkit::Standing::NotAvailable
-                 ? std::string(shortNotAvailableText(ShortElement::PercentOfTolerance))
+                 ? std::string(r.whyNot(ShortElement::PercentOfTolerance))
                  : workbench::trimTrailingBlanks(methodkit::verdictText(verdict));
   return h;
 }
