@@ -8,7 +8,9 @@
 
 namespace capability {
 
-// The reading the cursor stands on goes into position.part for the InfoLine.
+// The grid offers the readings the template plans and any held beyond them;
+// it takes numbers only. The reading the cursor stands on goes into
+// position.part for the InfoLine.
 void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position);
 
 }  // namespace capability
