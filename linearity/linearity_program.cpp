@@ -5,6 +5,7 @@
 #include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
+#include "linearity/linearity_report_side.h"
 
 namespace linearity {
 
@@ -13,7 +14,7 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Linearity);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-SLP");
 
   // Study template: 10 fields, counts 1-6 parts, 1-12 trials. The header
   // leaves its offsets 138 and 139 alone.
@@ -78,6 +79,10 @@ std::string LinearityMethod::infoLineText(const workbench::StudySession& session
   if (position.trial > 0)
     return methodkit::studyLabel(session) + "    TRIAL: " + methodkit::twoPlaces(position.trial) + "      PART: " + part;
   return methodkit::studyLabel(session) + "    MASTER MEAS.   PART: " + part;
+}
+
+methodkit::StudyProgramCode studyProgramCode() {
+  return {linearityProgram, methodkit::newMethod<LinearityMethod>, reportSide};
 }
 
 }  // namespace linearity

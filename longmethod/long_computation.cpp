@@ -78,11 +78,11 @@ std::string_view verdictText(CategoriesVerdict verdict) {
 std::string_view notAvailableText(LongNotAvailable why) {
   switch (why) {
     case LongNotAvailable::Available: break;
-    case LongNotAvailable::NoTolerance: return "no tolerance: Minimum Spec. blank, or the two specifications equal";
-    case LongNotAvailable::NoProcess: return "no process: Process (6 sigma) blank or 0";
+    case LongNotAvailable::NoTolerance: return methodkit::kNoToleranceReason;
+    case LongNotAvailable::NoProcess: return methodkit::kNoProcessReason;
     case LongNotAvailable::GageRRAboveProcess: return "R&R larger than the process";
     case LongNotAvailable::FewerThanTwoParts: return "fewer than 2 parts: no d2* for the part range";
-    case LongNotAvailable::NotComputable: return "cannot be computed: a zero divisor, or an input not available";
+    case LongNotAvailable::NotComputable: return methodkit::kNotComputableReason;
   }
   return "";
 }

@@ -6,6 +6,7 @@
 #include "methodkit/long_study_layouts.h"
 #include "workbench/gage_library.h"
 #include "workbench/suite_programs.h"
+#include "longmethod/long_report_side.h"
 
 namespace longmethod {
 
@@ -15,7 +16,7 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-AVR");
 
   p.studyTemplate = methodkit::longStudyTemplate();
   p.studyHeader = methodkit::longStudyHeaderLayout();
@@ -95,6 +96,10 @@ std::string LongMethod::infoLineText(const workbench::StudySession& session, int
     default:
       return {};
   }
+}
+
+methodkit::StudyProgramCode studyProgramCode() {
+  return {longMethodProgram, methodkit::newMethod<LongMethod>, reportSide};
 }
 
 }  // namespace longmethod

@@ -1,16 +1,11 @@
 #pragma once
-// A request the report tool cannot answer: a missing directory, a gage or
-// study that is not there, a damaged file, a study without data. The text
-// is the message the user reads; the tool exits with a non-zero status.
+// The report tool's failures are the kit's ReportError: a method's export
+// or import fails with the same message the tool prints.
 
-#include <stdexcept>
-#include <string>
+#include "methodkit/report_error.h"
 
 namespace reports {
 
-class ReportError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using methodkit::ReportError;
 
 }  // namespace reports

@@ -8,9 +8,12 @@
 
 #include <string>
 
-#include "reports/study_report.h"
+#include "methodkit/report_model.h"
 
 namespace reports {
+
+// The kit's report model, which the charts draw.
+using namespace methodkit;
 
 // A text as the content or an attribute value of an HTML or SVG element.
 std::string htmlEscaped(const std::string& text);

@@ -6,6 +6,7 @@
 #include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
+#include "shortmethod/short_report_side.h"
 
 namespace shortmethod {
 
@@ -14,7 +15,7 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::ShortMethod);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-RNG");
 
   // Study template: 11 fields, counts 2-5 operators, 1-10 parts.
   using workbench::StudyText;
@@ -79,6 +80,10 @@ std::string ShortMethod::infoLineText(const workbench::StudySession& session, in
   if (screen != 3) return {};
   return methodkit::studyLabel(session) + "    OPER: " + methodkit::operatorLetter(position.operatorIndex) +
          "  PART: " + methodkit::twoPlaces(position.part);
+}
+
+methodkit::StudyProgramCode studyProgramCode() {
+  return {shortMethodProgram, methodkit::newMethod<ShortMethod>, reportSide};
 }
 
 }  // namespace shortmethod

@@ -16,7 +16,7 @@ using workbench::StudyText;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Capability);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-CGK");
   p.rightColumnHeading = "Routines for Type 1 Files";
 
   // Study template: the reference value of the master, the specification,
@@ -100,5 +100,7 @@ const StudyProgramDescription& type1Program() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {type1Program, methodkit::newMethod<Type1Method>}; }
 
 }  // namespace capability

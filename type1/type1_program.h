@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "methodkit/study_program_code.h"
 #include "type1/type1_study.h"
 #include "methodkit/entry_position.h"
 #include "workbench/study_program_description.h"
@@ -48,5 +49,8 @@ class Type1Method : public workbench::StudyMethod {
   Type1Readings readings;
   methodkit::EntryPosition position;  // part: the reading, 1 to 50
 };
+
+// The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).
+methodkit::StudyProgramCode studyProgramCode();
 
 }  // namespace capability
