@@ -37,8 +37,8 @@ int offeredReadings(const workbench::StudySession& session, const Type1Readings&
 
 class ReadingsGrid : public methodkit::GridEntry {
  public:
-  ReadingsGrid(Type1Readings& readings, methodkit::EntryPosition& position, int offered)
-      : readings_(readings), position_(position), offered_(offered) {}
+  ReadingsGrid(Type1Readings& readings, int& reading, int offered)
+      : readings_(readings), reading_(reading), offered_(offered) {}
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{17,
                                                1,
@@ -64,19 +64,19 @@ class ReadingsGrid : public methodkit::GridEntry {
         s.printAt(4 + r, kColumnStep * c - kNumberOffset,
                   workbench::formatMask(readingAt({1, r, c}), "##") + ")");
   }
-  void showPosition(const methodkit::GridCell& at) override { position_.part = readingAt(at); }
+  void showPosition(const methodkit::GridCell& at) override { reading_ = readingAt(at); }
   void clear() override { readings_.clear(); }
 
  private:
   Type1Readings& readings_;
-  methodkit::EntryPosition& position_;
+  int& reading_;
   int offered_;
 };
 
 }  // namespace
 
-void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position) {
-  ReadingsGrid grid(readings, position, offeredReadings(session, readings));
+void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, int& reading) {
+  ReadingsGrid grid(readings, reading, offeredReadings(session, readings));
   methodkit::gridDataEntry(session, grid);
 }
 

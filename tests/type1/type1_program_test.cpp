@@ -91,7 +91,7 @@ TEST(Type1Entry, TheGridOffersThePlannedReadingsAndAnyHeldBeyondThem) {
     std::string keys;
     for (std::size_t i = 0; i < c.offered + 2; ++i) keys += "{Enter}";
     EXPECT_FALSE(rig.entry(keys));
-    EXPECT_EQ(rig.method.position.part, static_cast<int>(c.offered));
+    EXPECT_EQ(rig.method.reading, static_cast<int>(c.offered));
   }
 }
 
