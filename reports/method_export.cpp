@@ -3,6 +3,8 @@
 #include "reports/csv_table.h"
 #include "reports/report_error.h"
 #include "reports/study_programs.h"
+#include "methodkit/study_program_code.h"
+#include "workbench/suite_programs.h"
 
 namespace reports {
 
@@ -26,11 +28,14 @@ std::string codes(bool lastWithOr) {
 const std::vector<MethodExport>& methodExports() {
   static const std::vector<MethodExport> methods = [] {
     std::vector<MethodExport> all;
-    for (const StudyProgramEntry& p : studyPrograms()) {
-      const workbench::StudyProgramDescription& d = p.description();
+    for (const workbench::SuiteProgram* row : workbench::studyPrograms()) {
+      const methodkit::StudyProgramCode& code = methodkit::studyProgramCode(row->name);
+      std::optional<ReportSide> side = code.reportSide ? std::optional(code.reportSide()) : sideKeptHere(row->name);
+      if (!side) continue;  // a program the tool does not offer
+      const workbench::StudyProgramDescription& d = code.program();
       // Its code is what follows the dash of the program's name ("MSR-AVR").
-      all.push_back({d.programName.substr(d.programName.find('-') + 1), d.programName, filesOf(d), &d, p.makeMethod,
-                     p.reportSide()});
+      all.push_back({d.programName.substr(d.programName.find('-') + 1), d.programName, filesOf(d), &d, code.makeMethod,
+                     std::move(*side)});
     }
     return all;
   }();

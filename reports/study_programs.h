@@ -1,26 +1,18 @@
 #pragma once
-// The study programs the report tool serves, in the order of the program
-// table: each one's description, a maker of its method, and its method's
-// side of the tool.
+// The sides of the report tool still kept here while their methods' Type 1
+// study moves to the method kit; every other program's side is its
+// method's, reached through the program table (methodkit/study_program_code.h).
 
-#include <memory>
-#include <span>
+#include <optional>
+#include <string_view>
 
 #include "methodkit/report_side.h"
-#include "workbench/study_program_description.h"
-#include "workbench/study_session.h"
 
 namespace reports {
 
-struct StudyProgramEntry {
-  const workbench::StudyProgramDescription& (*description)();
-  std::unique_ptr<workbench::StudyMethod> (*makeMethod)();
-  methodkit::ReportSide (*reportSide)();
-};
+// The side kept here for a program of that name; none for any other.
+std::optional<methodkit::ReportSide> sideKeptHere(std::string_view program);
 
-std::span<const StudyProgramEntry> studyPrograms();
-
-// The sides still kept here while their methods move to their folders.
 methodkit::ReportSide accuracySide();
 methodkit::ReportSide type1Side();
 
