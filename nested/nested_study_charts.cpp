@@ -87,19 +87,24 @@ std::vector<std::string> partsInARow(const NestedCounts& c) {
 
 double positionOf(const NestedCounts& c, int o, int p) { return (o - 1) * c.parts + p; }
 
+// Every reading at its operator's part, with each operator's part averages
+// joined.
 Chart byPartChart(const NestedReadings& readings, const NestedCounts& c) {
   Chart chart = chartOf("Readings by part within operator", "Operator and part", "Reading");
   chart.xCategories = partsInARow(c);
+  ChartSeries points{"Reading", {}, false};
+  std::vector<ChartSeries> averages;
   for (int o = 1; o <= c.operators; ++o) {
-    ChartSeries points{operatorName(o), {}, false}, averages{operatorName(o) + " part average", {}, true};
+    ChartSeries line{operatorName(o) + " part average", {}, true};
     for (int p = 1; p <= c.parts; ++p) {
       if (!whole(readings, c, o, p)) continue;
       for (int k = 1; k <= c.readings; ++k) points.points.emplace_back(positionOf(c, o, p), value(readings, o, p, k));
-      averages.points.emplace_back(positionOf(c, o, p), average(readings, c, o, p));
+      line.points.emplace_back(positionOf(c, o, p), average(readings, c, o, p));
     }
-    chart.series.push_back(std::move(points));
-    chart.series.push_back(std::move(averages));
+    averages.push_back(std::move(line));
   }
+  chart.series.push_back(std::move(points));
+  for (ChartSeries& line : averages) chart.series.push_back(std::move(line));
   return chart;
 }
 
