@@ -103,10 +103,9 @@ LongStudy readLongStudy(StudyReport& r, const StudyFile& study) {
   for (int p = 1; p <= counts.parts; ++p) (s.grid.partDeleted(p) ? s.deleted : s.kept).push_back(p);
   // The blank cells of parts not deleted, as the ANOVA finds them; the
   // cells of a missing record are named with the record.
-  for (const GridCell& b : blankCells(s.grid, counts))
+  for (const LongCell& b : blankCells(s.grid, counts))
     if (static_cast<std::size_t>(b.part) <= study.dataRecords.size())
-      r.dataNotes.push_back("blank reading: part " + std::to_string(b.part) + ", operator " + operatorName(b.op) +
-                            ", trial " + std::to_string(b.trial));
+      r.dataNotes.push_back("blank reading: " + cellName(b));
   if (!r.dataNotes.empty())
     r.dataNotes.push_back("the average and range figures take a blank reading as 0, as the report screen does");
 

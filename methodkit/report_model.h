@@ -26,6 +26,10 @@ struct Figure {
   std::string text;  // as the program's screen writes it, or the value's text
   std::string note;
   std::string id{};
+  // text is the figure with the places its screen shows (a mask's "3.700"),
+  // which the HTML page writes as it stands; otherwise text is the
+  // number-to-text form and the page rounds the value for people to read.
+  bool asShown = false;
 };
 
 // A table cell: its text as the screens write it, its value when it is a
@@ -56,13 +60,20 @@ struct Table {
 
 struct ChartSeries {
   std::string name;
+  // A point whose y is NaN is a gap: not drawn, and the line is not carried
+  // across it (a deleted part).
   std::vector<std::pair<double, double>> points;
   bool joined = true;  // drawn as a line through the points
 };
 
+// What a reference line is to the points: a control limit marks the points
+// beyond it (above an upper one, below a lower one).
+enum class LineRole { Reference, UpperControlLimit, LowerControlLimit };
+
 struct ReferenceLine {
   std::string name;
   double value = 0.0;
+  LineRole role = LineRole::Reference;
 };
 
 // What a chart draws its data as.

@@ -37,6 +37,7 @@ Figure shownFigure(const Type1Results& r, std::string id, std::string name, floa
                    std::string note = {}) {
   Figure f = resultFigure(r, std::move(id), std::move(name), v, std::move(note));
   f.text = capability::fixedFigure(v, places);
+  f.asShown = true;
   return f;
 }
 
