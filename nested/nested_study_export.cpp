@@ -95,7 +95,10 @@ TableCell cell(const std::optional<double>& v, std::string text, std::string rea
 
 Figure figure(std::string id, std::string name, const std::optional<double>& v, std::string text, std::string reason) {
   if (!v) return methodkit::textFigure(std::move(id), std::move(name), kNotAvailable, std::move(reason));
-  return methodkit::numberFigure(std::move(id), std::move(name), *v, std::move(text));
+  // The text has the places the report screen shows.
+  Figure f = methodkit::numberFigure(std::move(id), std::move(name), *v, std::move(text));
+  f.asShown = true;
+  return f;
 }
 
 Section anovaSection(const NestedStudy& s) {
