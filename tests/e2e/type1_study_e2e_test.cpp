@@ -47,7 +47,8 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
   ASSERT_TRUE(terminal->waitForText(2, 9, "TYPE 1 STUDY - READINGS OF THE MASTER PART"));
   for (const std::string& value : kReadings) enter(value);
   ASSERT_TRUE(terminal->waitForText(9, 38, "25) 5.001"));
-  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    READING: 26"));
+  // The template plans 25: the cursor stays on the last reading offered.
+  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    READING: 25"));
   terminal->keys({"F5"});
   ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT DATA"));
   const std::string study = read("DATA/GCG-1.1");

@@ -17,6 +17,7 @@
 #include "type1/type1_computation.h"
 #include "type1/type1_program.h"
 #include "type1/type1_records.h"
+#include "type1/type1_report_layout.h"
 #include "fuzz_check.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"
@@ -118,7 +119,11 @@ void type1Records(const std::string& r, int k, const capability::Type1Specificat
   for (int i = 1; i <= capability::kMaxReadings; ++i)
     readings.text(i) = readings.text(capability::kReadingsPerRecord * (k - 1) + 1 + (i - 1) % 10);
   const capability::Type1Results c = capability::computeType1(readings, specification);
-  for (float v : {c.mean, c.standardDeviation, c.bias, c.cg, c.cgk, c.percentVariationEV, c.percentVariationEVBias,
+  require(std::isfinite(c.mean), "Type 1 mean not finite", r);
+  // Every figure's text and the report's pages are made of anything read.
+  (void)capability::type1ReportLayout({}, specification, c, readings);
+  (void)capability::type1ResultLines(c, specification);
+  for (float v : {c.standardDeviation, c.bias, c.cg, c.cgk, c.percentVariationEV, c.percentVariationEVBias,
                   c.biasPercentOfTolerance, c.t, c.p, c.confidenceLow, c.confidenceHigh, c.resolution,
                   c.resolutionPercent})
     require(std::isfinite(v), "Type 1 figure not finite", r);
