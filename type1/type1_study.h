@@ -4,8 +4,12 @@
 // fields are kept among the framework's study texts.
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "methodkit/type1_computation.h"
+#include "methodkit/type1_figures.h"
 #include "workbench/study_template.h"
 
 namespace capability {
@@ -22,6 +26,10 @@ inline constexpr workbench::StudyText kTolerancePercent = workbench::StudyText::
 inline constexpr workbench::StudyText kStudyVariation = workbench::StudyText::MethodText3;
 inline constexpr workbench::StudyText kPlannedReadings = workbench::StudyText::MethodText4;
 
+// The study variation of a first study, and of a study whose template F9
+// gives back.
+inline constexpr std::string_view kFirstStudyVariation = "6";
+
 struct Type1Readings {
   // Readings 1 to 50 (index 0 unused) as typed, at most 8 characters each.
   std::array<std::string, kMaxReadings + 1> texts{};
@@ -32,5 +40,40 @@ struct Type1Readings {
     for (auto& t : texts) t.clear();
   }
 };
+
+// The readings as the computation takes them: 1 to 50.
+inline std::span<const std::string> readingTexts(const Type1Readings& readings) {
+  return std::span<const std::string>(readings.texts).subspan(1);
+}
+
+// The Type 1 study's computation and figures are the method kit's, shared
+// with the Type 1 study the report tool puts beside an accuracy study.
+using methodkit::computeType1;
+using methodkit::fewerThanPlanned;
+using methodkit::fixedFigure;
+using methodkit::kCapableIndex;
+using methodkit::kCoarseResolutionPercent;
+using methodkit::kFewestReadings;
+using methodkit::kIndexPlaces;
+using methodkit::kPercentPlaces;
+using methodkit::kResolutionPlaces;
+using methodkit::kSignificance;
+using methodkit::limitFigure;
+using methodkit::placesOf;
+using methodkit::plannedNotice;
+using methodkit::reachesCapableIndex;
+using methodkit::shortfallReason;
+using methodkit::shortfallText;
+using methodkit::studyVariationTaken;
+using methodkit::type1FigureTexts;
+using methodkit::Type1FigureTexts;
+using methodkit::type1Notices;
+using methodkit::Type1Places;
+using methodkit::Type1Ranges;
+using methodkit::Type1Results;
+using methodkit::Type1Shortfall;
+using methodkit::Type1Specification;
+using methodkit::Type1Verdict;
+using methodkit::verdictText;
 
 }  // namespace capability
