@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "type1/type1_headline.h"
 #include "type1/type1_report_layout.h"
 #include "workbench/numbers.h"
 #include "type1_master_study.h"
@@ -352,6 +353,20 @@ TEST(Type1Computation, VerdictsCompareTheValuesWithTheirDecimalLimits) {
     SCOPED_TRACE(std::string(c.minimum) + " " + c.maximum);
     EXPECT_EQ(computeType1(c.readings, spec("5.000", c.minimum, c.maximum)).resolutionTooCoarse, c.coarse);
   }
+}
+
+TEST(Type1Computation, TheHeadlineTakesTheReportsTextsAndReasons) {
+  const std::vector<std::string> readings = {"5.003", "4.997", "5.003", "4.997", "5.000",
+                                             "5.000", "5.000", "5.000", "5.000", "5.000"};
+  const methodkit::Headline under = type1Headline(computeType1(readings, spec("5.000", "4.96", "5.03977")));
+  ASSERT_EQ(under.figures.size(), 2u);
+  EXPECT_EQ(under.figures[0].text, "1.3295");
+  EXPECT_EQ(under.standing, methodkit::Standing::Unacceptable);
+  std::vector<std::string> typo = kMasterReadings;
+  typo[11] = "1-3";
+  const methodkit::Headline typed = type1Headline(computeType1(typo, spec("5.000", "4.9", "5.1")));
+  EXPECT_EQ(typed.standing, methodkit::Standing::NotAvailable);
+  EXPECT_EQ(typed.reason, "reading 12 is not a number (1-3)");
 }
 
 TEST(Type1Computation, BlankReadingsAnywhereAreLeftOut) {
