@@ -73,6 +73,9 @@ enum class Type1Shortfall {
   CgkNotPositive,      // the bias takes all of K/2 x T: no %Var(EV+Bias)
 };
 
+// Cg, Cgk and the verdict need this many readings.
+inline constexpr int kFewestReadings = 10;
+
 enum class Type1Verdict { NotAvailable, Capable, NotCapable };
 
 // The limits of the verdicts: each the single nearest its decimal, which is
@@ -81,8 +84,6 @@ enum class Type1Verdict { NotAvailable, Capable, NotCapable };
 inline constexpr float kCapableIndex = 1.33f;
 inline constexpr float kSignificance = 0.05f;
 inline constexpr float kCoarseResolutionPercent = 5.0f;
-// Cg, Cgk and the verdict need this many readings.
-inline constexpr int kFewestReadings = 10;
 
 struct Type1Results {
   int readings = 0;          // n: the readings that are numbers

@@ -22,8 +22,8 @@ ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& option
   std::vector<std::string> notes;
   file.requireColumns({"reading"}, {}, {{"part", ""}, {"operator", ""}, {"master", ""}});
   const workbench::StudyProgramDescription& program = type1Program();
-  const workbench::CountRule& planned = countRule(program.studyTemplate, kPlannedReadings);
-  const workbench::CountRule& share = countRule(program.studyTemplate, kTolerancePercent);
+  const workbench::CountRule& planned = kReadingsRule;
+  const workbench::CountRule& share = kToleranceRule;
   const int n = static_cast<int>(file.rows().size());
   if (n < planned.minimum || n > planned.maximum)
     file.fail(program.programName + " takes " + std::to_string(planned.minimum) + " to " +

@@ -26,8 +26,13 @@ inline constexpr workbench::StudyText kTolerancePercent = workbench::StudyText::
 inline constexpr workbench::StudyText kStudyVariation = workbench::StudyText::MethodText3;
 inline constexpr workbench::StudyText kPlannedReadings = workbench::StudyText::MethodText4;
 
-// The study variation of a first study, and of a study whose template F9
-// gives back.
+// The ranges of K and of the planned readings, with a first study's texts,
+// and the study variation a first study gets: the template, the first study
+// and the report tool's import all take them from here. A study plans at
+// least the readings a verdict needs.
+inline const workbench::CountRule kToleranceRule{kTolerancePercent, 1, 50, "20", "Percent of Tolerance K"};
+inline const workbench::CountRule kReadingsRule{kPlannedReadings, methodkit::kFewestReadings, kMaxReadings, "50",
+                                                "Number of Readings"};
 inline constexpr std::string_view kFirstStudyVariation = "6";
 
 struct Type1Readings {
