@@ -322,7 +322,9 @@ TEST_F(LabOverview, HtmlPageIsSelfContainedAndLinksTheReportsWrittenBesideIt) {
   EXPECT_GE(count("<svg class=\"spark\""), static_cast<std::size_t>(kGages - 2));
   EXPECT_NE(html.find(">unacceptable</td>"), std::string::npos);
   EXPECT_NE(html.find("id=\"legend\""), std::string::npos);
-  EXPECT_EQ(run({"--data", lab().string(), "overview", "--reports", reports.string()}).status, 1);  // needs --html
+  // A command line that is not understood: --reports needs --html, a page is no CSV.
+  EXPECT_EQ(run({"--data", lab().string(), "overview", "--reports", reports.string()}).status, 2);
+  EXPECT_EQ(run({"--data", lab().string(), "overview", "--csv", "--pdf", page.string() + ".pdf"}).status, 2);
 }
 
 // Sorting and filtering by the page's script, in a real browser: the
