@@ -122,7 +122,9 @@ TEST_F(LabOverview, EachRowIsTheLatestStudysOwnFiguresAndVerdict) {
       EXPECT_FALSE(g["reason"].get<std::string>().empty());
     }
   }
-  EXPECT_EQ(programs, (std::set<std::string>{"MSR-AVR", "MSR-RNG", "MSR-BIA", "MSR-SLP", "MSR-CGK"}));
+  std::set<std::string> lab;
+  for (const std::string& c : labdata::labPrograms()) lab.insert("MSR-" + c);
+  EXPECT_EQ(programs, lab);
   EXPECT_EQ(standings, (std::set<std::string>{"acceptable", "marginal", "unacceptable", "N/A"}));
 }
 
@@ -161,8 +163,8 @@ TEST_F(LabOverview, RowsGoWorstFirstThenByProgramAndGageAndFilter) {
       {{"--program", "RNG", "--program", "CGK"},
        [](const Json& g) { return g["program"] == "MSR-RNG" || g["program"] == "MSR-CGK"; }},
       {{"--status", "marginal,n/a"}, [](const Json& g) { return g["standing"] == "marginal" || g["standing"] == "N/A"; }},
-      {{"--program", "AVR", "--status", "unacceptable"},
-       [](const Json& g) { return g["program"] == "MSR-AVR" && g["standing"] == "unacceptable"; }},
+      {{"--program", "AVR", "--status", "acceptable"},
+       [](const Json& g) { return g["program"] == "MSR-AVR" && g["standing"] == "acceptable"; }},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = {"--data", lab().string(), "overview", "--json"};
