@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "command_run.h"
 #include "reports/csv_table.h"
+#include "reports/method_export.h"
 #include "longmethod/long_computation.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
@@ -100,6 +102,12 @@ std::string python() {
 }
 
 TEST(ExportsForOtherTools, EveryExportValidatesAgainstTheSchemaAndLoadsInPandasWithNumericColumns) {
+  // Every program the tool exports is among the examples.
+  for (const MethodExport& m : methodExports()) {
+    const bool planted = std::any_of(examples().begin(), examples().end(),
+                                     [&](const PlantedExample& e) { return e.program == m.code; });
+    EXPECT_TRUE(planted) << m.program << " has no planted example";
+  }
   testsupport::TempDirectory out;
   for (const PlantedExample& e : examples()) {
     testsupport::TempDirectory dir;
