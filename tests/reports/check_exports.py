@@ -41,6 +41,17 @@ for path in sorted(pathlib.Path(sys.argv[2]).iterdir()):
         for t in tables:
             groups[f"column of {t.get('id')}"] = [c.get("id") for c in t.get("columns", [])]
             groups[f"row of {t.get('id')}"] = [r.get("id") for r in t.get("rows", [])]
+        # A reading of the readings table is a number in its values, as
+        # every other table cell is.
+        for row in report.get("readingsTable", {}).get("rows", []):
+            for column, text in row["texts"].items():
+                try:
+                    number = float(text)
+                except ValueError:
+                    continue
+                if row["values"].get(column) != number:
+                    failures.append(f"{path.name}: readingsTable {row['id']}.{column} {text!r} has value "
+                                    f"{row['values'].get(column)!r}")
         for what, ids in groups.items():
             for twice in sorted({i for i in ids if ids.count(i) > 1}):
                 failures.append(f"{path.name}: {what} id {twice} stands more than once")

@@ -72,6 +72,13 @@ const std::vector<PlantedExample>& examples() {
          reportstest::plantLongStudy(d, testsupport::kManualLongStudy, {"-3.0", "3.0", "6"});
          cutLongStudy(d, 4);
        }},
+      {"long-deleted", "AVR",
+       [](const fs::path& d) {
+         auto readings = testsupport::kManualLongStudy;
+         for (auto& op : readings)
+           for (auto& trial : op) trial[2] = "DELETED";  // part 3
+         reportstest::plantLongStudy(d, readings, {"-3.0", "3.0", ""});
+       }},
       {"short", "RNG",
        [](const fs::path& d) {
          reportstest::plantShortStudy(d, reportstest::kRangeMethodExample, {{StudyText::Process, "0.4662"}});
