@@ -120,26 +120,24 @@ void addCharts(StudyReport& r, const capability::Type1Readings& readings, const 
     r.charts.push_back(std::move(chart));
 }
 
-// MSR-CGK: 10 to 50 readings of the master part in the order of the rows;
-// the master's reference value is --master. K and the study variation are
-// the template's (20 % and 6 sd unless given).
+// MSR-CGK: 10 to 50 readings of the master part in the order of the rows,
+// or numbered by trial as the readings export writes them; the master's
+// reference value is --master or the column master. K and the study
+// variation are the template's (20 % and 6 sd unless given).
 ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& options, workbench::StudyMethod& method) {
-  std::vector<std::string> notes;
-  file.requireColumns({"reading"}, {}, {{"part", ""}, {"operator", ""}, {"master", ""}});
+  file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
   const int n = static_cast<int>(file.rows().size());
   constexpr int kFewest = 10;
   if (n < kFewest || n > capability::kMaxReadings)
     file.fail("MSR-CGK takes " + std::to_string(kFewest) + " to " + std::to_string(capability::kMaxReadings) +
               " readings; the file has " + std::to_string(n));
-  const std::optional<std::string> reference = masterReading(options);
-  if (!reference) throw ReportError("MSR-CGK needs the master's reference value: --master VALUE");
+  OrderedReadings ordered = orderedReadings(file, "MSR-CGK", "readings", capability::kMaxReadings);
+  std::vector<std::string> notes = std::move(ordered.notes);
+  const std::optional<std::string> reference = masterOfReadings(file, masterReading(options), "reference value");
+  if (!reference)
+    throw ReportError("MSR-CGK needs the master's reference value: --master VALUE, or a column master");
   auto& readings = static_cast<capability::Type1Method&>(method).readings;
-  int empty = 0;
-  for (int i = 1; i <= n; ++i) {
-    readings.text(i) = readingText(file, file.rows()[static_cast<std::size_t>(i - 1)], file.column("reading"));
-    if (readings.text(i).empty()) ++empty;
-  }
-  if (empty > 0) notes.push_back(emptyReadingsNote(empty));
+  for (int i = 1; i <= n; ++i) readings.text(i) = ordered.texts[static_cast<std::size_t>(i - 1)];
   // K and the study variation as the study template takes them, checked
   // before anything is written.
   if (const auto k = options.texts.find(capability::kTolerancePercent); k != options.texts.end()) {
