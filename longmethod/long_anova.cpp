@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "methodkit/entry_position.h"
 #include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
@@ -220,18 +221,6 @@ GageAnova gageAnova(const CrossedStudy& s, const AnovaOptions& options, std::opt
   return a;
 }
 
-std::vector<GridCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts) {
-  std::vector<GridCell> blanks;
-  for (int p = 1; p <= counts.parts; ++p) {
-    if (grid.partDeleted(p)) continue;
-    for (int o = 1; o <= counts.operators; ++o)
-      for (int t = 1; t <= counts.trials; ++t)
-        if (methodkit::blankText(grid.cell(p, o, t)))
-          blanks.push_back({p, o, t});
-  }
-  return blanks;
-}
-
 LongAnova longStudyAnova(const LongMeasurementGrid& grid, const StudyCounts& counts,
                          std::optional<double> tolerance, const AnovaOptions& options) {
   std::vector<int> kept;
@@ -239,13 +228,11 @@ LongAnova longStudyAnova(const LongMeasurementGrid& grid, const StudyCounts& cou
     if (!grid.partDeleted(p)) kept.push_back(p);
   if (kept.empty() || counts.operators < 1) return {std::nullopt, "N/A: every part deleted"};
   if (counts.trials < 2) return {std::nullopt, "N/A: fewer than 2 trials"};
-  const std::vector<GridCell> blanks = blankCells(grid, counts);
+  const std::vector<LongCell> blanks = blankCells(grid, counts);
   if (!blanks.empty()) {
-    const GridCell& b = blanks.front();
     std::string why = "N/A: blank cell";
     if (blanks.size() > 1) why = "N/A: " + std::to_string(blanks.size()) + " blank cells, first";
-    return {std::nullopt, why + " part " + std::to_string(b.part) + ", operator " +
-                              static_cast<char>('A' + b.op - 1) + ", trial " + std::to_string(b.trial)};
+    return {std::nullopt, why + " " + cellName(blanks.front())};
   }
 
   CrossedStudy crossed(static_cast<int>(kept.size()), counts.operators, counts.trials);

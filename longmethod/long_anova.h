@@ -95,14 +95,6 @@ struct GageAnova {
 // operators of 1 leave their F tests out.
 GageAnova gageAnova(const CrossedStudy& study, const AnovaOptions& options, std::optional<double> tolerance);
 
-// A cell of the long method grid, numbered as on the screens.
-struct GridCell {
-  int part, op, trial;
-};
-
-// The cells within the counts of parts not deleted whose text is blank.
-std::vector<GridCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts);
-
 // The analysis of a long method study, over its parts not deleted; or, when
 // there is none, the reason in the system's words ("N/A: ...").
 struct LongAnova {

@@ -36,7 +36,8 @@ Chart componentsChart(const GageAnova& anova) {
   for (const VarianceSource source : {VarianceSource::GageRR, VarianceSource::Repeatability,
                                       VarianceSource::Reproducibility, VarianceSource::PartToPart}) {
     const VarianceComponent& v = anova.component(source);
-    BarGroup g{source == VarianceSource::GageRR ? "Gage R&R" : v.source, {v.percentContribution, v.percentStudyVariation}};
+    BarGroup g{source == VarianceSource::GageRR ? "Gage R&R" : v.source,
+               {v.percentContribution, v.percentStudyVariation}};
     if (tolerance) g.values.push_back(v.percentTolerance);
     c.barGroups.push_back(std::move(g));
   }
@@ -88,7 +89,8 @@ Chart perOperatorChart(std::string title, std::string yLabel, const StudyCounts&
 }
 
 Chart rangeChart(const StudyCounts& counts, const LongAveragesAndRanges& s, const std::vector<int>& kept) {
-  Chart range = perOperatorChart("Range chart by operator", "Range", counts, kept, [&](int p, int o) { return s.R(p, o); });
+  Chart range =
+      perOperatorChart("Range chart by operator", "Range", counts, kept, [&](int p, int o) { return s.R(p, o); });
   range.fromZero = true;
   if (available(s.ucl)) range.limits.push_back({"UCL", figureValue(s.ucl)});
   if (available(s.rDoubleBar())) range.limits.push_back({"R-bar", figureValue(s.rDoubleBar())});

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "longmethod/long_computation.h"
+#include "longmethod/long_headline.h"
 #include "longmethod/long_measurement_grid.h"
 #include "longmethod/long_report_side.h"
 #include "methodkit/entry_position.h"
@@ -103,10 +104,9 @@ LongStudy readLongStudy(StudyReport& r, const StudyFile& study) {
   for (int p = 1; p <= counts.parts; ++p) (s.grid.partDeleted(p) ? s.deleted : s.kept).push_back(p);
   // The blank cells of parts not deleted, as the ANOVA finds them; the
   // cells of a missing record are named with the record.
-  for (const GridCell& b : blankCells(s.grid, counts))
+  for (const LongCell& b : blankCells(s.grid, counts))
     if (static_cast<std::size_t>(b.part) <= study.dataRecords.size())
-      r.dataNotes.push_back("blank reading: part " + std::to_string(b.part) + ", operator " + operatorName(b.op) +
-                            ", trial " + std::to_string(b.trial));
+      r.dataNotes.push_back("blank reading: " + cellName(b));
   if (!r.dataNotes.empty())
     r.dataNotes.push_back("the average and range figures take a blank reading as 0, as the report screen does");
 
@@ -329,6 +329,11 @@ Section anovaSection(const LongStudy& study, const AnovaOptions& options, std::o
 }
 
 }  // namespace
+
+Headline longStudyHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  requireDataRecords(study);
+  return longHeadline(readLongStudy(notes, study).computation);
+}
 
 StudyReport longStudyReport(const StudyFile& study, const GageInfo& gage, const AnovaOptions& options) {
   StudyReport r = reportShell(study, gage,

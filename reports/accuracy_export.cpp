@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "accuracy/accuracy_computation.h"
+#include "accuracy/accuracy_headline.h"
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
+#include "methodkit/entry_position.h"
 #include "reports/method_export.h"
 #include "reports/report_error.h"
 #include "reports/study_programs.h"
@@ -96,8 +98,7 @@ struct AccuracyData {
 
 AccuracyData readAccuracy(StudyReport& r, const StudyFile& study, const GageInfo& gage) {
   AccuracyData a;
-  a.source = gage.gage.mark == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
-                                                                                    : DataSource::RawData;
+  a.source = accuracy::dataSourceOfMark(gage.gage.mark);
   a.n = countIn(r, study, StudyText::RepeatedMeasurements, "Number of Repeated Measurements", 1,
                 accuracy::kMaxMeasurements);
   accuracy::splitSummaryRecord(study.dataRecords[0], a.source, a.data);
@@ -155,7 +156,7 @@ Section accuracySection(const AccuracyData& a) {
                                   {"% Tolerance", "percent_tolerance"}, {"% Process", "percent_process"}})
     byOperator.addColumn(label, id);
   for (int k = 1; k <= a.operators(); ++k) {
-    const std::string who = raw ? "Master" : std::string(1, accuracy::operatorLetter(k));
+    const std::string who = raw ? "Master" : methodkit::operatorLetter(k);
     const float observed = raw ? static_cast<float>(workbench::valueOf(a.data.text(accuracy::kMasterText)))
                                : a.data.operatorAverage(k);
     byOperator.addRow(who, idOf(who),
@@ -165,8 +166,8 @@ Section accuracySection(const AccuracyData& a) {
   }
   figures.tables.push_back(std::move(byOperator));
   for (int k = 1; k <= a.operators(); ++k) {
-    const std::string letter(1, static_cast<char>(std::tolower(accuracy::operatorLetter(k))));
-    const std::string who = raw ? "" : std::string(" of operator ") + accuracy::operatorLetter(k);
+    const std::string letter(1, static_cast<char>(std::tolower(methodkit::operatorLetter(k)[0])));
+    const std::string who = raw ? "" : " of operator " + methodkit::operatorLetter(k);
     const std::string suffix = raw ? "" : "." + letter;
     figures.figures.push_back(resultFigure("accuracy" + suffix, "Accuracy" + who, res, AccuracyResults::accuracy(k),
                                            "|average - observed|"));
@@ -195,7 +196,7 @@ void addChart(StudyReport& r, const AccuracyData& a) {
   Chart chart{"Accuracy by operator", "Operator", "Accuracy", {}, {}, std::nullopt, {}};
   ChartSeries accuracies{"Accuracy", {}, false};
   for (int k = 1; k <= a.operators(); ++k) {
-    chart.xCategories.push_back(std::string(1, accuracy::operatorLetter(k)));
+    chart.xCategories.push_back(methodkit::operatorLetter(k));
     if (!workbench::isNotAvailable(res[AccuracyResults::accuracy(k)]))
       accuracies.points.emplace_back(k, figureValue(res[AccuracyResults::accuracy(k)]));
   }
@@ -233,6 +234,11 @@ std::string accuracyGageRefusal(const workbench::StudyMethod& method) {
              : "";
 }
 
+Headline accuracyStudyHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes) {
+  requireDataRecords(study, 2);
+  return accuracy::accuracyHeadline(readAccuracy(notes, study, gage).results);
+}
+
 }  // namespace
 
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const Type1Options& options) {
@@ -265,6 +271,8 @@ ReportSide accuracySide() {
   side.import.gageRefusal = accuracyGageRefusal;
   side.import.masterHelp = "the master measurement";
   side.import.columns = "reading (the master measurement is an option)";
+  side.headlineKind = accuracy::accuracyHeadlineKind();
+  side.headline = accuracyStudyHeadline;
   return side;
 }
 

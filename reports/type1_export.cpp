@@ -4,6 +4,7 @@
 // reference +- K/200 x T and mean +- L/2 x s.
 
 #include "type1/type1_computation.h"
+#include "type1/type1_headline.h"
 #include "type1/type1_program.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report_layout.h"
@@ -154,6 +155,18 @@ ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& option
   return {counts, notes};
 }
 
+Type1Results computeType1Of(const StudyFile& study, const capability::Type1Readings& readings) {
+  return capability::computeType1(
+      readings, {study.text(capability::kReferenceValue), study.text(StudyText::MinimumSpec),
+                 study.text(StudyText::MaximumSpec), study.text(capability::kTolerancePercent),
+                 study.text(capability::kStudyVariation)});
+}
+
+Headline type1StudyHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  requireDataRecords(study);
+  return capability::type1Headline(computeType1Of(study, readReadings(notes, study)));
+}
+
 }  // namespace
 
 StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
@@ -167,9 +180,7 @@ StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
   requireDataRecords(study);
   const capability::Type1Readings readings = readReadings(r, study);
   const std::string reference = study.text(capability::kReferenceValue);
-  const Type1Results c = capability::computeType1(
-      readings, {reference, study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec),
-                 study.text(capability::kTolerancePercent), study.text(capability::kStudyVariation)});
+  const Type1Results c = computeType1Of(study, readings);
   addReadings(r, readings, fileText(reference));
   r.sections.push_back(type1Section(c));
   addCharts(r, readings, c);
@@ -188,6 +199,8 @@ ReportSide type1Side() {
                              {"--study-variation", capability::kStudyVariation, "study template text"}};
   side.import.masterHelp = "the master's reference value";
   side.import.columns = "reading (10 to 50; the master's reference value is an option)";
+  side.headlineKind = capability::type1HeadlineKind();
+  side.headline = type1StudyHeadline;
   return side;
 }
 

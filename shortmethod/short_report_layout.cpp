@@ -1,5 +1,6 @@
 #include "shortmethod/short_report_layout.h"
 
+#include "methodkit/entry_position.h"
 #include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 
@@ -14,7 +15,6 @@ using methodkit::ReportLine;
 
 constexpr int kRangeColumn = 72;
 constexpr int kRightColumn = 50;
-constexpr std::string_view kPercentMask = "###.##";
 constexpr std::string_view kPartNumberMask = "##";
 
 int operatorColumn(int op) { return 12 * op; }
@@ -39,7 +39,7 @@ void addHeader(methodkit::ReportLayout& layout, const methodkit::ReportTexts& t)
 ReportLine operatorHeadings(int operators) {
   ReportLine line{7, true, {at(2, "PART")}};
   for (int o = 1; o <= operators; ++o)
-    line.items.push_back(at(operatorColumn(o), std::string("OPER ") + static_cast<char>('A' + o - 1)));
+    line.items.push_back(at(operatorColumn(o), "OPER " + methodkit::operatorLetter(o)));
   line.items.push_back(at(kRangeColumn, "RANGE"));
   return line;
 }

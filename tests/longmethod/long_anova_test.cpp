@@ -169,7 +169,7 @@ TEST(LongStudyAnova, BlankCellsAndNoPartsGiveNoAnalysisWithTheReason) {
   const StudyCounts counts{3, 10, 3};
   struct Case {
     const char* name;
-    std::vector<GridCell> blanks;
+    std::vector<LongCell> blanks;
     bool deleteAll;
     std::string why;
   } cases[] = {
@@ -180,7 +180,7 @@ TEST(LongStudyAnova, BlankCellsAndNoPartsGiveNoAnalysisWithTheReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LongMeasurementGrid grid = manualGrid(counts);
-    for (const GridCell& b : c.blanks) grid.cell(b.part, b.op, b.trial) = "        ";
+    for (const LongCell& b : c.blanks) grid.cell(b.part, b.op, b.trial) = "        ";
     if (c.deleteAll)
       for (int p = 1; p <= counts.parts; ++p) grid.deletePart(p, counts);
     const LongAnova a = longStudyAnova(grid, counts, 1.0);
