@@ -27,8 +27,10 @@ methodkit::Headline linearityHeadline(const LinearityComputation& c) {
   const float ofTolerance = methodkit::percentOf(c[kLinearity], c[kLinearityBase]);
   h.standing = methodkit::percentStanding(ofTolerance);
   if (h.standing != methodkit::Standing::NotAvailable)
-    h.reason = "linearity " + workbench::trimTrailingBlanks(methodkit::resultFigure(std::fabs(ofTolerance), kPercentMask,
-                                                                                    Medium::Screen)) +
+    h.reason = "linearity " +
+               methodkit::headlineFigure("", std::fabs(ofTolerance),
+                                         methodkit::resultFigure(std::fabs(ofTolerance), kPercentMask, Medium::Screen))
+                   .text +
                " % of the tolerance";
   else
     h.reason = workbench::isNotAvailable(c[kLinearityBase]) ? std::string(c.whyNot(kLinearityBase))

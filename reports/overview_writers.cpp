@@ -461,7 +461,7 @@ std::string trendHtml(const GageRow& g, const std::vector<LabDamage>& damage) {
       if (const HeadlineFigure* f = g.trend[i].headline.figure(c.id); f && f->value)
         series.points.emplace_back(static_cast<double>(i + 1), *f->value);
     std::vector<ReferenceLine> limits;
-    for (const double l : c.limits) limits.push_back({chartNumber(l), l});
+    for (const double l : c.limits) limits.push_back({"limit", l});
     const Chart chart{c.label + " by study", "Study", c.label, {std::move(series)}, std::move(limits), std::nullopt,
                       studies};
     h << "<figure class=\"chart-block\">" << svgChart(chart) << "</figure>\n";

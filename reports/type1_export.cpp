@@ -75,7 +75,7 @@ Section type1Section(const Type1Results& c) {
   s.figures.push_back(numberFigure("type1.n", "Readings n", c.readings, std::to_string(c.readings),
                                    "the readings that are not blank"));
   s.figures.push_back(figureOf("type1.reference", "Reference value", c.reference));
-  s.figures.push_back(shownFigure(c, "type1.mean", "Mean", c.mean, places.mean));
+  s.figures.push_back(shownFigure(c, "type1.mean", "Mean", static_cast<float>(c.mean), places.mean));
   s.figures.push_back(shownFigure(c, "type1.s", "Standard deviation s", c.standardDeviation, places.deviation, "n - 1"));
   s.figures.push_back(shownFigure(c, "type1.bias", "Bias (mean - reference)", c.bias, places.mean));
   s.figures.push_back(figureOf("type1.tolerance", "Tolerance T", c.tolerance,

@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 
+#include <sys/wait.h>
+
 #include "bench/lab_data.h"
 #include "command_run.h"
 #include "headless_browser.h"
@@ -266,6 +268,33 @@ TEST_F(LabOverview, DamagedFilesAreListedAndTheRestIsReported) {
   EXPECT_EQ(text.status, 1);
   EXPECT_NE(text.out.find("Damaged or partial data"), std::string::npos);
   EXPECT_NE(text.out.find("MSR-AVR GLN-1.3: study file GLN-1.3 is missing or empty"), std::string::npos) << text.out;
+}
+
+// The JSON of the overview and of a trend validate against the schema (a
+// damaged lab too, with a gage whose latest study is none), the CSVs load in
+// pandas with numeric figure columns.
+TEST_F(LabOverview, JsonValidatesAgainstTheSchemaAndCsvLoadsInPandas) {
+  const fs::path out = scratch_.path() / "out";
+  fs::create_directories(out);
+  const fs::path damaged = copy();
+  fs::remove(damaged / "GLN-1.IDX");
+  const struct {
+    const char* file;
+    std::vector<std::string> arguments;
+  } outputs[] = {
+      {"overview.json", {"--data", lab().string(), "overview", "--json"}},
+      {"damaged.json", {"--data", damaged.string(), "overview", "--json"}},
+      {"trend.json", {"--data", lab().string(), "trend", "SLP", "SLP-001", "--json"}},
+      {"overview.csv", {"--data", lab().string(), "overview", "--csv"}},
+      {"trend.csv", {"--data", lab().string(), "trend", "CGK", "CGK-001", "--csv"}},
+  };
+  for (const auto& o : outputs) std::ofstream(out / o.file, std::ios::binary) << run(o.arguments).out;
+  const std::string command = reportstest::python() + " '" MSR_SOURCE_DIR "/tests/reports/check_overview.py' '" MSR_SOURCE_DIR
+                              "/reports/schema/lab-overview.schema.json' '" + out.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "python3-jsonschema or python3-pandas not installed";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << command;
 }
 
 TEST_F(LabOverview, HtmlPageIsSelfContainedAndLinksTheReportsWrittenBesideIt) {
