@@ -128,9 +128,9 @@ void addCharts(StudyReport& r, const capability::Type1Readings& readings, const 
 ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& options, workbench::StudyMethod& method) {
   file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
   const int n = static_cast<int>(file.rows().size());
-  constexpr int kFewest = 10;
-  if (n < kFewest || n > capability::kMaxReadings)
-    file.fail("MSR-CGK takes " + std::to_string(kFewest) + " to " + std::to_string(capability::kMaxReadings) +
+  const workbench::CountRule& planned = capability::kReadingsRule;
+  if (n < planned.minimum || n > planned.maximum)
+    file.fail("MSR-CGK takes " + std::to_string(planned.minimum) + " to " + std::to_string(planned.maximum) +
               " readings; the file has " + std::to_string(n));
   OrderedReadings ordered = orderedReadings(file, "MSR-CGK", "readings", capability::kMaxReadings);
   std::vector<std::string> notes = std::move(ordered.notes);
@@ -142,15 +142,21 @@ ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& option
   // K and the study variation as the study template takes them, checked
   // before anything is written.
   if (const auto k = options.texts.find(capability::kTolerancePercent); k != options.texts.end()) {
+    const workbench::CountRule& rule = capability::kToleranceRule;
     const double v = workbench::valueOf(k->second);
-    if (!(v >= 1.0 && v <= 50.0)) throw ReportError("--k-percent \"" + k->second + "\" is not within 1 to 50");
+    if (!(v >= rule.minimum && v <= rule.maximum))
+      throw ReportError("--k-percent \"" + k->second + "\" is not within " + std::to_string(rule.minimum) + " to " +
+                        std::to_string(rule.maximum));
   }
   if (const auto l = options.texts.find(capability::kStudyVariation); l != options.texts.end())
     if (!capability::studyVariationTaken(l->second))
       throw ReportError("--study-variation \"" + l->second + "\" is not 4, 5.15 or 6");
   std::map<workbench::StudyText, std::string> counts = {{capability::kPlannedReadings, std::to_string(n)},
                                                          {capability::kReferenceValue, *reference}};
-  for (const auto& [text, standard] : {std::pair{capability::kTolerancePercent, "20"}, {capability::kStudyVariation, "6"}})
+  for (const auto& [text, standard] :
+       {std::pair<workbench::StudyText, std::string>{capability::kTolerancePercent,
+                                                     capability::kToleranceRule.firstStudyDefault},
+        {capability::kStudyVariation, std::string(capability::kFirstStudyVariation)}})
     if (options.texts.count(text) == 0) counts[text] = standard;
   return {counts, notes};
 }

@@ -70,8 +70,6 @@ enum class Type1Verdict { NotAvailable, Capable, NotCapable };
 inline constexpr float kCapableIndex = 1.33f;
 inline constexpr float kSignificance = 0.05f;
 inline constexpr float kCoarseResolutionPercent = 5.0f;
-// Cg, Cgk and the verdict need this many readings.
-inline constexpr int kFewestReadings = 10;
 
 struct Type1Results {
   int readings = 0;          // n: the readings that are numbers

@@ -31,9 +31,11 @@ StudyProgramDescription describe() {
       std::move(start),
       {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, workbench::FieldType::Numeric},
        {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, workbench::FieldType::Numeric},
-       workbench::countField(kPlannedReadings, "Number of Readings (10-50):", 11, 2)});
-  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20", "Percent of Tolerance K"},
-                            {kPlannedReadings, 10, 50, "50", "Number of Readings"}};
+       workbench::countField(kPlannedReadings,
+                             "Number of Readings (" + std::to_string(kReadingsRule.minimum) + "-" +
+                                 std::to_string(kReadingsRule.maximum) + "):",
+                             11, 2)});
+  p.studyTemplate.counts = {kToleranceRule, kReadingsRule};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
                           {StudyText::Unit, 16, 10},       {kReferenceValue, 26, 8},
                           {kTolerancePercent, 34, 4},      {kStudyVariation, 38, 4},
@@ -67,7 +69,7 @@ std::string Type1Method::infoLineText(const workbench::StudySession& session, in
 }
 
 void Type1Method::firstStudyTexts(workbench::StudySession& session) {
-  session.workspace.text(kStudyVariation) = "6";
+  session.workspace.text(kStudyVariation) = std::string(kFirstStudyVariation);
 }
 
 bool Type1Method::studyTextsValid(const workbench::StudySession& session) const {

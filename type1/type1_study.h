@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "workbench/study_template.h"
 
@@ -21,6 +22,18 @@ inline constexpr workbench::StudyText kReferenceValue = workbench::StudyText::Me
 inline constexpr workbench::StudyText kTolerancePercent = workbench::StudyText::MethodText2;
 inline constexpr workbench::StudyText kStudyVariation = workbench::StudyText::MethodText3;
 inline constexpr workbench::StudyText kPlannedReadings = workbench::StudyText::MethodText4;
+
+// Cg, Cgk and the verdict need this many readings, the fewest a study
+// plans.
+inline constexpr int kFewestReadings = 10;
+
+// The ranges of K and of the planned readings, with a first study's texts,
+// and the study variation a first study gets: the template, the first study
+// and the report tool's import all take them from here.
+inline const workbench::CountRule kToleranceRule{kTolerancePercent, 1, 50, "20", "Percent of Tolerance K"};
+inline const workbench::CountRule kReadingsRule{kPlannedReadings, kFewestReadings, kMaxReadings, "50",
+                                                "Number of Readings"};
+inline constexpr std::string_view kFirstStudyVariation = "6";
 
 struct Type1Readings {
   // Readings 1 to 50 (index 0 unused) as typed, at most 8 characters each.
