@@ -5,7 +5,7 @@ check_exports.py SCHEMA DIR: every *.json in DIR validates against the
 schema and names each section, figure, table, column and row by an id of
 its own; every *-figures.csv loads in pandas with a numeric value column and
 an id of its own on each row, and every *-readings.csv with numeric part,
-trial and reading columns. Exits 77
+trial and reading columns (a reading column of ratings holds no number). Exits 77
 when jsonschema or pandas is not installed.
 """
 import json
@@ -71,7 +71,12 @@ for path in sorted(pathlib.Path(sys.argv[2]).iterdir()):
     elif path.name.endswith("-readings.csv"):
         frame = pandas.read_csv(path, keep_default_na=False, na_values=[""])
         for column in ("part", "trial", "reading", "study"):
-            if frame[column].dtype.kind not in "if":
+            if frame[column].dtype.kind in "if":
+                continue
+            # Ratings (G, NG) are readings that are not numbers; what is not
+            # allowed is a number column with a text among its numbers.
+            numeric = pandas.to_numeric(frame[column], errors="coerce")
+            if column != "reading" or numeric.notna().any():
                 failures.append(f"{path.name}: {column} column is {frame[column].dtype}")
         if frame["deleted"].dtype.kind != "b":
             failures.append(f"{path.name}: deleted column is {frame['deleted'].dtype}")

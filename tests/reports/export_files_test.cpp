@@ -94,6 +94,21 @@ const std::vector<PlantedExample>& examples() {
        [](const fs::path& d) {
          reportstest::plantType1Study(d, testsupport::kType1MasterReadings, "5.000", "4.9", "5.1");
        }},
+      {"nested", "NST",
+       [](const fs::path& d) {
+         reportstest::plantNestedStudy(d, {{{"1.20", "1.22"}, {"1.30", "1.31"}}, {{"1.21", "1.23"}, {"1.32", "1.30"}}},
+                                       {{StudyText::MinimumSpec, "1.0"}, {StudyText::MaximumSpec, "1.5"},
+                                        {nested::kHistoricalDeviation, "0.05"}, {nested::kStudyVariation, "5.15"}});
+       }},
+      {"attribute", "ATT",
+       [](const fs::path& d) {
+         const fs::path file = d / "ratings.csv";
+         reportstest::writeFile(file, reportstest::kAttributeRatings);
+         std::vector<std::string> args = {"--data", d.string(), "import", "ATT", "G-1", file.string()};
+         args.insert(args.end(), reportstest::kAttributeTemplate.begin(), reportstest::kAttributeTemplate.end());
+         EXPECT_EQ(run(args).status, 0);
+         fs::remove(file);
+       }},
       {"linearity", "SLP",
        [](const fs::path& d) {
          reportstest::plantLinearityStudy(d, reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});

@@ -178,6 +178,16 @@ TEST(StudyImport, EveryProgramsReadingsExportImportsAsItIs) {
                    },
                    "",
                    {"--unit", "mm", "--min-spec", "-3.0", "--max-spec", "3.0", "--performed-by", "QA LAB"}});
+  // An attribute study as typed in by the import of its ratings.
+  trips.push_back({"ATT",
+                   [](const fs::path& d) {
+                     std::vector<std::string> args = {"--data", d.string(), "import", "ATT", "G-1", "-"};
+                     args.insert(args.end(), reportstest::kAttributeTemplate.begin(),
+                                 reportstest::kAttributeTemplate.end());
+                     EXPECT_EQ(runWithInput(args, reportstest::kAttributeRatings).status, 0);
+                   },
+                   "",
+                   {"--accept", "G"}});
   for (const MethodExport& m : methodExports()) {
     const bool tried = std::any_of(trips.begin(), trips.end(), [&](const RoundTrip& t) { return t.program == m.code; });
     EXPECT_TRUE(tried) << m.program;
