@@ -274,7 +274,57 @@ Chart agreementChart(const StoredStudy& s) {
   return chart;
 }
 
+methodkit::Standing standingOf(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Acceptable:
+      return methodkit::Standing::Acceptable;
+    case Verdict::Marginal:
+      return methodkit::Standing::Marginal;
+    case Verdict::Unacceptable:
+      return methodkit::Standing::Unacceptable;
+    case Verdict::NotAvailable:
+      break;
+  }
+  return methodkit::Standing::NotAvailable;
+}
+
+methodkit::HeadlineFigure headlineFigure(std::string id, bool available, double value, std::string text,
+                                         Reason reason) {
+  methodkit::HeadlineFigure f{std::move(id), std::nullopt, std::move(text), std::string(reasonText(reason))};
+  if (available) f.value = value;
+  return f;
+}
+
 }  // namespace
+
+methodkit::HeadlineKind attributeHeadlineKind() {
+  return {{{"all_vs_standard.percent", "All vs standard %"},
+           {"between.percent", "Between %"},
+           {"fleiss.between", "Fleiss' kappa", {0.40, 0.75}}},
+          "MSR-ATT: its verdict; with a binary standard the worst appraiser's effectiveness (>= 90 %), miss rate (<= 2 %) and false alarm "
+          "rate (<= 5 %), marginal at 80 %, 5 %, 10 %; otherwise Fleiss' kappa between appraisers above 0.75 "
+          "acceptable, 0.40 to 0.75 marginal, below unacceptable"};
+}
+
+methodkit::Headline attributeStudyHeadline(const StudyFile& file, const methodkit::GageInfo&, StudyReport& notes) {
+  methodkit::requireDataRecords(file);
+  const StoredStudy s = readStudy(notes, file);
+  const AttributeResults& x = s.results;
+  methodkit::Headline h;
+  h.figures = {headlineFigure("all_vs_standard.percent", x.allVsStandard.available(), x.allVsStandard.percent,
+                              percentFigure(x.allVsStandard), x.allVsStandard.reason),
+               headlineFigure("between.percent", x.between.available(), x.between.percent, percentFigure(x.between),
+                              x.between.reason),
+               headlineFigure("fleiss.between", x.fleissBetween.available(), x.fleissBetween.value,
+                              statisticFigure(x.fleissBetween), x.fleissBetween.reason)};
+  h.standing = standingOf(x.verdict);
+  h.reason = x.verdict == Verdict::NotAvailable
+                 ? std::string(reasonText(x.verdictReason))
+                 : std::string(verdictText(x.verdict)) +
+                       (x.verdictByEffectiveness ? " by effectiveness, miss and false alarm rates"
+                                                 : " by Fleiss' kappa between appraisers");
+  return h;
+}
 
 StudyReport attributeStudyReport(const StudyFile& file, const methodkit::GageInfo& gage) {
   StudyReport r = methodkit::reportShell(file, gage,

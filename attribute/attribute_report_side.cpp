@@ -129,6 +129,8 @@ methodkit::ReportSide reportSide() {
   side.import.textOptions = {
       {"--scale", kRatingScale, "the rating scale: B binary (default), N nominal, O ordinal"},
       {"--accept", kAcceptRating, "the accept rating of a binary study (the rating of a good part)"}};
+  side.headlineKind = attributeHeadlineKind();
+  side.headline = attributeStudyHeadline;
   return side;
 }
 

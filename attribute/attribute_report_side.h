@@ -15,4 +15,11 @@ methodkit::ReportSide reportSide();
 // The export of one stored study.
 methodkit::StudyReport attributeStudyReport(const methodkit::StudyFile& study, const methodkit::GageInfo& gage);
 
+// The headline of one stored study for the lab overview: all appraisers
+// against the standard and between appraisers (%), Fleiss' kappa between
+// appraisers, the standing the study's verdict gives.
+methodkit::HeadlineKind attributeHeadlineKind();
+methodkit::Headline attributeStudyHeadline(const methodkit::StudyFile& study, const methodkit::GageInfo& gage,
+                                           methodkit::StudyReport& notes);
+
 }  // namespace attribute

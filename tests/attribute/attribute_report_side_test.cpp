@@ -97,6 +97,24 @@ TEST(AttributeExport, EveryFigureWithItsIdIntervalAndReason) {
   EXPECT_NEAR(r.charts[0].series[1].points[2].second, 42.8142, 5e-5);  // C's within, low end
 }
 
+TEST(AttributeHeadline, FiguresAndTheStandingOfTheVerdict) {
+  methodkit::StudyReport notes;
+  const methodkit::Headline h = attribute::attributeStudyHeadline(storedBinaryStudy(), {}, notes);
+  ASSERT_EQ(h.figures.size(), 3u);
+  EXPECT_EQ(h.figures[0].id, "all_vs_standard.percent");
+  EXPECT_EQ(h.figures[0].text, "41.67");
+  EXPECT_NEAR(*h.figure("fleiss.between")->value, 0.619849, 5e-7);
+  EXPECT_EQ(h.standing, methodkit::Standing::Unacceptable);
+  EXPECT_EQ(h.reason, "Unacceptable by effectiveness, miss and false alarm rates");
+  // Without a standard: no agreement with it, the standing by the kappa.
+  methodkit::StudyFile file = storedBinaryStudy();
+  file.texts[static_cast<std::size_t>(attribute::kKnownStandard)] = "N";
+  const methodkit::Headline k = attribute::attributeStudyHeadline(file, {}, notes);
+  EXPECT_FALSE(k.figures[0].value.has_value());
+  EXPECT_EQ(k.figures[0].reason, "N/A: no known standard");
+  EXPECT_EQ(k.standing, methodkit::Standing::Marginal);
+}
+
 std::string takeError(attribute::AttributeMethod& method, const std::string& csv, const std::string& scale = "") {
   const methodkit::CsvTable table = [&] {
     methodkit::CsvTable t;
