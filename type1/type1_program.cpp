@@ -1,12 +1,13 @@
 #include "type1/type1_program.h"
 
-#include "type1/type1_computation.h"
+#include "type1/type1_study.h"
 #include "type1/type1_data_entry.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report.h"
 #include "type1/type1_report_layout.h"
 #include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
+#include "type1/type1_report_side.h"
 
 namespace capability {
 
@@ -59,7 +60,7 @@ StudyProgramDescription describe() {
 Type1Specification specificationOf(const workbench::StudySession& session) {
   const workbench::Workspace& w = session.workspace;
   return {w.text(kReferenceValue),   w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec),
-          w.text(kTolerancePercent), w.text(kStudyVariation),        true,
+          w.text(kTolerancePercent), w.text(kStudyVariation),        Type1Ranges{},
           w.text(kPlannedReadings)};
 }
 
@@ -103,6 +104,8 @@ const StudyProgramDescription& type1Program() {
   return program;
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {type1Program, methodkit::newMethod<Type1Method>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {type1Program, methodkit::newMethod<Type1Method>, reportSide};
+}
 
 }  // namespace capability
