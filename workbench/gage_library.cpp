@@ -60,6 +60,22 @@ int firstFreeRecord(const std::vector<std::string>& records) {
   return static_cast<int>(records.size()) + 1;
 }
 
+void holdGageRecord(StudySession& session, std::string_view bytes) {
+  Workspace& w = session.workspace;
+  w.heldLibrary = activeLibrary(session).library;
+  w.heldGageRecord = rawField(bytes, 0, kGageRecordLength);
+}
+
+bool gageRecordUnchanged(StudySession& session) {
+  const Workspace& w = session.workspace;
+  if (w.heldGageRecord.empty()) return true;
+  const LibraryFiles files = activeLibrary(session);
+  if (w.heldLibrary != files.library || w.gageRecordNumber < 1) return false;
+  RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
+  if (w.gageRecordNumber > library.records(location::kLibraryLength)) return false;
+  return library.read(w.gageRecordNumber, location::kLibraryReadGage) == w.heldGageRecord;
+}
+
 bool gageInUse(StudySession& session, int record) {
   if (record < 1) return false;
   if (!session.files().exists(session.dataFile(activeLibrary(session).library))) return false;
@@ -75,6 +91,7 @@ void retrieveGage(StudySession& session, int record, bool withLastStudy) {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
     bytes = library.read(record, location::kLibraryReadGage);
   }
+  holdGageRecord(session, bytes);
   const GageRecord gage = splitGageRecord(bytes, files.keepsGageMark);
   Workspace& w = session.workspace;
   w.gageRecordNumber = record;

@@ -56,6 +56,15 @@ int firstFreeRecord(const std::vector<std::string>& records);
 // part is cleared first, so no study of another gage stays in memory.
 void retrieveGage(StudySession& session, int record, bool withLastStudy);
 
+// The library record of the gage in memory as last read or written there
+// (`bytes` as the record reads back: cut or padded with blanks), kept to
+// check against before the next save by its record number.
+void holdGageRecord(StudySession& session, std::string_view bytes);
+// Whether the library still holds at the gage's record what this program
+// last read or wrote there; true when nothing is held (a gage not yet
+// saved). Read under the save lock by every save of an existing gage.
+bool gageRecordUnchanged(StudySession& session);
+
 // Whether record r of the library is a gage in use.
 bool gageInUse(StudySession& session, int record);
 

@@ -37,6 +37,8 @@ void clearWorkspace(StudySession& session) {
   w.studyNumberText.clear();
   session.method.clearMeasurements(session);
   w.gageRecordNumber = 0;
+  w.heldLibrary.clear();
+  w.heldGageRecord.clear();
   w.gageStatus = kGageNew;
   clearStudyPart(session);
   w.indexStudies = 0;

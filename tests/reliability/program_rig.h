@@ -6,8 +6,11 @@
 // the soak checks its invariants and the fault tests arm their faults).
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +33,20 @@
 #include "workbench/study_program.h"
 
 namespace reliability {
+
+// Runs body in a process of its own, which ends with body's result.
+inline pid_t startProcess(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  return child;
+}
+
+inline bool endedWell(pid_t child) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class SteppedConsole : public console::VirtualConsole {
  public:

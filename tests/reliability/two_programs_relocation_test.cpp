@@ -58,20 +58,6 @@ class Signal {
   int fd_[2] = {-1, -1};
 };
 
-// Runs body in a process of its own, which ends with body's result.
-pid_t startProcess(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  return child;
-}
-
-bool endedWell(pid_t child) {
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The CERTLOG stand-in in this process, its gages added on `today`.
 struct CertlogRun {
   CertlogRun(const fs::path& dir, const std::string& today) : files(dir), printer(dir / "LPT1") {
