@@ -7,7 +7,7 @@
 #include <string>
 
 #include "accuracy/accuracy_computation.h"
-#include "capability/type1_computation.h"
+#include "type1/type1_computation.h"
 #include "linearity/linearity_computation.h"
 #include "shortmethod/short_computation.h"
 

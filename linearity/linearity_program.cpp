@@ -59,9 +59,6 @@ int LinearityMethod::dataRecordCount(const workbench::StudySession& session) con
 void LinearityMethod::splitDataRecord(workbench::StudySession& session, int k, std::string_view record) {
   const LinearityCounts counts = studyCounts(session);
   const int row = k - 1;
-  // A retrieve starts from an empty grid: cells beyond the counts of this
-  // study keep nothing of the study before.
-  if (k == 1) grid.clear();
   if (row >= kMasterRow && row <= counts.trials) splitLinearityRecord(grid, row, counts.parts, record);
 }
 

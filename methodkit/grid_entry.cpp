@@ -1,5 +1,7 @@
 #include "methodkit/grid_entry.h"
 
+#include <algorithm>
+
 #include "console/keys.h"
 #include "workbench/field_editor.h"
 #include "workbench/preconditions.h"
@@ -34,7 +36,8 @@ void drawScreen(StudySession& session, GridEntry& grid, int page) {
     for (int r = l.firstRow; r <= grid.rows(); ++r) {
       const GridCell at{page, r, c};
       const GridPlace p = grid.place(at);
-      s.printAt(p.row, p.column, workbench::padToWidth(shownText(grid.cell(at), l.cellWidth), l.cellWidth));
+      const int width = typedWidth(l);
+      s.printAt(p.row, p.column, workbench::padToWidth(shownText(grid.cell(at), width), width));
     }
   workbench::statusWord(session.con(), session.colours,
                         w.dataLoaded ? workbench::Status::EditData : workbench::Status::EnterData);
@@ -63,6 +66,10 @@ void previous(const GridEntry& grid, GridCell& at) {
 
 }  // namespace
 
+int typedWidth(const GridLayout& layout) {
+  return layout.cellType == GridCellType::Mark ? std::min(layout.cellWidth, kMarkWidth) : layout.cellWidth;
+}
+
 GridPlace GridEntry::place(const GridCell& at) const {
   const GridLayout& l = layout();
   return {l.rowOrigin + at.row, l.columnStep * at.column};
@@ -79,9 +86,10 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
     workbench::infoLine(session, l.infoRow, l.screen);
     const GridPlace p = grid.place(at);
     std::string& cell = grid.cell(at);
-    const workbench::FieldResult r =
-        workbench::fieldEditor(session.con(), p.row, p.column, shownText(cell, l.cellWidth), l.cellWidth,
-                               l.exitKeys, workbench::FieldType::Numeric);
+    const int width = typedWidth(l);
+    const workbench::FieldResult r = workbench::fieldEditor(
+        session.con(), p.row, p.column, shownText(cell, width), width, l.exitKeys,
+        l.cellType == GridCellType::Mark ? workbench::FieldType::Mark : workbench::FieldType::Numeric);
     cell = r.text;
     if (console::isEsc(r.key)) {
       session.colours.normal(session.screen());

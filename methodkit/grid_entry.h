@@ -28,6 +28,13 @@ struct GridPlace {
   int column = 0;
 };
 
+// What the cells of a grid take: readings (the characters of a number, as
+// wide as the layout's cellWidth), or marks of one to kMarkWidth letters or
+// digits, upper-cased as they are typed (grading marks such as G / NG, or a
+// whole-number grade with its minus sign).
+enum class GridCellType { Reading, Mark };
+inline constexpr int kMarkWidth = 3;
+
 struct GridLayout {
   int infoRow = 17;         // the InfoLine
   int firstRow = 1;         // the grid row the cursor starts on (0: a master row first)
@@ -38,7 +45,12 @@ struct GridLayout {
   // The extended keys that end the edit of a cell.
   std::string_view exitKeys;
   int screen = 3;           // the screen number the entry is drawn as
+  GridCellType cellType = GridCellType::Reading;
 };
+
+// The width a cell of the layout is shown and typed in: cellWidth, and at
+// most kMarkWidth for marks.
+int typedWidth(const GridLayout& layout);
 
 // What the grid entry asks of its method: the extent of the grid, its
 // cells, what else the screen shows, and the InfoLine's position.

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "accuracy/accuracy_program.h"
-#include "capability/type1_program.h"
+#include "type1/type1_program.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_method_program.h"
 #include "shortmethod/short_method_program.h"

@@ -13,7 +13,7 @@
 #include "reports/method_export.h"
 #include "reports/report_error.h"
 #include "reports/report_writers.h"
-#include "capability/type1_study.h"
+#include "type1/type1_study.h"
 #include "reports/study_import.h"
 #include "workbench/configuration.h"
 

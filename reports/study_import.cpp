@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "accuracy/accuracy_program.h"
-#include "capability/type1_computation.h"
-#include "capability/type1_program.h"
+#include "type1/type1_computation.h"
+#include "type1/type1_program.h"
 #include "console/platform.h"
 #include "console/virtual_console.h"
 #include "linearity/linearity_program.h"

@@ -3,10 +3,10 @@
 // run chart and histogram of the readings with the reference,
 // reference +- K/200 x T and mean +- L/2 x s.
 
-#include "capability/type1_computation.h"
-#include "capability/type1_program.h"
-#include "capability/type1_records.h"
-#include "capability/type1_report_layout.h"
+#include "type1/type1_computation.h"
+#include "type1/type1_program.h"
+#include "type1/type1_records.h"
+#include "type1/type1_report_layout.h"
 #include "methodkit/not_available.h"
 #include "methodkit/specification_rules.h"
 #include "reports/method_export.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "capability/type1_computation.h"
+#include "type1/type1_computation.h"
 #include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Type 1 gage study of repeated readings of one part against its master
-// for the report tool: the computation of MSR-CGK (capability/), in single
+// for the report tool: the computation of MSR-CGK (type1/), in single
 // precision as its report screen shows it, with a figure that cannot be
 // computed left out.
 //

@@ -57,10 +57,6 @@ int ShortMethod::dataRecordCount(const workbench::StudySession& session) const {
 
 void ShortMethod::splitDataRecord(workbench::StudySession& session, int part, std::string_view record) {
   const ShortCounts counts = shortCounts(session);
-  // A retrieved study's readings start from an empty grid: no reading of
-  // the study read before stays behind in a column or row beyond this
-  // study's counts, to reappear under it when its counts are raised.
-  if (part == 1) grid.clear({kMaxOperators, kMaxParts});
   if (part >= 1 && part <= counts.parts) splitShortDataRecord(grid, part, counts.operators, record);
 }
 

@@ -20,6 +20,8 @@ bool accepts(FieldType fieldType, char c) {
       return std::string_view("0123456789-+.").find(c) != std::string_view::npos;
     case FieldType::Character:
       return c >= 32 && c <= 126;
+    case FieldType::Mark:
+      return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-';
     case FieldType::None:
       break;
   }

@@ -102,9 +102,7 @@ void retrieveGage(StudySession& session, int record, bool withLastStudy) {
   w.gageType = gage.type;
   session.method.takeGageMark(session, gage.mark);
   if (!withLastStudy) return;
-  clearStudyPart(session);
-  session.method.clearMeasurements(session);
-  w.dataLoaded = false;
+  forgetStudy(session);
   const StudyIndexHeader header = loadDirectoryHeader(session);
   if (header.lastStudy > 0) retrieveStudy(session, header.lastStudy);
 }

@@ -35,7 +35,7 @@ void clearWorkspace(StudySession& session) {
   session.method.takeGageMark(session, std::nullopt);
   for (auto& t : w.studyTexts) t.clear();
   w.studyNumberText.clear();
-  session.method.clearMeasurements(session);
+  emptyMeasurements(session);
   w.gageRecordNumber = 0;
   w.heldLibrary.clear();
   w.heldGageRecord.clear();

@@ -61,7 +61,7 @@ void newTemplate(StudySession& session) {
   w.studyPosition = 0;
   w.studyLoaded = false;
   w.studyNumberText.clear();
-  session.method.clearMeasurements(session);
+  emptyMeasurements(session);
   // The measurements are gone, so none count as loaded for the new study.
   w.dataLoaded = false;
 }

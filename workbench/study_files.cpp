@@ -136,6 +136,14 @@ IndexEntries readDirectoryEntries(StudySession& session) {
   return readEntries(index, index.records(location::kIndexLength));
 }
 
+void emptyMeasurements(StudySession& session) {
+  Workspace& w = session.workspace;
+  const auto counts = w.counts;
+  for (const CountRule& c : *activeLibrary(session).counts) w.setCount(c.text, c.maximum);
+  session.method.clearMeasurements(session);
+  w.counts = counts;
+}
+
 void clearStudyPart(StudySession& session) {
   Workspace& w = session.workspace;
   for (auto& t : w.studyTexts) t.clear();
@@ -149,7 +157,7 @@ void clearStudyPart(StudySession& session) {
 
 void forgetStudy(StudySession& session) {
   clearStudyPart(session);
-  session.method.clearMeasurements(session);
+  emptyMeasurements(session);
   session.workspace.dataLoaded = false;
 }
 
@@ -167,6 +175,9 @@ bool retrieveStudy(StudySession& session, int study) {
     forgetStudy(session);
     return false;
   }
+  // Every retrieve starts from empty measurements; the study's records are
+  // then split into them.
+  emptyMeasurements(session);
   for (auto& t : w.studyTexts) t.clear();
   w.studyDate = entry.date;
   w.text(StudyText::PartNumber) = entry.partNumber;
@@ -196,14 +207,9 @@ bool retrieveStudy(StudySession& session, int study) {
   } else {
     setCountsFromTexts(session);
   }
-  if (data.empty()) {
-    session.method.clearMeasurements(session);
-    w.dataLoaded = false;
-  } else {
-    for (std::size_t k = 0; k < data.size(); ++k)
-      session.method.splitDataRecord(session, static_cast<int>(k) + 1, data[k]);
-    w.dataLoaded = true;
-  }
+  for (std::size_t k = 0; k < data.size(); ++k)
+    session.method.splitDataRecord(session, static_cast<int>(k) + 1, data[k]);
+  w.dataLoaded = !data.empty();
   return true;
 }
 

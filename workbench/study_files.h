@@ -23,6 +23,13 @@ StudyIndexHeader loadDirectoryHeader(StudySession& session);
 // Every entry of the gage's StudyIndexFile (study s at index s - 1), at most 999.
 IndexEntries readDirectoryEntries(StudySession& session);
 
+// Empties the method's measurements at the largest counts the library in use
+// takes, whatever counts are in memory, and leaves the counts as they were:
+// nothing of a study read before stays in a cell beyond the counts of the
+// next, to come back when its counts are raised. Every retrieve starts from
+// here, and so does every clear of the study in memory.
+void emptyMeasurements(StudySession& session);
+
 // Study texts empty, study date today, study number 0, study not loaded.
 void clearStudyPart(StudySession& session);
 // The same, and the measurements emptied with the data-loaded flag clear:

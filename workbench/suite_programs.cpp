@@ -28,6 +28,13 @@ constexpr SuiteProgram kPrograms[] = {
 
 std::span<const SuiteProgram> suitePrograms() { return kPrograms; }
 
+std::vector<const SuiteProgram*> studyPrograms() {
+  std::vector<const SuiteProgram*> study;
+  for (const SuiteProgram& p : kPrograms)
+    if (p.resumeFlag != 0) study.push_back(&p);
+  return study;
+}
+
 const SuiteProgram& suiteProgram(SuiteProgramId id) {
   for (const SuiteProgram& p : kPrograms)
     if (p.id == id) return p;

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "workbench/study_program_description.h"
 
@@ -23,6 +24,8 @@ struct SuiteProgram {
 };
 
 std::span<const SuiteProgram> suitePrograms();
+// The study programs among them (those with a resume flag), in table order.
+std::vector<const SuiteProgram*> studyPrograms();
 const SuiteProgram& suiteProgram(SuiteProgramId id);
 
 // The study program that resume flag names; nullptr for any other flag.

@@ -13,9 +13,9 @@
 
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
-#include "capability/type1_computation.h"
-#include "capability/type1_program.h"
-#include "capability/type1_records.h"
+#include "type1/type1_computation.h"
+#include "type1/type1_program.h"
+#include "type1/type1_records.h"
 #include "fuzz_check.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "virtual_platform.h"
-#include "workbench/field_editor.h"
 #include "methodkit/entry_position.h"
+#include "workbench/field_editor.h"
 #include "workbench/suite_programs.h"
 
 namespace methodkit {
@@ -154,6 +154,38 @@ TEST(GridEntry, MasterRowFirstAndF9ReturnsToTheFirstTrial) {
   EXPECT_EQ(rig.cursorCol(), 11);
   ASSERT_FALSE(rig.run("{F9}Y", grid));
   EXPECT_EQ(grid.cell({1, 1, 1}), "");
+}
+
+TEST(GridEntry, MarkCellsTakeUpToThreeLettersOrDigitsUpperCasedAsTyped) {
+  Rig rig(workbench::SuiteProgramId::ShortMethod);
+  GridLayout layout = kFiveOperators;
+  layout.cellType = GridCellType::Mark;
+  layout.cellWidth = 8;  // a mark is never wider than three
+  FakeGrid grid(layout, 3, 2, rig.method.at);
+  grid.cell({1, 3, 1}) = "OK";
+  ASSERT_FALSE(rig.run("", grid));
+  EXPECT_EQ(rig.p.con.text(7, 12, 4), "OK" + std::string(1, workbench::kFillChar) + " ");
+
+  struct Case {
+    std::string typed;
+    std::string mark;
+    std::string shown;  // the cell as the screen shows it while typed
+  };
+  const Case cases[] = {
+      {"g", "G", "G"},
+      {"ng", "NG", "NG"},
+      {"abcd", "ABC", "ABC"},      // the fourth character is not taken
+      {"-2", "-2", "-2"},          // an ordinal grade
+      {"1.5+", "15", "15"},        // no decimal point or plus sign in a mark
+      {"a b", "AB", "AB"},         // nor a blank
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(rig.run(c.typed, grid)) << c.typed;
+    EXPECT_EQ(rig.p.con.text(5, 12, 4), workbench::padToWidth(c.shown, 3) + " ") << c.typed;
+    ASSERT_FALSE(rig.run(c.typed + "{Enter}", grid)) << c.typed;
+    EXPECT_EQ(grid.cell({1, 1, 1}), c.mark) << c.typed;
+    grid.cell({1, 1, 1}).clear();
+  }
 }
 
 TEST(GridEntry, WithoutAStudyOnlyTheNotice) {

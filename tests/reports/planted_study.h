@@ -13,8 +13,8 @@
 
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
-#include "capability/type1_program.h"
-#include "capability/type1_records.h"
+#include "type1/type1_program.h"
+#include "type1/type1_records.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"
 #include "longmethod/long_measurement_grid.h"

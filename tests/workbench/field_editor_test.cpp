@@ -35,6 +35,8 @@ TEST(FieldEditor, EditingRules) {
       {"Ins makes room then overwrite", "AC", 4, FieldType::Character, "{Right}{Ins}b{Enter}", "ABC", kEnter, "ABC#"},
       {"lower case in comes back upper", "abc", 4, FieldType::Character, "{Enter}", "ABC", kEnter, "abc#"},
       {"N field drops letters and blanks", "", 8, FieldType::Numeric, "1a 2-+.x{Enter}", "12-+.", kEnter, "12-+.###"},
+      {"M field takes letters, digits and minus", "", 3, FieldType::Mark, "n .+g{Enter}", "NG", kEnter, "NG#"},
+      {"M field upper-cases as typed", "", 3, FieldType::Mark, "o{Down}", "O", console::extendedKey('P'), "O##"},
       {"type None takes nothing", "", 4, FieldType::None, "12{Enter}", "", kEnter, "####"},
       {"PgUp not an exit key", "", 4, FieldType::Character, "{PgUp}a{Down}", "A", console::extendedKey('P'), "A###"},
       {"Esc returns typed text", "", 4, FieldType::Character, "xy{Esc}", "XY", kEsc, "XY##"},

@@ -1,0 +1,191 @@
+#include "type1/type1_computation.h"
+
+#include <algorithm>
+#include <boost/math/distributions/students_t.hpp>
+#include <cmath>
+#include <vector>
+
+#include "methodkit/not_available.h"
+#include "methodkit/specification_rules.h"
+#include "workbench/numbers.h"
+
+namespace capability {
+
+namespace {
+
+using methodkit::available;
+using methodkit::checked;
+using methodkit::kNotAvailable;
+using methodkit::quotient;
+
+constexpr float kConfidence = 0.95f;
+// The decimals a reading of 8 characters can carry.
+constexpr int kMostDecimals = 7;
+
+int decimalsOf(std::span<const std::string> texts) {
+  if (texts.empty()) return 0;
+  return std::clamp(workbench::dataFormat(texts).decimals, 0, kMostDecimals);
+}
+
+// The Cg and Cgk of 3 decimals, as the report shows them, decide the verdict.
+bool toleranceShareTaken(float k, bool templateRanges) {
+  return templateRanges ? k >= 1.0f && k <= 50.0f : k > 0.0f && k <= 100.0f;
+}
+
+// The study variations a study takes: 4, 5.15 or 6 standard deviations.
+constexpr double kNarrowStudyVariation = 4.0;
+bool templateStudyVariation(double l) {
+  return l == kNarrowStudyVariation || l == methodkit::kStudySpreadSigmasDouble || l == methodkit::kProcessSigmas;
+}
+
+bool studyVariationTaken(double l, bool templateRanges) {
+  if (templateRanges) return templateStudyVariation(l);
+  return l > 0.0 && std::isfinite(l);
+}
+
+bool reachesCapableIndex(float index) {
+  return workbench::roundTo(index, 3) >= workbench::roundTo(kCapableIndex, 3);
+}
+
+}  // namespace
+
+Type1Results computeType1(std::span<const std::string> typed, const Type1Specification& spec) {
+  Type1Results r;
+  for (float* f : {&r.mean, &r.standardDeviation, &r.bias, &r.cg, &r.cgk, &r.percentVariationEV,
+                   &r.percentVariationEVBias, &r.biasPercentOfTolerance, &r.t, &r.p, &r.confidenceLow,
+                   &r.confidenceHigh, &r.resolution, &r.resolutionPercent})
+    *f = kNotAvailable;
+
+  std::vector<std::string> readings;
+  for (const std::string& text : typed)
+    if (!methodkit::blankText(text)) readings.push_back(text);
+  const int n = static_cast<int>(readings.size());
+  r.readings = n;
+  r.decimals = decimalsOf(readings);
+  r.reference = static_cast<float>(workbench::valueOf(spec.referenceValue));
+  r.tolerance = methodkit::toleranceOf(spec.minimumSpec, spec.maximumSpec);
+  r.tolerancePercent = static_cast<float>(workbench::valueOf(spec.tolerancePercent));
+  const double l = workbench::valueOf(spec.studyVariation);
+  r.studyVariation = static_cast<float>(l);
+  if (n == 0) {
+    r.shortfall = Type1Shortfall::NoReadings;
+    return r;
+  }
+
+  // Whole units of the last decimal of the readings and the reference,
+  // counted from the reference: exact differences of the texts.
+  const std::string referenceText[] = {spec.referenceValue};
+  const int unitDecimals = std::max(r.decimals, decimalsOf(referenceText));
+  const double scale = workbench::detail::kExactPowers[static_cast<std::size_t>(unitDecimals)];
+  const double referenceUnits = std::nearbyint(workbench::valueOf(spec.referenceValue) * scale);
+  std::vector<float> units;
+  float sum = 0.0f;
+  for (const std::string& text : readings) {
+    units.push_back(static_cast<float>(std::nearbyint(workbench::valueOf(text) * scale) - referenceUnits));
+    sum += units.back();
+  }
+  const float unitsPerValue = static_cast<float>(scale);
+  const float meanUnits = sum / static_cast<float>(n);
+  r.bias = meanUnits / unitsPerValue;
+  r.mean = r.reference + r.bias;
+
+  r.resolution = 1.0f / static_cast<float>(workbench::detail::kExactPowers[static_cast<std::size_t>(r.decimals)]);
+  const bool toleranceKnown = available(r.tolerance);
+  if (toleranceKnown) {
+    r.biasPercentOfTolerance = methodkit::percentOf(std::fabs(r.bias), r.tolerance);
+    r.resolutionPercent = methodkit::percentOf(r.resolution, r.tolerance);
+    r.resolutionTooCoarse = available(r.resolutionPercent) && r.resolutionPercent > kCoarseResolutionPercent;
+  }
+
+  if (n < 2) {
+    r.shortfall = Type1Shortfall::OneReading;
+    return r;
+  }
+  float squares = 0.0f;
+  for (float u : units) squares += (u - meanUnits) * (u - meanUnits);
+  const float sUnits = std::sqrt(squares / static_cast<float>(n - 1));
+  r.standardDeviation = sUnits / unitsPerValue;
+  if (!(sUnits > 0.0f)) {
+    r.shortfall = Type1Shortfall::NoSpread;
+    return r;
+  }
+
+  // The t-test of the bias against 0.
+  const float rootN = std::sqrt(static_cast<float>(n));
+  r.degreesOfFreedom = n - 1;
+  r.t = meanUnits / (sUnits / rootN);
+  const boost::math::students_t_distribution<float> t(static_cast<float>(r.degreesOfFreedom));
+  r.p = checked(2.0f * boost::math::cdf(boost::math::complement(t, std::fabs(r.t))));
+  const float critical = boost::math::quantile(boost::math::complement(t, (1.0f - kConfidence) / 2.0f));
+  const float halfWidth = critical * (r.standardDeviation / rootN);
+  r.confidenceLow = r.bias - halfWidth;
+  r.confidenceHigh = r.bias + halfWidth;
+  r.biasSignificant = r.p < kSignificance;
+
+  if (!toleranceKnown) {
+    r.shortfall = Type1Shortfall::NoTolerance;
+    return r;
+  }
+  if (!toleranceShareTaken(r.tolerancePercent, spec.templateRanges)) {
+    r.shortfall = Type1Shortfall::ToleranceShare;
+    return r;
+  }
+  if (!studyVariationTaken(l, spec.templateRanges)) {
+    r.shortfall = Type1Shortfall::StudyVariation;
+    return r;
+  }
+  const float allowed = r.tolerancePercent / 100.0f * r.tolerance;
+  r.cg = quotient(allowed, r.studyVariation * r.standardDeviation);
+  r.cgk = quotient(allowed / 2.0f - std::fabs(r.bias), r.studyVariation / 2.0f * r.standardDeviation);
+  r.percentVariationEV = quotient(r.tolerancePercent, r.cg);
+  if (available(r.cgk) && r.cgk > 0.0f)
+    r.percentVariationEVBias = quotient(r.tolerancePercent, r.cgk);
+  else
+    r.shortfall = Type1Shortfall::CgkNotPositive;
+  if (available(r.cg) && available(r.cgk))
+    r.verdict = reachesCapableIndex(r.cg) && reachesCapableIndex(r.cgk) ? Type1Verdict::Capable
+                                                                          : Type1Verdict::NotCapable;
+  return r;
+}
+
+Type1Results computeType1(const Type1Readings& readings, const Type1Specification& specification) {
+  return computeType1(std::span<const std::string>(readings.texts).subspan(1), specification);
+}
+
+bool studyVariationTaken(std::string_view text) { return templateStudyVariation(workbench::valueOf(text)); }
+
+std::string_view shortfallText(Type1Shortfall shortfall) {
+  switch (shortfall) {
+    case Type1Shortfall::None:
+      return "";
+    case Type1Shortfall::NoReadings:
+      return "N/A: no readings in the study";
+    case Type1Shortfall::OneReading:
+      return "N/A: one reading gives no standard deviation";
+    case Type1Shortfall::NoSpread:
+      return "N/A: all readings are equal, the standard deviation is 0";
+    case Type1Shortfall::NoTolerance:
+      return "N/A: no tolerance (Minimum Spec. blank or equal to Maximum Spec.)";
+    case Type1Shortfall::ToleranceShare:
+      return "N/A: Percent of Tolerance K is outside its range";
+    case Type1Shortfall::StudyVariation:
+      return "N/A: Study Variation is not 4, 5.15 or 6";
+    case Type1Shortfall::CgkNotPositive:
+      return "N/A: Cgk is not above 0, no %Var(EV+Bias)";
+  }
+  return "";
+}
+
+std::string_view verdictText(Type1Verdict verdict) {
+  switch (verdict) {
+    case Type1Verdict::Capable:
+      return "Gage capable";
+    case Type1Verdict::NotCapable:
+      return "Gage not capable";
+    case Type1Verdict::NotAvailable:
+      break;
+  }
+  return workbench::kNotAvailableText;
+}
+
+}  // namespace capability

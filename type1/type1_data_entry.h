@@ -1,0 +1,14 @@
+#pragma once
+// The readings entry screen of a Type 1 study: 5 columns of 10 readings,
+// numbered 1 to 50 down each column.
+
+#include "type1/type1_study.h"
+#include "methodkit/entry_position.h"
+#include "workbench/study_session.h"
+
+namespace capability {
+
+// The reading the cursor stands on goes into position.part for the InfoLine.
+void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position);
+
+}  // namespace capability

@@ -1,0 +1,91 @@
+#include "type1/type1_program.h"
+
+#include "type1/type1_computation.h"
+#include "type1/type1_data_entry.h"
+#include "type1/type1_records.h"
+#include "type1/type1_report.h"
+#include "workbench/suite_programs.h"
+
+namespace capability {
+
+using workbench::StudyProgramDescription;
+using workbench::StudyText;
+
+namespace {
+
+StudyProgramDescription describe() {
+  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Capability);
+  p.rightColumnHeading = "Routines for Type 1 Files";
+
+  // Study template: the reference value of the master, the specification,
+  // K, the study variation and the number of readings.
+  std::vector<workbench::TemplateField> start = workbench::commonTemplateStart();
+  start.insert(start.end(), {
+                                {kReferenceValue, "Reference Value:", 6, 2, 6, 22, 8, 8, workbench::FieldType::Numeric},
+                                {StudyText::MinimumSpec, "Minimum Spec.:", 7, 2, 7, 22, 8, 8},
+                                {StudyText::MaximumSpec, "Maximum Spec.:", 7, 43, 7, 58, 8, 8},
+                            });
+  p.studyTemplate.fields = workbench::templateFields(
+      std::move(start),
+      {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, workbench::FieldType::Numeric},
+       {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, workbench::FieldType::Numeric},
+       workbench::countField(kPlannedReadings, "Number of Readings (10-50):", 11, 2)});
+  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20"}, {kPlannedReadings, 10, 50, "50"}};
+  p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
+                          {StudyText::Unit, 16, 10},       {kReferenceValue, 26, 8},
+                          {kTolerancePercent, 34, 4},      {kStudyVariation, 38, 4},
+                          {kPlannedReadings, 42, 2},       {StudyText::PerformedBy, 44, 20},
+                          {StudyText::Comment, 64, 70}};
+  p.studyHeader.blanks = {{134, 6}};
+
+  p.screens[3].fieldKeyHelp = true;
+  workbench::drawnScreen(p.screens[3], "TYPE 1 STUDY - READINGS OF THE MASTER PART",
+                         {{19, 2, "<F5> Save     <F9> Clear Data"}});
+  workbench::drawnReportScreen(p.screens[7], 3, "VARIABLE MEASUREMENT SYSTEM STUDY", "TYPE 1 GAGE STUDY REPORT",
+                               "<P> Print        <T> Transfer Results");
+  return p;
+}
+
+}  // namespace
+
+Type1Specification specificationOf(const workbench::StudySession& session) {
+  const workbench::Workspace& w = session.workspace;
+  return {w.text(kReferenceValue), w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec),
+          w.text(kTolerancePercent), w.text(kStudyVariation)};
+}
+
+std::string Type1Method::infoLineText(const workbench::StudySession& session, int screen) const {
+  if (screen != 3) return {};
+  return methodkit::studyLabel(session) + "    READING: " + methodkit::twoPlaces(position.part);
+}
+
+void Type1Method::firstStudyTexts(workbench::StudySession& session) {
+  session.workspace.text(kStudyVariation) = "6";
+}
+
+bool Type1Method::studyTextsValid(const workbench::StudySession& session) const {
+  return studyVariationTaken(session.workspace.text(kStudyVariation));
+}
+
+void Type1Method::clearMeasurements(workbench::StudySession&) { readings.clear(); }
+
+void Type1Method::dataEntry(workbench::StudySession& session) { type1DataEntry(session, readings, position); }
+
+void Type1Method::report(workbench::StudySession& session) { type1Report(session, readings); }
+
+int Type1Method::dataRecordCount(const workbench::StudySession&) const { return kReadingRecords; }
+
+void Type1Method::splitDataRecord(workbench::StudySession&, int k, std::string_view record) {
+  splitReadingsRecord(record, k, readings);
+}
+
+void Type1Method::composeDataRecord(const workbench::StudySession&, int k, std::string& record) const {
+  record = composeReadingsRecord(readings, k);
+}
+
+const StudyProgramDescription& type1Program() {
+  static const StudyProgramDescription program = describe();
+  return program;
+}
+
+}  // namespace capability
