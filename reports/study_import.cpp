@@ -262,6 +262,7 @@ void checkGageTexts(const std::string& number, const std::string& name, const st
 struct SavedStudy {
   int gageRecord = 0;
   bool newGage = false;
+  bool writing = false;  // the study's files are being written
   std::size_t studiesBefore = 0;
 };
 
@@ -275,7 +276,7 @@ std::vector<int> listedStudies(workbench::StudySession& session, const SavedStud
 // The study the save added to the directory, read back after a failure; 0
 // when the directory lists none more than before (or cannot be read back).
 int addedStudy(workbench::StudySession& session, const SavedStudy& saving) {
-  if (saving.gageRecord == 0) return 0;
+  if (!saving.writing) return 0;
   try {
     const std::vector<int> chain = listedStudies(session, saving);
     return chain.size() > saving.studiesBefore ? chain.back() : 0;
@@ -304,7 +305,8 @@ std::string saveStoppedMessage(workbench::StudySession& session, const SavedStud
 }  // namespace
 
 ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view program, std::string_view gage,
-                          std::string_view csv, const std::string& source, const StudyImportOptions& options) {
+                          std::string_view csv, const std::string& source, const StudyImportOptions& options,
+                          console::FaultPlan* faults) {
   const MethodExport& files = methodExport(program);
   const MethodImport& m = methodImport(files);
   const workbench::StudyProgramDescription& description = m.program();
@@ -324,7 +326,7 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   // as a FileStepFault and is told in the import's own words.
   console::VirtualConsole con;
   // The data directory is the host path as given, never read as a DOS name.
-  console::FileSystem host(dataDirectory, dataDirectory);
+  console::FileSystem host(dataDirectory, dataDirectory, faults);
   console::Printer printer(dataDirectory / "LPT1");  // never opened: nothing is printed
   console::RecordingStarter starter;
   console::Platform platform{con, host, printer, starter};
@@ -369,6 +371,7 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
     if (!method->studyTextsValid(session))
       throw ReportError("the study template's texts are not taken by " + description.programName);
     saving.studiesBefore = listedStudies(session, saving).size();
+    saving.writing = true;
     // The study file whole with its readings before the directory names it,
     // and a new gage's library record last: cut short anywhere, nothing the
     // programs or `list` show is left half made.

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/device_fault.h"
 #include "reports/csv_table.h"
 #include "workbench/study_template.h"
 
@@ -60,9 +61,10 @@ struct ImportedStudy {
 // study of the gage numbered `gage` in the library of `program` (AVR, RNG,
 // BIA, SLP, CGK) in the data directory. A ReportError, with nothing written, when
 // the file, the options or the gage do not pass; when a file step fails, a
-// ReportError saying what failed and what the directory holds now.
+// ReportError saying what failed and what the directory holds now. `faults`:
+// the failures a test arranges in the file operations of the save.
 ImportedStudy importStudy(const std::filesystem::path& dataDirectory, std::string_view program,
                           std::string_view gage, std::string_view csv, const std::string& source,
-                          const StudyImportOptions& options);
+                          const StudyImportOptions& options, console::FaultPlan* faults = nullptr);
 
 }  // namespace reports

@@ -329,11 +329,20 @@ StudySaveOutcome writeStudy(StudySession& session, StudyWrite what) {
     index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
   } catch (...) {
     // What a new study's save cut short before its entry made is nobody's:
-    // its file goes (a full disk would leave it empty).
-    if (created && !entryWritten) {
+    // its file goes (a full disk would leave it empty). An entry whose
+    // write failed is read back first: what reached the disk keeps its file.
+    if (created) {
       try {
-        session.files().remove(session.dataFile(name));
+        auto& files = session.files();
+        bool entryThere = false;
+        if (entryWritten) {
+          const int h = files.open(session.dataFile(indexName(session)), kIndexRecordLength);
+          entryThere = live(splitIndexEntry(files.readRecord(h, study + 1)), study);
+          files.close(h);
+        }
+        if (!entryThere) files.remove(session.dataFile(name));
       } catch (...) {
+        // Left for the next new study at this number, which makes it anew.
       }
     }
     throw;

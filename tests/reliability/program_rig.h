@@ -241,6 +241,14 @@ inline std::vector<SavePath> savePaths(const StudyProgramUnderTest& under) {
       {"delete study", gage1 + "{F7}{F1}{F5}{Esc}{Esc}Y", gage1 + "{F7}", "{F6}Y", "{Esc}{Esc}Y", false},
       {"delete gage", "", gage1, "{F6}{F1}", "{Esc}", false, true},
   };
+  // The last study deleted with its measurements: study 2, made with the
+  // keys of the method's first save path (its measurements' save).
+  if (!under.savePaths.empty()) {
+    const MethodSavePath& m = under.savePaths.front();
+    paths.push_back({"delete last study with measurements",
+                     gage1 + "{F7}{F1}{F5}{Esc}" + m.reach + m.save + m.finish + "{Esc}Y", gage1 + "{F7}", "{F6}Y",
+                     "{Esc}{Esc}Y", false});
+  }
   for (const MethodSavePath& m : under.savePaths)
     paths.push_back({m.name, m.setup, gage1 + m.reach, m.save, m.finish + "{Esc}Y"});
   return paths;

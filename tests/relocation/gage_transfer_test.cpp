@@ -295,6 +295,10 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
       {"G-3 put back", 6, [&] { write("DATA/G-3", "put here meanwhile"); }},
       {"a gage added to NEW", 1, [&] { write("NEW/GAGE-LIB", read("NEW/GAGE-LIB") + gageRecord("NEW", 3)); }},
       {"NEW's library removed", 6, [&] { fs::remove(dir.path() / "NEW/GAGE-LIB"); }},
+      {"a gage taken out of NEW", 1, [&] {
+         const std::string lib = read("NEW/GAGE-LIB");
+         write("NEW/GAGE-LIB", lib.substr(0, lib.size() - 100));
+       }},
       {"a gage added to DATA before its library was rebuilt", 1,
        [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 7)); }},
       {"a gage added to DATA after its library was rebuilt", 6,
