@@ -20,11 +20,11 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Accuracy);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-BIA");
   p.rightColumnHeading = "Routines for Accuracy Files";
   p.optionMenuRow8 = "<F2> Use Long Method Data";
   // F2 reads the long method's library and studies.
-  const workbench::SuiteProgram& longMethod = workbench::suiteProgram(workbench::SuiteProgramId::LongMethod);
+  const workbench::SuiteProgram& longMethod = workbench::suiteProgram("MSR-AVR");
   p.readLibraries = {{std::string(longMethod.library), std::string(longMethod.filePrefix),
                       methodkit::longStudyHeaderLayout(), methodkit::longStudyCounts()}};
   p.optionMenuKeys = {{console::key::kF2, kLongMethodLibrary}};
@@ -145,5 +145,7 @@ const StudyProgramDescription& accuracyProgram() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {accuracyProgram, methodkit::newMethod<AccuracyMethod>}; }
 
 }  // namespace accuracy

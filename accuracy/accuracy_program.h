@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "methodkit/study_program_code.h"
 #include "accuracy/accuracy_study.h"
 #include "accuracy/long_method_averages.h"
 #include "methodkit/entry_position.h"
@@ -70,5 +71,8 @@ class AccuracyMethod : public workbench::StudyMethod {
   std::optional<char> dataSource;
   methodkit::EntryPosition position;
 };
+
+// The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).
+methodkit::StudyProgramCode studyProgramCode();
 
 }  // namespace accuracy

@@ -13,13 +13,11 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
 endif()
 
 # Every program of the suite, those of this system and the stand-ins for the
-# programs outside it. Only the ones built so far are installed: into the
-# suite directory here, and under /usr/lib by the Debian package
-# (cmake/DebianPackage.cmake), from where the launcher links them into each
-# user's suite directory.
-set(MSR_SUITE_PROGRAMS
-    MSR-HUB MSR-AVR MSR-RNG MSR-BIA MSR-SLP MSR-CGK RELOCATR
-    CERTLOG OUTERSEL LEDGPOST)
+# programs outside it, as their folders declare them (msr_suite_program,
+# msr_study_program). They are installed into the suite directory here, and
+# under /usr/lib by the Debian package (cmake/DebianPackage.cmake), from
+# where the launcher links them into each user's suite directory.
+get_property(MSR_SUITE_PROGRAMS GLOBAL PROPERTY MSR_SUITE_PROGRAMS)
 # Command line tools of the suite: they are started from a shell, not by the
 # programs, so the package puts them on PATH. Here they go into the suite
 # directory with the programs.

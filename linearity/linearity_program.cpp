@@ -13,7 +13,7 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Linearity);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-SLP");
 
   // Study template: 10 fields, counts 1-6 parts, 1-12 trials. The header
   // leaves its offsets 138 and 139 alone.
@@ -79,5 +79,7 @@ std::string LinearityMethod::infoLineText(const workbench::StudySession& session
     return methodkit::studyLabel(session) + "    TRIAL: " + methodkit::twoPlaces(position.trial) + "      PART: " + part;
   return methodkit::studyLabel(session) + "    MASTER MEAS.   PART: " + part;
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {linearityProgram, methodkit::newMethod<LinearityMethod>}; }
 
 }  // namespace linearity

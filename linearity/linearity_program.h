@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "methodkit/study_program_code.h"
 #include "linearity/linearity_grid.h"
 #include "workbench/study_program_description.h"
 #include "methodkit/entry_position.h"
@@ -38,5 +39,8 @@ class LinearityMethod : public workbench::StudyMethod {
   LinearityGrid grid;
   methodkit::EntryPosition position;
 };
+
+// The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).
+methodkit::StudyProgramCode studyProgramCode();
 
 }  // namespace linearity

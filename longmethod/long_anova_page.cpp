@@ -27,9 +27,14 @@ constexpr int kDfColumn = 19, kSsColumn = 24, kMsColumn = 37, kFColumn = 50, kPC
 constexpr int kVarianceColumn = 19, kContributionColumn = 35, kSpreadColumn = 45, kStudyColumn = 61,
               kToleranceColumn = 70;
 
-// A mean square, sum of squares or F in the number-to-text form.
+// A mean square, sum of squares or F in the number-to-text form, with the
+// zero before the point that the p-values, percentages and spreads of the
+// page's masks write (" 0.3589822", not " .3589822").
 std::string statistic(const std::optional<double>& v) {
-  return v ? workbench::numberText(static_cast<float>(*v)) : std::string();
+  if (!v) return {};
+  std::string text = workbench::numberText(static_cast<float>(*v));
+  if (text.size() > 1 && text[1] == '.') text.insert(1, "0");
+  return text;
 }
 
 std::string masked(const std::optional<double>& v, std::string_view mask) {

@@ -15,7 +15,7 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-AVR");
 
   p.studyTemplate = methodkit::longStudyTemplate();
   p.studyHeader = methodkit::longStudyHeaderLayout();
@@ -96,5 +96,7 @@ std::string LongMethod::infoLineText(const workbench::StudySession& session, int
       return {};
   }
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {longMethodProgram, methodkit::newMethod<LongMethod>}; }
 
 }  // namespace longmethod

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "methodkit/study_program_code.h"
 #include "longmethod/long_measurement_grid.h"
 #include "workbench/study_program_description.h"
 #include "methodkit/entry_position.h"
@@ -37,5 +38,8 @@ class LongMethod : public workbench::StudyMethod {
   LongMeasurementGrid grid;
   methodkit::EntryPosition position;
 };
+
+// The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).
+methodkit::StudyProgramCode studyProgramCode();
 
 }  // namespace longmethod

@@ -24,17 +24,14 @@ enum Selection : int {
 inline constexpr const char* kDefaultDataPath = "A:\\";
 
 // Location codes of MSR-HUB's operations, shown in the system error line.
+// The start of each study program has the location of its Study menu line
+// in the program table (201 to 204, 209 and on).
 namespace location {
 inline constexpr int kStartCertlog = 200;
-inline constexpr int kStartShortMethod = 201;     // MSR-RNG
-inline constexpr int kStartLongMethod = 202;      // MSR-AVR
-inline constexpr int kStartAccuracy = 203;        // MSR-BIA
-inline constexpr int kStartLinearity = 204;       // MSR-SLP
 inline constexpr int kStartOutersel = 205;
 inline constexpr int kDirectoryProbe = 206;       // creating the probed directory
 inline constexpr int kDirectoryProbeRemove = 207; // removing it again
 inline constexpr int kWritePathFile = 208;        // CAL.PTH
-inline constexpr int kStartCapability = 209;      // MSR-CGK
 }  // namespace location
 
 struct HubState {

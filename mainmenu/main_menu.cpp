@@ -21,19 +21,14 @@ const std::string kMainMenuTitle = "GAGE ANALYSIS" + std::string(29, ' ') + "MAI
 const std::string kStudyMenuTitle =
     "MEASUREMENT SYSTEM ANALYSIS - GAGE CAPABILITY" + std::string(8, ' ');
 
-// The study programs of the Study menu, by the function key that starts them.
-struct StudyEntry {
-  char code;
-  workbench::SuiteProgramId program;
-  int location;
-};
-constexpr StudyEntry kStudyPrograms[] = {
-    {key::kF1, workbench::SuiteProgramId::ShortMethod, location::kStartShortMethod},
-    {key::kF2, workbench::SuiteProgramId::LongMethod, location::kStartLongMethod},
-    {key::kF3, workbench::SuiteProgramId::Accuracy, location::kStartAccuracy},
-    {key::kF4, workbench::SuiteProgramId::Linearity, location::kStartLinearity},
-    {key::kF5, workbench::SuiteProgramId::Capability, location::kStartCapability},
-};
+// The study program the Study menu starts by that function key (its
+// extended code); nullptr for a key that starts none.
+const workbench::SuiteProgram* studyProgramOfKey(char code) {
+  if (code == '\0') return nullptr;
+  for (const workbench::SuiteProgram* p : workbench::studyPrograms())
+    if (p->studyMenu.row != 0 && p->studyMenu.key == code) return p;
+  return nullptr;
+}
 
 // Tries to replace MSR-HUB with the named program. A failure of the device
 // class gets the device prompt and F10 tries again; any other failure shows
@@ -179,19 +174,14 @@ void studyMenu(HubState& hub) {
   hub.screen().setCursorShape(0, 13);
   menuFrame(hub, MenuScreen::StudyMenu);
   auto& s = hub.screen();
-  s.printAt(5, 4, "<F1> Gage Capability Short Method");
-  s.printAt(6, 4, "<F2> Gage Capability Long Method");
-  s.printAt(7, 4, "<F3> Gage Accuracy");
-  s.printAt(8, 4, "<F4> Gage Linearity");
-  s.printAt(9, 4, "<F5> Gage Capability Type 1 (Cg/Cgk)");
+  for (const workbench::SuiteProgram* p : workbench::studyPrograms())
+    if (p->studyMenu.row != 0) s.printAt(p->studyMenu.row, p->studyMenu.column, std::string(p->studyMenu.label));
   for (;;) {
     const console::KeyValue k = hub.con().readKey();
     if (console::isEsc(k)) return;
-    const char code = console::extendedCode(k);
-    const auto* entry = std::find_if(std::begin(kStudyPrograms), std::end(kStudyPrograms),
-                                     [&](const StudyEntry& e) { return code != '\0' && e.code == code; });
     // A failed start leaves its line on row 25 and the Study menu waiting.
-    if (entry != std::end(kStudyPrograms)) startProgram(hub, std::string(workbench::suiteProgram(entry->program).name), entry->location);
+    if (const workbench::SuiteProgram* p = studyProgramOfKey(console::extendedCode(k)))
+      startProgram(hub, std::string(p->name), p->studyMenu.location);
   }
 }
 

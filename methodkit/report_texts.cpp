@@ -23,6 +23,9 @@ ReportTexts reportTexts(workbench::StudySession& session) {
   t.process = w.text(StudyText::Process);
   t.performedBy = w.text(StudyText::PerformedBy);
   t.comment = w.text(StudyText::Comment);
+  t.studyNumber = w.studyNumberText;
+  t.studyDate = w.studyDate;
+  t.unit = w.text(StudyText::Unit);
   return t;
 }
 

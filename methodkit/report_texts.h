@@ -30,6 +30,9 @@ struct ReportTexts {
   std::string process;
   std::string performedBy;
   std::string comment;
+  std::string studyNumber;
+  std::string studyDate;  // the study's own, MM-DD-YYYY as typed
+  std::string unit;
 };
 
 // The texts as the session holds them, with today's date.

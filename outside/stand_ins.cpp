@@ -22,7 +22,7 @@ namespace {
 
 
 std::string mainMenuName() {
-  return std::string(workbench::suiteProgram(workbench::SuiteProgramId::MainMenu).name);
+  return std::string(workbench::mainMenuProgram().name);
 }
 
 void plainScreen(console::Screen& s) {
@@ -122,7 +122,7 @@ int runCertlog(console::Platform& p) {
     s.printAt(9, 1, std::string(workbench::kNoDataDirectorySet));
   for (;;) {
     const console::KeyValue k = workbench::getKey(p.console);
-    if (k == "R") start(p, std::string(workbench::suiteProgram(workbench::SuiteProgramId::Relocation).name));
+    if (k == "R") start(p, std::string(workbench::relocationProgram().name));
     if (console::isEsc(k)) start(p, mainMenuName());
     if (!havePath) continue;
     if (k == "A" || k == "G") {
@@ -151,7 +151,9 @@ int runOutersel(console::Platform& p) {
   return 0;
 }
 
-int runLedgpost(console::Platform& p) {
+int runLedgpost(console::Platform& p) { return runLedgpostOver(p, workbench::suitePrograms()); }
+
+int runLedgpostOver(console::Platform& p, std::span<const workbench::SuiteProgram> programs) {
   auto& s = p.console.screen();
   plainScreen(s);
   s.printAt(1, 1, "LEDGPOST - results received");
@@ -207,7 +209,7 @@ int runLedgpost(console::Platform& p) {
                          std::to_string(f.code()) + ").");
   }
 
-  const std::string program = workbench::studyProgramForResumeFlag(v.resumeFlag);
+  const std::string program = workbench::studyProgramForResumeFlag(v.resumeFlag, programs);
   if (program.empty()) {
     s.printAt(20, 1, "The resume flag " + std::to_string(v.resumeFlag) + " names no study program.");
     message(s, "<Esc> Back to the main menu (MSR-HUB)");

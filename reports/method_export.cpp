@@ -19,7 +19,7 @@ namespace reports {
 namespace {
 
 ProgramFiles filesOf(const workbench::StudyProgramDescription& p) {
-  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader};
+  return {p.libraryName, p.filePrefix, p.libraryKeepsGageMark, &p.studyHeader, p.programName};
 }
 
 // A method of the tool from its program's description: the program's name

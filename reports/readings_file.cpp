@@ -70,7 +70,7 @@ void ReadingsFile::fail(const CsvRow& row, int column, const std::string& messag
 }
 
 std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed) {
-  std::string text = workbench::trimTrailingBlanks(row.fields[static_cast<std::size_t>(column)]);
+  std::string text = trimmedField(row.fields[static_cast<std::size_t>(column)]);
   // The readings export writes a text a spreadsheet would take for a
   // formula ("-", "+.") after an apostrophe.
   if (text.size() >= 2 && text[0] == '\'' && std::string_view("=+-@").find(text[1]) != std::string_view::npos)
@@ -81,6 +81,13 @@ std::string readingText(const ReadingsFile& file, const CsvRow& row, int column,
     if (mark == "TRUE" || mark == "1" || mark == "YES") return std::string(longmethod::kDeletedText);
   }
   if (deletedAllowed && text == longmethod::kDeletedText) return text;
+  if (const auto comma = text.find(','); comma != std::string::npos) {
+    if (file.separator() != ';')
+      file.fail(row, column, "\"" + text + "\" has a decimal comma: " + std::string(kDecimalCommaAdvice));
+    if (text.find_first_of(".,", comma + 1) != std::string::npos || text.rfind('.', comma) != std::string::npos)
+      file.fail(row, column, "\"" + text + "\" is not a reading: one decimal comma or point only");
+    text[comma] = '.';
+  }
   if (text.size() > 8) file.fail(row, column, "\"" + text + "\" is longer than the 8 characters of a reading");
   if (text.find_first_not_of("0123456789-+.") != std::string::npos)
     file.fail(row, column, "\"" + text + "\" is not a reading (digits, sign and decimal point only)");
@@ -167,6 +174,13 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     ++key[a - 1];
   }
   if (empty > 0) out.notes.push_back(emptyReadingsNote(empty));
+  for (std::size_t a = 0; a < axes.size(); ++a) {
+    if (!axes[a].operators || letters[a]) continue;
+    std::string which;
+    for (std::size_t k = 0; k < names[a].size(); ++k)
+      which += (k == 0 ? "" : ", ") + names[a][k] + " is " + std::string(1, static_cast<char>('A' + k));
+    out.notes.push_back("operators are letters in the study: " + which);
+  }
   return out;
 }
 

@@ -18,6 +18,8 @@ class ReadingsFile {
  public:
   ReadingsFile(const CsvTable& table, std::string source);
   const std::vector<CsvRow>& rows() const { return table_.rows; }
+  // ';' in a file whose readings take a decimal comma.
+  char separator() const { return table_.separator; }
   // The index of a column by its name, in any case; -1 when the file has none.
   int column(std::string_view name) const;
   // Every column is one the program reads (`wanted`, and `optional` when
@@ -38,8 +40,10 @@ class ReadingsFile {
 };
 
 // A reading as the data entry screens take it: at most 8 characters of
-// "0123456789-+." (trailing blanks are the padding of the cell and go);
-// empty is a cell not measured. With deletedAllowed, "DELETED", the mark the
+// "0123456789-+." (blanks and tabs around it go, as around every other
+// field); empty is a cell not measured. In a file separated by semicolons a
+// decimal comma stands for the point and is stored as one, as the screens
+// store a reading. With deletedAllowed, "DELETED", the mark the
 // range verification of the long method writes into a deleted part, or an
 // empty reading marked deleted.
 std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed);
@@ -70,7 +74,7 @@ struct Cells {
 // The cells of the file, each of the counts' cells exactly once, and the
 // counts they make, within the program's ranges. Operators are the letters
 // A, B, ... when every one is a letter, else names numbered as they first
-// appear.
+// appear; a note then says which name became which letter.
 Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
               bool deletedAllowed);
 

@@ -340,11 +340,12 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
     const workbench::SaveLock lock(session);
     if (options.newGage) {
       for (const GageEntry& g : gagesOf(directory, files.files))
-        if (upperCase(workbench::trimTrailingBlanks(g.gage.number)) == upperCase(workbench::trimTrailingBlanks(gage)))
+        if (sameGageNumber(g.gage.number, gage))
           throw ReportError("gage " + fileText(g.gage.number) + " is in the " + description.libraryName +
                             " library already (record " + std::to_string(g.record) + ")");
       w.gageStatus = workbench::kGageNew;
-      w.gageNumber = upperCase(std::string(gage));
+      // Without the blanks around it: the number the lookup finds it by.
+      w.gageNumber = upperCase(trimmedField(gage));
       w.gageName = upperCase(options.newGage->name);
       w.gageType = upperCase(options.newGage->type);
       saving.gageRecord = workbench::takeNewGageRecord(session);
@@ -353,10 +354,9 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
       // the template below is then that study's, as when typed on the study
       // detail.
       workbench::clearStudyPart(session);
-      for (const workbench::CountRule& c : description.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
-      method->firstStudyTexts(session);
+      workbench::firstStudyDefaults(session);
     } else {
-      const GageEntry g = findGage(directory, files.files, gage);
+      const GageEntry g = findGage(directory, files.files, gage, ": --new-gage NAME TYPE creates it");
       workbench::retrieveGage(session, g.record, false);
       if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : ""; !why.empty())
         throw ReportError("gage " + fileText(g.gage.number) + " " + why);

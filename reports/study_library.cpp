@@ -22,15 +22,16 @@ std::string bareNumber(std::string_view s) {
   return workbench::trimTrailingBlanks(s);
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+}  // namespace
+
+bool sameGageNumber(std::string_view a, std::string_view b) {
+  const std::string x = bareNumber(a), y = bareNumber(b);
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(x[i])) != std::toupper(static_cast<unsigned char>(y[i])))
       return false;
   return true;
 }
-
-}  // namespace
 
 DataDirectory::DataDirectory(const fs::path& directory) : directory_(directory), files_(directory) {
   std::error_code ec;
@@ -88,14 +89,16 @@ std::optional<std::string> libraryDamage(const DataDirectory& dir, const Program
          std::to_string(workbench::kGageRecordLength) + "-byte gage records";
 }
 
-GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number) {
+GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number,
+                   std::string_view whenMissing) {
   const std::string wanted = bareNumber(number);
   std::vector<GageEntry> found;
   for (GageEntry& g : gagesOf(dir, program))
-    if (sameIgnoringCase(bareNumber(g.gage.number), wanted)) found.push_back(std::move(g));
+    if (sameGageNumber(g.gage.number, wanted)) found.push_back(std::move(g));
   if (found.empty()) {
     const auto damage = libraryDamage(dir, program);
-    throw ReportError("no gage " + wanted + " in " + program.library + (damage ? " (" + *damage + ")" : ""));
+    throw ReportError("no gage " + wanted + " in " + program.program + (damage ? " (" + *damage + ")" : "") +
+                      std::string(whenMissing));
   }
   if (found.size() > 1) {
     std::ostringstream text;

@@ -31,6 +31,7 @@ struct ProgramFiles {
   std::string prefix;   // "GLN-"
   bool keepsDataSource = false;
   const workbench::StudyHeaderLayout* header = nullptr;
+  std::string program{};  // "MSR-AVR", as messages name the library's gages
 };
 
 class DataDirectory {
@@ -73,10 +74,14 @@ std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& pro
 // Says so when the library file ends inside a record: the gages before it
 // are read, what stood after it is lost.
 std::optional<std::string> libraryDamage(const DataDirectory& dir, const ProgramFiles& program);
-// The gage whose number, as shown on the screens, is `number` (compared
-// without trailing blanks and regardless of case); a ReportError when there
-// is none or when several gages carry it.
-GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number);
+// Whether two gage numbers, as typed or as held in a record, name the same
+// gage: compared without the blanks around them and regardless of case.
+bool sameGageNumber(std::string_view a, std::string_view b);
+// The gage whose number is `number` (by sameGageNumber); a ReportError when
+// there is none ("no gage G-9 in MSR-AVR", then `whenMissing`) or when
+// several gages carry it.
+GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number,
+                   std::string_view whenMissing = {});
 // The studies of a gage in the order of its directory chain.
 std::vector<StudyEntry> studiesOf(const DataDirectory& dir, const ProgramFiles& program, int gageRecord);
 // One study with its header texts and data records; a ReportError when the

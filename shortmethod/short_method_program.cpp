@@ -14,7 +14,7 @@ using workbench::StudyProgramDescription;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::ShortMethod);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-RNG");
 
   // Study template: 11 fields, counts 2-5 operators, 1-10 parts.
   using workbench::StudyText;
@@ -80,5 +80,7 @@ std::string ShortMethod::infoLineText(const workbench::StudySession& session, in
   return methodkit::studyLabel(session) + "    OPER: " + methodkit::operatorLetter(position.operatorIndex) +
          "  PART: " + methodkit::twoPlaces(position.part);
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {shortMethodProgram, methodkit::newMethod<ShortMethod>}; }
 
 }  // namespace shortmethod

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "methodkit/study_program_code.h"
 #include "shortmethod/short_measurement_grid.h"
 #include "workbench/study_program_description.h"
 #include "methodkit/entry_position.h"
@@ -37,5 +38,8 @@ class ShortMethod : public workbench::StudyMethod {
   ShortMeasurementGrid grid;
   methodkit::EntryPosition position;
 };
+
+// The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).
+methodkit::StudyProgramCode studyProgramCode();
 
 }  // namespace shortmethod

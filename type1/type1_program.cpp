@@ -4,6 +4,8 @@
 #include "type1/type1_data_entry.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report.h"
+#include "type1/type1_report_layout.h"
+#include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
 
 namespace capability {
@@ -14,7 +16,7 @@ using workbench::StudyText;
 namespace {
 
 StudyProgramDescription describe() {
-  StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::Capability);
+  StudyProgramDescription p = workbench::describeStudyProgram("MSR-CGK");
   p.rightColumnHeading = "Routines for Type 1 Files";
 
   // Study template: the reference value of the master, the specification,
@@ -30,7 +32,8 @@ StudyProgramDescription describe() {
       {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, workbench::FieldType::Numeric},
        {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, workbench::FieldType::Numeric},
        workbench::countField(kPlannedReadings, "Number of Readings (10-50):", 11, 2)});
-  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20"}, {kPlannedReadings, 10, 50, "50"}};
+  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20", "Percent of Tolerance K"},
+                            {kPlannedReadings, 10, 50, "50", "Number of Readings"}};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
                           {StudyText::Unit, 16, 10},       {kReferenceValue, 26, 8},
                           {kTolerancePercent, 34, 4},      {kStudyVariation, 38, 4},
@@ -42,6 +45,9 @@ StudyProgramDescription describe() {
   workbench::drawnScreen(p.screens[3], "TYPE 1 STUDY - READINGS OF THE MASTER PART",
                          {{19, 2, "<F5> Save     <F9> Clear Data"}});
   workbench::drawnReportScreen(p.screens[7], 3, "VARIABLE MEASUREMENT SYSTEM STUDY", "TYPE 1 GAGE STUDY REPORT",
+                               "<P> Print        <T> Transfer Results");
+  p.screens[7].legends.push_back({23, 71, "<N> Notes"});
+  workbench::drawnReportScreen(p.screens[kNotesScreen], 2, "TYPE 1 GAGE STUDY REPORT - STUDY AND NOTICES", "",
                                "<P> Print        <T> Transfer Results");
   return p;
 }
@@ -67,6 +73,12 @@ bool Type1Method::studyTextsValid(const workbench::StudySession& session) const 
   return studyVariationTaken(session.workspace.text(kStudyVariation));
 }
 
+std::string Type1Method::studyTextsRule(const workbench::StudySession&) const {
+  return "Study Variation: 4, 5.15 or 6";
+}
+
+void Type1Method::clearedStudyTexts(workbench::StudySession& session) { workbench::firstStudyDefaults(session); }
+
 void Type1Method::clearMeasurements(workbench::StudySession&) { readings.clear(); }
 
 void Type1Method::dataEntry(workbench::StudySession& session) { type1DataEntry(session, readings, position); }
@@ -87,5 +99,7 @@ const StudyProgramDescription& type1Program() {
   static const StudyProgramDescription program = describe();
   return program;
 }
+
+methodkit::StudyProgramCode studyProgramCode() { return {type1Program, methodkit::newMethod<Type1Method>}; }
 
 }  // namespace capability

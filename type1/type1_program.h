@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "methodkit/study_program_code.h"
 #include "type1/type1_study.h"
 #include "methodkit/entry_position.h"
 #include "workbench/study_program_description.h"
@@ -33,8 +34,12 @@ class Type1Method : public workbench::StudyMethod {
   // A study variation of 4, 5.15 or 6 only (K and the number of readings
   // are counts with their ranges).
   bool studyTextsValid(const workbench::StudySession& session) const override;
+  std::string studyTextsRule(const workbench::StudySession& session) const override;
   // A new gage's first study: 6 standard deviations.
   void firstStudyTexts(workbench::StudySession& session) override;
+  // A study cleared with F9 starts as a first study does: K 20, 6 sd, 50
+  // readings.
+  void clearedStudyTexts(workbench::StudySession& session) override;
   void clearMeasurements(workbench::StudySession& session) override;
   // Five records of ten readings.
   int dataRecordCount(const workbench::StudySession& session) const override;
@@ -44,5 +49,8 @@ class Type1Method : public workbench::StudyMethod {
   Type1Readings readings;
   methodkit::EntryPosition position;  // part: the reading, 1 to 50
 };
+
+// The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).
+methodkit::StudyProgramCode studyProgramCode();
 
 }  // namespace capability

@@ -1,5 +1,6 @@
 #include "type1/type1_report_layout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "methodkit/not_available.h"
@@ -20,18 +21,21 @@ using methodkit::ReportLayout;
 using methodkit::ReportLine;
 
 constexpr int kHeaderRow = 5;
-constexpr int kFiguresRow = 12;
+constexpr int kFiguresRow = 11;
 constexpr int kVerdictRow = 20;
 constexpr int kNoticeRow = 21;
 constexpr int kValueColumn = 18;
 constexpr int kRightLabelColumn = 41;
 constexpr int kRightValueColumn = 64;
+constexpr int kLastColumn = 79;
 constexpr int kReadingsPerLine = 5;
+constexpr int kPaperWidth = 80;
+// A limit's figure shows at most this many more decimals.
+constexpr int kMostExtraPlaces = 4;
 
 ReportItem onPaper(int column, std::string text) { return {0, column, std::move(text)}; }
 
-ReportLine figuresLine(int row, std::string leftLabel, std::string left, std::string rightLabel,
-                       std::string right) {
+ReportLine pairLine(int row, std::string leftLabel, std::string left, std::string rightLabel, std::string right) {
   return {row,
           true,
           {margin(std::move(leftLabel)), at(kValueColumn, std::move(left)), at(kRightLabelColumn, std::move(rightLabel)),
@@ -45,34 +49,38 @@ std::string biasTestText(const Type1Results& r) {
   return r.biasSignificant ? "Bias significant (p < 0.05)" : "No significant bias";
 }
 
-// The shortfall's reason, else the coarse resolution.
-std::string noticeText(const Type1Results& r) {
-  if (r.shortfall != Type1Shortfall::None) return std::string(shortfallText(r.shortfall));
-  if (r.resolutionTooCoarse) return "Resolution above 5 % of the tolerance";
-  return "";
+// Row 21: the first notice, and the key of the page that shows the others.
+std::string noticeRowText(const std::vector<std::string>& notices) {
+  if (notices.empty()) return {};
+  if (notices.size() == 1) return notices.front();
+  const std::string more = " (<" + std::string(kNotesKey) + ">: " + std::to_string(notices.size() - 1) + " more)";
+  const std::size_t room = static_cast<std::size_t>(kLastColumn - 1) - more.size();
+  return notices.front().substr(0, room) + more;
 }
 
-std::string intervalFigure(const Type1Results& r, int places) {
-  if (!methodkit::available(r.confidenceLow)) return std::string(workbench::kNotAvailableText);
-  return fixedFigure(r.confidenceLow, places) + " to " + fixedFigure(r.confidenceHigh, places);
-}
-
-// The readings typed, five to a line, each with its number: "##) " and the
-// readings' DataMask, item i of a line from column 13 x (i - 1), the first
-// at column 1.
+// The readings typed, five to a line where they fit, each with its number:
+// "##) " and the readings' DataMask, each column as wide as its widest
+// reading and a blank.
 void addReadingsList(ReportLayout& layout, const Type1Readings& readings) {
   const workbench::DataFormat format =
       workbench::dataFormat(std::span<const std::string>(readings.texts).subspan(1));
-  ReportLine line;
+  std::vector<std::string> items;
+  std::size_t widest = 0;
   for (int i = 1; i <= kMaxReadings; ++i) {
     const std::string& text = readings.text(i);
     if (methodkit::blankText(text)) continue;
-    const int place = static_cast<int>(line.items.size());
     const std::string value = format.mask.find('#') == std::string::npos
                                   ? workbench::trimTrailingBlanks(text)
                                   : workbench::formatMask(workbench::valueOf(text), format.mask);
-    line.items.push_back(onPaper(place == 0 ? 1 : 13 * place, workbench::formatMask(i, "##") + ") " + value));
-    if (line.items.size() == kReadingsPerLine) {
+    items.push_back(workbench::formatMask(i, "##") + ") " + value);
+    widest = std::max(widest, items.back().size());
+  }
+  const int width = static_cast<int>(std::max<std::size_t>(widest + 1, 4 + kReadingWidth + 1));
+  const std::size_t perLine = static_cast<std::size_t>(std::clamp(kPaperWidth / width, 1, kReadingsPerLine));
+  ReportLine line;
+  for (std::string& item : items) {
+    line.items.push_back(onPaper(1 + width * static_cast<int>(line.items.size()), std::move(item)));
+    if (line.items.size() == perLine) {
       layout.push_back(std::move(line));
       line = {};
     }
@@ -92,11 +100,57 @@ std::string fixedFigure(float v, int decimals) {
   return figure.substr(figure.find_first_not_of(' '));
 }
 
-ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const std::string& referenceValue,
-                               const Type1Results& r, const Type1Readings& readings) {
+std::string limitFigure(float v, int decimals, double limit, bool strict) {
+  if (!methodkit::available(v)) return std::string(workbench::kNotAvailableText);
+  const auto side = [&](double x) { return strict ? x > limit : x >= limit; };
+  const bool decided = side(static_cast<double>(v));
+  std::string figure = fixedFigure(v, decimals);
+  for (int extra = 1; extra <= kMostExtraPlaces && side(workbench::valueOf(figure)) != decided; ++extra)
+    figure = fixedFigure(v, decimals + extra);
+  return figure;
+}
+
+Type1FigureTexts type1FigureTexts(const Type1Results& r, const Type1Specification& spec) {
   const Type1Places places = placesOf(r);
-  const std::string specTexts[] = {t.minimumSpec, t.maximumSpec};
-  const int specPlaces = workbench::dataFormat(specTexts).decimals;
+  const std::string specTexts[] = {spec.minimumSpec, spec.maximumSpec};
+  Type1FigureTexts t;
+  t.readings = countFigure(r.readings);
+  t.reference = workbench::trimTrailingBlanks(spec.referenceValue);
+  t.tolerance = fixedFigure(r.tolerance, workbench::dataFormat(specTexts).decimals);
+  t.tolerancePercent = workbench::numberText(r.tolerancePercent, false);
+  t.studyVariation = workbench::numberText(r.studyVariation, false);
+  t.mean = fixedFigure(r.mean, places.mean);
+  t.deviation = fixedFigure(r.standardDeviation, places.deviation);
+  t.bias = fixedFigure(r.bias, places.mean);
+  t.biasPercentOfTolerance = fixedFigure(r.biasPercentOfTolerance, kPercentPlaces);
+  t.cg = limitFigure(r.cg, kIndexPlaces, kCapableIndex, false);
+  t.cgk = limitFigure(r.cgk, kIndexPlaces, kCapableIndex, false);
+  t.percentVariationEV = fixedFigure(r.percentVariationEV, kPercentPlaces);
+  t.percentVariationEVBias = fixedFigure(r.percentVariationEVBias, kPercentPlaces);
+  t.degreesOfFreedom = r.degreesOfFreedom > 0 ? countFigure(r.degreesOfFreedom) : std::string(workbench::kNotAvailableText);
+  t.t = fixedFigure(r.t, kIndexPlaces);
+  t.p = limitFigure(r.p, kIndexPlaces, kSignificance, false);
+  t.confidenceLow = fixedFigure(r.confidenceLow, places.mean);
+  t.confidenceHigh = fixedFigure(r.confidenceHigh, places.mean);
+  t.interval = methodkit::available(r.confidenceLow) ? t.confidenceLow + " to " + t.confidenceHigh
+                                                     : std::string(workbench::kNotAvailableText);
+  t.resolution = fixedFigure(r.resolution, r.decimals);
+  t.resolutionPercent = limitFigure(r.resolutionPercent, kResolutionPlaces, kCoarseResolutionPercent, true);
+  t.verdict = std::string(verdictText(r.verdict));
+  t.biasTest = biasTestText(r);
+  return t;
+}
+
+std::vector<std::string> type1Notices(const Type1Results& r) {
+  std::vector<std::string> notices;
+  if (r.shortfall != Type1Shortfall::None) notices.emplace_back(shortfallText(r.shortfall));
+  if (r.resolutionTooCoarse) notices.emplace_back("Resolution above 5 % of the tolerance");
+  return notices;
+}
+
+ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const Type1Specification& spec,
+                               const Type1Results& r, const Type1Readings& readings) {
+  const Type1FigureTexts f = type1FigureTexts(r, spec);
   ReportLayout layout;
   for (std::string& line : methodkit::studyPrintoutHead(t)) layout.push_back({0, true, {onPaper(1, std::move(line))}});
   layout.push_back({0, true, {onPaper(23, "Type 1 Gage Study Report")}});
@@ -105,37 +159,57 @@ ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const std::strin
   methodkit::addGageHeader(layout, kHeaderRow,
                            methodkit::gageHeaderTexts(t, {{"Minimum Spec:", t.minimumSpec},
                                                          {"Maximum Spec:", t.maximumSpec},
-                                                         {"Reference Value:", referenceValue}}));
+                                                         {"Reference Value:", f.reference}}));
+  // The performer on screen row 9 too, beside the study date; the study
+  // number and unit on the printed line under it.
+  ReportLine& performedBy = layout[layout.size() - 3];
+  performedBy.screenRow = kHeaderRow + 4;
+  performedBy.items.push_back(at(kRightLabelColumn, "Study Date:"));
+  performedBy.items.push_back(at(kRightValueColumn, t.studyDate));
+  layout[layout.size() - 2].items = {onPaper(1, "Study Number:"), onPaper(kValueColumn, t.studyNumber),
+                                     onPaper(kRightLabelColumn, "Unit:"), onPaper(kRightValueColumn, t.unit)};
   // The printed comment stands one blank after its label, on the screen
   // right behind it.
   layout.back().items = {{2, 0, "Comment:" + t.comment}, onPaper(1, "Comment: " + t.comment)};
   methodkit::addPaperBlanks(layout, 2);
 
   int row = kFiguresRow;
-  layout.push_back(figuresLine(row++, "Readings (n):", countFigure(r.readings), "Tolerance (T):",
-                               fixedFigure(r.tolerance, specPlaces)));
-  layout.push_back(figuresLine(row++, "Mean:", fixedFigure(r.mean, places.mean), "Percent of Tol. K:",
-                               workbench::numberText(r.tolerancePercent, false)));
-  layout.push_back(figuresLine(row++, "Std Dev (s):", fixedFigure(r.standardDeviation, places.deviation),
-                               "Study Variation:", workbench::numberText(r.studyVariation, false)));
-  layout.push_back(figuresLine(row++, "Bias:", fixedFigure(r.bias, places.mean), "Bias % of T:",
-                               fixedFigure(r.biasPercentOfTolerance, kPercentPlaces)));
-  layout.push_back(figuresLine(row++, "Cg:", fixedFigure(r.cg, kIndexPlaces), "Cgk:", fixedFigure(r.cgk, kIndexPlaces)));
-  layout.push_back(figuresLine(row++, "%Var(EV):", fixedFigure(r.percentVariationEV, kPercentPlaces),
-                               "%Var(EV+Bias):", fixedFigure(r.percentVariationEVBias, kPercentPlaces)));
-  const std::string df = r.degreesOfFreedom > 0 ? countFigure(r.degreesOfFreedom) : std::string(workbench::kNotAvailableText);
-  layout.push_back(figuresLine(row++, "t (df " + df + "):", fixedFigure(r.t, kIndexPlaces), "p:",
-                               fixedFigure(r.p, kIndexPlaces)));
-  layout.push_back(figuresLine(row++, "Bias 95% CI:", intervalFigure(r, places.mean), "Resolution % of T:",
-                               fixedFigure(r.resolutionPercent, kResolutionPlaces)));
-  layout.push_back({kVerdictRow, true,
-                    {margin(std::string(verdictText(r.verdict))), at(kRightLabelColumn, biasTestText(r))}});
-  layout.push_back({kNoticeRow, true, {margin(noticeText(r))}});
+  layout.push_back(pairLine(row++, "Resolution:", f.resolution, "Resolution % of T:", f.resolutionPercent));
+  layout.push_back(pairLine(row++, "Readings (n):", f.readings, "Tolerance (T):", f.tolerance));
+  layout.push_back(pairLine(row++, "Mean:", f.mean, "Percent of Tol. K:", f.tolerancePercent));
+  layout.push_back(pairLine(row++, "Std Dev (s):", f.deviation, "Study Variation:", f.studyVariation));
+  layout.push_back(pairLine(row++, "Bias:", f.bias, "|Bias| % of T:", f.biasPercentOfTolerance));
+  layout.push_back(pairLine(row++, "Cg:", f.cg, "Cgk:", f.cgk));
+  layout.push_back(pairLine(row++, "%Var(EV):", f.percentVariationEV, "%Var(EV+Bias):", f.percentVariationEVBias));
+  layout.push_back(pairLine(row++, "t (df " + f.degreesOfFreedom + "):", f.t, "p:", f.p));
+  // The interval has the row to itself: two figures of 8-character readings.
+  layout.push_back({row++, true, {margin("Bias 95% CI:"), at(kValueColumn, f.interval)}});
+  layout.push_back({kVerdictRow, true, {margin(f.verdict), at(kRightLabelColumn, f.biasTest)}});
+  const std::vector<std::string> notices = type1Notices(r);
+  layout.push_back({kNoticeRow, false, {margin(noticeRowText(notices))}});
+  layout.push_back({0, true, {onPaper(1, notices.empty() ? std::string() : notices.front())}});
+  for (std::size_t i = 1; i < notices.size(); ++i) layout.push_back({0, true, {onPaper(1, notices[i])}});
 
   methodkit::addPaperBlanks(layout, 2);
   layout.push_back({0, true, {onPaper(1, "Readings:")}});
   methodkit::addPaperBlanks(layout, 1);
   addReadingsList(layout, readings);
+  return layout;
+}
+
+ReportLayout type1NotesLayout(const methodkit::ReportTexts& t, const Type1Results& r,
+                              std::string_view plannedReadings) {
+  ReportLayout layout;
+  layout.push_back(pairLine(4, "Gage Number:", t.gageNumber, "Study Number:", t.studyNumber));
+  layout.push_back(pairLine(5, "Part No./Name:", t.partNumber, "Study Date:", t.studyDate));
+  layout.push_back(pairLine(6, "Performed By:", t.performedBy, "Unit:", t.unit));
+  layout.push_back(pairLine(8, "Readings (n):", countFigure(r.readings), "Readings Planned:",
+                            workbench::trimTrailingBlanks(std::string(plannedReadings))));
+  layout.push_back({10, true, {margin("Notices:")}});
+  const std::vector<std::string> notices = type1Notices(r);
+  int row = 11;
+  if (notices.empty()) layout.push_back({row, true, {margin("None")}});
+  for (const std::string& notice : notices) layout.push_back({row++, true, {margin(notice)}});
   return layout;
 }
 

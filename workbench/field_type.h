@@ -6,8 +6,8 @@ namespace workbench {
 enum class FieldType {
   Numeric,    // the characters 0-9 - + .
   Character,  // every character from blank to "~"
-  Mark,       // letters, digits and the minus sign: a grading mark ("G", "NG", "-2")
   None,       // no characters: only the editing and exit keys act
+  Mark,       // letters, digits and the minus sign: a grading mark ("G", "NG", "-2")
 };
 
 }  // namespace workbench

@@ -200,8 +200,7 @@ void gageSave(StudySession& session) {
         session,
         [&] {
           clearStudyPart(session);
-          for (const CountRule& c : session.program.studyTemplate.counts) w.text(c.text) = c.firstStudyDefault;
-          session.method.firstStudyTexts(session);
+          firstStudyDefaults(session);
         },
         location::kLibraryWriteGage);
     return;

@@ -68,8 +68,8 @@ std::optional<HandOffValues> decodeHandOff(std::string_view text) {
   return v;
 }
 
-std::string studyProgramForResumeFlag(int flag) {
-  const SuiteProgram* program = programForResumeFlag(flag);
+std::string studyProgramForResumeFlag(int flag, std::span<const SuiteProgram> programs) {
+  const SuiteProgram* program = programForResumeFlag(flag, programs);
   return program ? std::string(program->name) : std::string();
 }
 

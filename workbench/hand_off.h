@@ -11,10 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "workbench/result_line.h"
+#include "workbench/suite_programs.h"
 
 namespace workbench {
 
@@ -39,7 +41,8 @@ std::string encodeHandOff(const HandOffValues& values);
 // (fewer lines, or an integer that is not a 16-bit number).
 std::optional<HandOffValues> decodeHandOff(std::string_view text);
 
-// The study program started by each resume flag, empty for any other flag.
-std::string studyProgramForResumeFlag(int flag);
+// The study program of `programs` that each resume flag starts, empty for
+// any other flag.
+std::string studyProgramForResumeFlag(int flag, std::span<const SuiteProgram> programs = suitePrograms());
 
 }  // namespace workbench

@@ -39,7 +39,16 @@ void drawStudyDetail(StudySession& session) {
 bool saveStudy(StudySession& session) {
   if (!countsInRange(session) || !session.method.studyTextsValid(session)) {
     statusWord(session.con(), session.colours, Status::InvalidData);
+    // The refused field and its rule wait on the bottom row with the key.
+    const std::string rule = refusedStudyRule(session);
+    auto& s = session.screen();
+    if (!rule.empty()) s.printAt(25, 1, rule.substr(0, 79));
     getKey(session.con());
+    if (!rule.empty()) {
+      session.colours.frame(s);
+      s.printAt(25, 1, std::string(79, ' '));
+      session.colours.normal(s);
+    }
     return false;
   }
   statusWord(session.con(), session.colours, Status::SaveStudy);
@@ -68,7 +77,10 @@ void newTemplate(StudySession& session) {
 
 void clearStudy(StudySession& session) {
   // The cursor waits under the prompt.
-  if (confirm(session.con(), session.colours, 9, 35, Warning::StudyCleared, 11, 47)) forgetStudy(session);
+  if (confirm(session.con(), session.colours, 9, 35, Warning::StudyCleared, 11, 47)) {
+    forgetStudy(session);
+    session.method.clearedStudyTexts(session);
+  }
 }
 
 void studyList(StudySession& session) {

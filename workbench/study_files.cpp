@@ -241,12 +241,31 @@ void saveStudyData(StudySession& session) {
   statusWord(session.con(), session.colours, Status::EditData);
 }
 
+namespace {
+
+bool countInRange(const StudySession& session, const CountRule& c) {
+  const double v = valueOf(session.workspace.text(c.text));
+  return v >= c.minimum && v <= c.maximum;
+}
+
+}  // namespace
+
 bool countsInRange(const StudySession& session) {
-  for (const CountRule& c : session.program.studyTemplate.counts) {
-    const double v = valueOf(session.workspace.text(c.text));
-    if (!(v >= c.minimum && v <= c.maximum)) return false;
-  }
+  for (const CountRule& c : session.program.studyTemplate.counts)
+    if (!countInRange(session, c)) return false;
   return true;
+}
+
+std::string refusedStudyRule(const StudySession& session) {
+  for (const CountRule& c : session.program.studyTemplate.counts)
+    if (!countInRange(session, c)) return countRuleText(c);
+  if (!session.method.studyTextsValid(session)) return session.method.studyTextsRule(session);
+  return {};
+}
+
+void firstStudyDefaults(StudySession& session) {
+  for (const CountRule& c : session.program.studyTemplate.counts) session.workspace.text(c.text) = c.firstStudyDefault;
+  session.method.firstStudyTexts(session);
 }
 
 StudySaveOutcome writeStudy(StudySession& session, StudyWrite what) {

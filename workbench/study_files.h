@@ -42,6 +42,14 @@ bool retrieveStudy(StudySession& session, int study);
 
 // The counts of the template texts against the program's ranges, by value.
 bool countsInRange(const StudySession& session);
+// Why a study save refuses the texts in memory: the rule of the first count
+// out of its range, else the method's rule when it refuses its own texts;
+// empty when they may be saved or the refused field names no rule.
+std::string refusedStudyRule(const StudySession& session);
+
+// A first study's texts: the counts' first-study defaults, then the
+// method's own first-study texts.
+void firstStudyDefaults(StudySession& session);
 
 // The file steps below hold the save lock and write nothing when the gage's
 // library record or the study's entry no longer hold what this program

@@ -33,7 +33,7 @@ void dataEntry(StudySession& session) {
 // can only quit.
 [[noreturn]] void startMainMenu(StudySession& session) {
   session.files().closeAll();
-  session.platform.starter.start(std::string(suiteProgram(SuiteProgramId::MainMenu).name));
+  session.platform.starter.start(std::string(mainMenuProgram().name));
   session.screen().printAt(25, 1, "Main Selection Program Not Available.  <esc> Quit to DOS");
   session.con().readKey();
   throw QuitToDos{};

@@ -102,9 +102,15 @@ class StudyMethod {
   // The texts of a new gage's first study besides the counts' defaults
   // (which are in place when this is called).
   virtual void firstStudyTexts(StudySession&) {}
+  // The texts a study cleared with F9 of the study detail starts with:
+  // none unless the method gives them.
+  virtual void clearedStudyTexts(StudySession&) {}
   // Whether the study texts in memory may be saved, beside the counts being
   // in their ranges; a study save refuses them with "INVALID DATA ".
   virtual bool studyTextsValid(const StudySession&) const { return true; }
+  // The rule studyTextsValid holds the texts to, shown on the bottom row
+  // when it refuses them ("Study Variation: 4, 5.15 or 6"); none by default.
+  virtual std::string studyTextsRule(const StudySession&) const { return {}; }
   // Empties the measurement table for the current counts.
   virtual void clearMeasurements(StudySession&) {}
   // How many data records (file records 2 onward) the method keeps for the

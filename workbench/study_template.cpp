@@ -15,6 +15,11 @@ std::vector<TemplateField> commonTemplateStart() {
   };
 }
 
+std::string countRuleText(const CountRule& count) {
+  if (count.name.empty()) return {};
+  return count.name + ": " + std::to_string(count.minimum) + " to " + std::to_string(count.maximum);
+}
+
 TemplateField countField(StudyText text, std::string label, int row, int editWidth) {
   return {text, std::move(label), row, 2, row, 30, 2, editWidth, FieldType::Numeric};
 }

@@ -56,7 +56,14 @@ struct CountRule {
   StudyText text;
   int minimum, maximum;
   std::string firstStudyDefault;  // the text a new gage's first study gets
+  // The field's name in the rule a refused save shows on the bottom row
+  // ("Percent of Tolerance K: 1 to 50"); without one the save shows only
+  // its status word.
+  std::string name = {};
 };
+
+// "<name>: <minimum> to <maximum>", empty for a count without a name.
+std::string countRuleText(const CountRule& count);
 
 struct StudyTemplate {
   std::vector<TemplateField> fields;

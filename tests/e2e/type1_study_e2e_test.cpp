@@ -70,13 +70,14 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
     return "\u2551" + row.substr(1, row.find_last_not_of(' '));
   };
   const std::vector<std::pair<int, std::string>> rows = {
+      {11, placed({{2, "Resolution:"}, {18, "0.001"}, {41, "Resolution % of T:"}, {64, "0.5"}})},
       {12, placed({{2, "Readings (n):"}, {18, "25"}, {41, "Tolerance (T):"}, {64, "0.2"}})},
       {13, placed({{2, "Mean:"}, {18, "5.00048"}, {41, "Percent of Tol. K:"}, {64, "20"}})},
       {14, placed({{2, "Std Dev (s):"}, {18, "0.0017588"}, {41, "Study Variation:"}, {64, "6"}})},
       {16, placed({{2, "Cg:"}, {18, "3.790"}, {41, "Cgk:"}, {64, "3.700"}})},
       {17, placed({{2, "%Var(EV):"}, {18, "5.28"}, {41, "%Var(EV+Bias):"}, {64, "5.41"}})},
       {18, placed({{2, "t (df 24):"}, {18, "1.365"}, {41, "p:"}, {64, "0.185"}})},
-      {19, placed({{2, "Bias 95% CI:"}, {18, "-0.00025 to 0.00121"}, {41, "Resolution % of T:"}, {64, "0.5"}})},
+      {19, placed({{2, "Bias 95% CI:"}, {18, "-0.00025 to 0.00121"}})},
       {20, placed({{2, "Gage capable"}, {41, "No significant bias"}})}};
   for (const auto& [row, text] : rows) EXPECT_EQ(report.row(row).substr(0, text.size()), text) << report.dump();
 
@@ -88,9 +89,7 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
             std::string::npos)
       << printout;
   EXPECT_EQ(printout.substr(printout.size() - 10), "25) 5.001\f");
-  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
-
-  terminal->keys({"F8"});
+  // The report stays on the screen after P: T hands the results over.
   ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
   terminal->keys({"T"});
   ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "hub_fixture.h"
+#include "console/keys.h"
 #include "workbench/box_drawing.h"
+#include "workbench/suite_programs.h"
 
 namespace hubtest {
 namespace {
@@ -65,6 +68,12 @@ std::vector<std::string> studyMenuScreen() {
   rows[6] = framedRow({{4, "<F3> Gage Accuracy"}});
   rows[7] = framedRow({{4, "<F4> Gage Linearity"}});
   rows[8] = framedRow({{4, "<F5> Gage Capability Type 1 (Cg/Cgk)"}});
+  // The lines of the study programs after these five stand where their
+  // rows of the program table put them.
+  for (const workbench::SuiteProgram* p : workbench::studyPrograms())
+    if (p->studyMenu.row > 9)
+      rows[static_cast<std::size_t>(p->studyMenu.row - 1)] =
+          framedRow({{p->studyMenu.column, std::string(p->studyMenu.label)}});
   rows[15] = kDivider;
   rows[17] = kDivider;
   rows[22] = framedRow({{2, "<Esc>  Exit to OPTION MENU"}});
@@ -251,11 +260,25 @@ TEST_F(HubTest, StudyMenuScreen) {
 }
 
 TEST_F(HubTest, StudyMenuIgnoresOtherKeys) {
-  auto h = hub("{Wait}{F2}a{Enter}{F6}{F7}{F8}{F9}{F10}{Up}");
+  // The function keys no study program of the table is started by.
+  const std::pair<const char*, char> functionKeys[] = {{"{F6}", console::key::kF6}, {"{F7}", console::key::kF7},
+                                                       {"{F8}", console::key::kF8}, {"{F9}", console::key::kF9},
+                                                       {"{F10}", console::key::kF10}};
+  std::string others = "a{Enter}{Up}";
+  int keys = 3;
+  for (const auto& [name, code] : functionKeys) {
+    const auto programs = workbench::studyPrograms();
+    if (std::none_of(programs.begin(), programs.end(),
+                     [&](const workbench::SuiteProgram* p) { return p->studyMenu.key == code; })) {
+      others += name;
+      ++keys;
+    }
+  }
+  auto h = hub("{Wait}{F2}" + others);
   ASSERT_TRUE(h->waiting);
   EXPECT_EQ(h->started, "");
   // Nothing was drawn after the Study menu: the marks of the keys stand.
-  for (int n = 2; n <= 9; ++n) EXPECT_TRUE(h->con.marked(n)) << n;
+  for (int n = 2; n <= 1 + keys; ++n) EXPECT_TRUE(h->con.marked(n)) << n;
   for (int r : {2, 5, 6, 7, 8, 9, 23}) EXPECT_EQ(h->row(r), studyMenuScreen()[static_cast<std::size_t>(r - 1)]);
 
   auto esc = hub("{Wait}{F2}a{F9}{Esc}{Wait}");

@@ -1,9 +1,10 @@
 // A method the suite does not have, plugged in the way methodkit/README.md
-// tells: its own description (names, files, template, header layout,
-// screens, an option menu key of its own), a grid of readings, a pure
-// computation and a report of two pages. It runs through the option menu,
-// the gage detail and save, the study detail, the data entry, the report,
-// print and transfer with the framework as it stands.
+// tells: its row of a program table (the suite's rows and its own), its own
+// description from that row (template, header layout, screens, an option
+// menu key of its own), a grid of readings, a pure computation and a report
+// of two pages. It runs through the option menu, the gage detail and save,
+// the study detail, the data entry, the report, print and transfer with the
+// framework as it stands, and LEDGPOST's stand-in resumes it by that table.
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,16 @@
 #include "methodkit/entry_position.h"
 #include "methodkit/grid_entry.h"
 #include "methodkit/report_flow.h"
+#include "outside/stand_ins.h"
 #include "study_program_run.h"
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/gage_record.h"
+#include "workbench/hand_off.h"
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
 #include "workbench/study_program.h"
+#include "workbench/suite_programs.h"
 
 namespace methodkit {
 namespace {
@@ -34,18 +38,24 @@ using workbench::StudyText;
 constexpr int kMaxReadings = 5;
 constexpr std::size_t kReadingWidth = 8;
 
+// The method's row, and the suite's program table with it.
+constexpr workbench::SuiteProgram kFifthRow{"MSR-FTH", "GFT-", "GFT-LIB", 9, "FIFTH METHOD",
+                                            {10, 4, console::key::kF6, "<F6> Fifth Method", 910}};
+
+const std::vector<workbench::SuiteProgram>& programTable() {
+  static const std::vector<workbench::SuiteProgram> table = [] {
+    std::vector<workbench::SuiteProgram> rows(workbench::suitePrograms().begin(), workbench::suitePrograms().end());
+    rows.push_back(kFifthRow);
+    return rows;
+  }();
+  return table;
+}
+
 const workbench::StudyProgramDescription& fifthProgram() {
   static const workbench::StudyProgramDescription program = [] {
-    workbench::StudyProgramDescription p;
-    p.programName = "MSR-FTH";
-    p.resumeFlag = 9;
-    p.libraryName = "GFT-LIB";
-    p.filePrefix = "GFT-";
-    p.optionMenuTitle = "FIFTH METHOD                              OPTION MENU";
-    p.rightColumnHeading = "Routines for Current Gage";
+    workbench::StudyProgramDescription p = workbench::describeStudyProgram(kFifthRow);
     p.optionMenuRow8 = "<F2> Count Key  ";
     p.optionMenuKeys = {{console::key::kF2, 0}};
-    workbench::addCommonScreens(p, 16, 15);
     // A text of the method's own: the reference value of the master.
     p.studyTemplate.fields = workbench::templateFields(
         workbench::commonTemplateStart(),
@@ -178,9 +188,9 @@ struct FifthRun {
     p.writeFile("CAL.PTH", "\"DATA\"\r\n");
     std::filesystem::create_directory(p.dir.path() / "DATA");
   }
-  testsupport::RunOutcome go(const std::string& script) {
+  testsupport::RunOutcome go(const std::string& script, std::optional<workbench::HandOffValues> resume = {}) {
     return p.run(script, [&](console::Platform& platform) {
-      return workbench::runStudyProgram(platform, fifthProgram(), method, std::nullopt);
+      return workbench::runStudyProgram(platform, fifthProgram(), method, resume);
     });
   }
   testsupport::VirtualPlatform p;
@@ -240,7 +250,24 @@ TEST(FifthMethod, ThroughGageStudyEntryReportPrintAndTransfer) {
   EXPECT_EQ(run.p.con.text(12, 2, 20), "Mean:" + std::string(14, ' ') + "3");
 
   // T handed the result line to LEDGPOST.
-  EXPECT_NE(run.p.readFile("HANDOFF.DAT").find("MEAN  3"), std::string::npos);
+  const std::string handOff = run.p.readFile(workbench::kHandOffFile);
+  EXPECT_NE(handOff.find("MEAN  3"), std::string::npos);
+
+  // LEDGPOST finds the program by its resume flag in the program table and
+  // starts it again with RESUME: the gage and study are in memory again.
+  const testsupport::RunOutcome posted = run.p.run(
+      "{Enter}", [&](console::Platform& platform) { return outside::runLedgpostOver(platform, programTable()); });
+  EXPECT_EQ(posted.started, "MSR-FTH");
+  EXPECT_EQ(posted.args, std::vector<std::string>{workbench::kResumeArgument});
+  FifthMethod resumed;
+  testsupport::VirtualPlatform& p = run.p;
+  const testsupport::RunOutcome again = p.run("{F8}", [&](console::Platform& platform) {
+    return workbench::runStudyProgram(platform, fifthProgram(), resumed, workbench::decodeHandOff(handOff));
+  });
+  EXPECT_TRUE(again.waiting);
+  EXPECT_EQ(p.con.text(3, 9, 12), "FIFTH REPORT");
+  EXPECT_EQ(p.con.text(12, 2, 20), "Mean:" + std::string(14, ' ') + "3");
+  EXPECT_EQ(resumed.readings[3], "6.0");
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ class FakeGrid : public GridEntry {
 };
 
 struct Rig {
-  explicit Rig(workbench::SuiteProgramId id)
-      : program(workbench::describeStudyProgram(id)), session(p.platform, program, method) {
+  explicit Rig(std::string_view name)
+      : program(workbench::describeStudyProgram(name)), session(p.platform, program, method) {
     program.screens[3].drawn = true;
     std::filesystem::create_directory(p.dir.path() / "DATA");
     session.config.dataPath = "DATA";
@@ -97,7 +97,7 @@ const GridLayout kFiveOperators{.infoRow = 17,
                                 .exitKeys = workbench::exit_keys::kGrid};
 
 TEST(GridEntry, FiveOperatorColumnsAllOnTheScreenAndTheCursorGoesDownEachColumn) {
-  Rig rig(workbench::SuiteProgramId::ShortMethod);
+  Rig rig("MSR-RNG");
   FakeGrid grid(kFiveOperators, 3, 5, rig.method.at);
   grid.cell({1, 2, 5}) = "7.5     ";
   ASSERT_FALSE(rig.run("", grid));
@@ -124,7 +124,7 @@ TEST(GridEntry, FiveOperatorColumnsAllOnTheScreenAndTheCursorGoesDownEachColumn)
 }
 
 TEST(GridEntry, MasterRowFirstAndF9ReturnsToTheFirstTrial) {
-  Rig rig(workbench::SuiteProgramId::Linearity);
+  Rig rig("MSR-SLP");
   const GridLayout layout{.infoRow = 20,
                           .firstRow = 0,
                           .rowOrigin = 6,
@@ -157,7 +157,7 @@ TEST(GridEntry, MasterRowFirstAndF9ReturnsToTheFirstTrial) {
 }
 
 TEST(GridEntry, MarkCellsTakeUpToThreeLettersOrDigitsUpperCasedAsTyped) {
-  Rig rig(workbench::SuiteProgramId::ShortMethod);
+  Rig rig("MSR-RNG");
   GridLayout layout = kFiveOperators;
   layout.cellType = GridCellType::Mark;
   layout.cellWidth = 8;  // a mark is never wider than three
@@ -189,7 +189,7 @@ TEST(GridEntry, MarkCellsTakeUpToThreeLettersOrDigitsUpperCasedAsTyped) {
 }
 
 TEST(GridEntry, WithoutAStudyOnlyTheNotice) {
-  Rig rig(workbench::SuiteProgramId::ShortMethod);
+  Rig rig("MSR-RNG");
   rig.session.workspace.studyNumber = 0;
   FakeGrid grid(kFiveOperators, 3, 5, rig.method.at);
   ASSERT_TRUE(rig.run("x", grid));

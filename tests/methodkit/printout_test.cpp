@@ -37,7 +37,7 @@ class PrinterRoutine : public ::testing::Test {
   testsupport::VirtualPlatform p;
   workbench::StudyMethod method;
   const workbench::StudyProgramDescription program =
-      workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
+      workbench::describeStudyProgram("MSR-AVR");
   workbench::StudySession session{p.platform, program, method};
   const std::vector<std::string> lines{"FIRST", "", "  THIRD \xC9\xCD", "FOURTH"};
   const std::string printed = "FIRST\r\n\r\n  THIRD \xC9\xCD\r\nFOURTH\r\n\f";

@@ -63,7 +63,7 @@ TEST(ReportLayout, GageHeaderBlock) {
 TEST(ReportLayout, KeyLoopUntilEscOrTheMethodLeaves) {
   testsupport::VirtualPlatform p;
   workbench::StudyMethod method;
-  const auto program = workbench::describeStudyProgram(workbench::SuiteProgramId::ShortMethod);
+  const auto program = workbench::describeStudyProgram("MSR-RNG");
   workbench::StudySession session(p.platform, program, method);
   std::string seen;
   ReportKeys keys;

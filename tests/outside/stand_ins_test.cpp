@@ -170,6 +170,11 @@ TEST(Ledgpost, EachResumeFlagStartsItsProgram) {
     p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(flag)));
     EXPECT_EQ(p.run("{Enter}", runLedgpost).started, program);
   }
+  for (const workbench::SuiteProgram* row : workbench::studyPrograms()) {
+    testsupport::VirtualPlatform p;
+    p.writeFile(workbench::kHandOffFile, workbench::encodeHandOff(transfer(static_cast<std::int16_t>(row->resumeFlag))));
+    EXPECT_EQ(p.run("{Enter}", runLedgpost).started, row->name);
+  }
 }
 
 TEST(Ledgpost, MissingOrGarbledHandOffGoesBackToTheMainMenuOnEsc) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gage_test_support.h"
-#include "study_program_code.h"
+#include "methodkit/study_program_code.h"
 #include "virtual_platform.h"
 #include "workbench/study_files.h"
 #include "workbench/study_header_record.h"
@@ -27,7 +27,7 @@ using gagetest::indexHeader;
 // A session of the program's method on a fresh data directory DATA with
 // gage record 1 in memory.
 struct ProgramSession {
-  explicit ProgramSession(const testsupport::StudyProgramCode& code)
+  explicit ProgramSession(const methodkit::StudyProgramCode& code)
       : program(code.program()), method(code.makeMethod()), session(p.platform, program, *method) {
     std::filesystem::create_directory(p.dir.path() / "DATA");
     session.config.dataPath = "DATA";
@@ -85,7 +85,7 @@ void writeTwoStudies(ProgramSession& s) {
 TEST(Retrieve, StartsFromEmptyMeasurementsInEveryStudyProgram) {
   ASSERT_FALSE(studyPrograms().empty());
   for (const SuiteProgram* row : studyPrograms()) {
-    const testsupport::StudyProgramCode& code = testsupport::studyProgramCode(row->name);
+    const methodkit::StudyProgramCode& code = methodkit::studyProgramCode(row->name);
 
     ProgramSession first(code);
     writeTwoStudies(first);

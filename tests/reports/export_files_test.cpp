@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "command_run.h"
+#include "reports/csv_table.h"
 #include "longmethod/long_computation.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
@@ -200,6 +202,24 @@ TEST(CsvExport, TextsASpreadsheetWouldRunAsFormulasAreWrittenAsTextAndNumbersSta
   const std::string readings = exported(dir.path(), "readings", "AVR", "=1+2");
   EXPECT_NE(readings.find("'=1+2,1,1,A,2,0.41,false\r\n"), std::string::npos);
   EXPECT_NE(readings.find("'=1+2,1,2,A,1,-0.56,false\r\n"), std::string::npos);
+}
+
+// An inch mark in a gage's texts: each CSV reads back field for field, by
+// our own reader and by any other that keeps to quoting with doubled quotes.
+TEST(CsvExport, QuotesInsideTextsReadBackAsTheyStand) {
+  testsupport::TempDirectory dir;
+  reportstest::plantLongStudy(dir.path(), testsupport::kManualLongStudy, {"-3.0", "3.0", ""});
+  reportstest::writeFile(dir.path() / "GLN-LIB",
+                         workbench::composeGageRecord({'A', "G\"1", "1/2\" PLUG", "\"GO\", NO GO", std::nullopt}));
+  const CsvTable figures = readCsv(exported(dir.path(), "csv", "AVR", "G\"1"), "figures");
+  std::map<std::string, std::string> texts;
+  for (const CsvRow& row : figures.rows) texts[row.fields.at(1)] = row.fields.at(6);
+  EXPECT_EQ(texts["gage.number"], "G\"1");
+  EXPECT_EQ(texts["gage.name"], "1/2\" PLUG");
+  EXPECT_EQ(texts["gage.type"], "\"GO\", NO GO");
+  const CsvTable readings = readCsv(exported(dir.path(), "readings", "AVR", "G\"1"), "readings");
+  ASSERT_EQ(readings.rows.size(), 90u);
+  for (const CsvRow& row : readings.rows) EXPECT_EQ(row.fields.at(0), "G\"1");
 }
 
 }  // namespace

@@ -151,6 +151,27 @@ TEST(StudyImport, GivesTheStudyOfTheSameReadingsTypedInForEachProgram) {
   }
 }
 
+// A spreadsheet's CSV where the decimal separator is a comma: fields
+// between semicolons, readings with decimal commas and blanks around them.
+// The study is the one of the same readings with decimal points.
+TEST(StudyImport, ASemicolonFileWithDecimalCommasGivesTheStudyOfTheSameReadings) {
+  const std::string comma = tidyLongCsv(testsupport::kManualLongStudy);
+  std::string semicolon;
+  for (const char c : comma) semicolon += c == ',' ? ';' : c == '.' ? ',' : c;
+  for (std::size_t at = semicolon.find(";0,"); at != std::string::npos; at = semicolon.find(";0,", at + 4))
+    semicolon.replace(at, 1, "; ");  // " 0,29" where the file had 0.29
+  ASSERT_NE(semicolon.find(";1;A;1; 0,29;false"), std::string::npos) << semicolon.substr(0, 200);
+  testsupport::TempDirectory a, b;
+  for (const auto& [dir, csv] : {std::pair{&a, comma}, {&b, semicolon}}) {
+    const CommandRun r = runWithInput({"--data", dir->path().string(), "import", "AVR", "G-1", "-", "--new-gage", "N",
+                                       "T", "--date", "01-02-2027"},
+                                      csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  EXPECT_EQ(filesOf(a.path()), filesOf(b.path()));
+  EXPECT_EQ(fileBytes(b.path() / "GLN-1.1").substr(141, 8), "0.29    ");
+}
+
 // The range verification of MSR-AVR (F8) with gage 1 retrieved from the
 // data directory, its last study with it, paged on to operator B: the
 // manual's study stops there at part 4, whose range is above the UCL.
@@ -236,6 +257,10 @@ TEST(StudyImport, OperatorNamesAndStandardInputGiveTheSameFilesAndAFurtherStudyI
                                           "BORE GAGE", "0-50", "--date", "01-02-2027"},
                                          byName);
   ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.err.find("msr-report: note: operators are letters in the study: KIM is A, LEE is B\n"),
+            std::string::npos)
+      << second.err;
+  EXPECT_EQ(first.err.find("operators are letters"), std::string::npos) << first.err;
   fs::remove(a.path() / "r.csv");
   EXPECT_EQ(filesOf(a.path()), filesOf(b.path()));
 
@@ -281,6 +306,11 @@ TEST(StudyImport, ABadFileChangesNothingAndNamesItsLineAndColumn) {
       {"AVR", head + good + "1,A,4,1\n", {}, "line 6, column 3 (trial): \"4\" is not one of the trials 1 to 3"},
       {"AVR", head + good + "1,A\n", {}, "line 6: 2 fields, the header has 4"},
       {"AVR", head + good + "1,A,1,\"1\n", {}, "line 6: a quote is not closed"},
+      {"AVR", head + good + "2,A,1,0,29\n", {}, "line 6: 5 fields, the header has 4: a decimal comma in a reading? where "
+                                                "commas separate the fields a reading takes a decimal point"},
+      {"AVR", head + good + "2,A,1,\"0,29\"\n", {}, "line 6, column 4 (reading): \"0,29\" has a decimal comma: where"},
+      {"AVR", "part;operator;trial;reading\n1;A;1;1\n1;A;2;1.234,5\n", {},
+       "line 3, column 4 (reading): \"1.234,5\" is not a reading: one decimal comma or point only"},
       {"AVR", "part,operator,reading\n1,A,1\n", {}, "the header has no column trial"},
       {"AVR", "part,operator,trial,reading,note\n1,A,1,1,x\n", {}, "line 1, column 5 (note): column note is not one"},
       {"AVR", head + good, {"--tolerance", "1"}, "MSR-AVR's study template has no field"},
@@ -325,10 +355,24 @@ TEST(StudyImport, RefusesAGageNumberTakenOrMissingAndAGageOfLongMethodData) {
       runWithInput({"--data", dir.path().string(), "import", "AVR", "g-1", "-", "--new-gage", "N", "T"}, csv);
   EXPECT_EQ(taken.status, 1);
   EXPECT_NE(taken.err.find("gage G-1 is in the GLN-LIB library already"), std::string::npos) << taken.err;
+  // A leading blank names the same gage, as in the lookup of list and export.
+  const CommandRun blank =
+      runWithInput({"--data", dir.path().string(), "import", "AVR", " G-1", "-", "--new-gage", "N", "T"}, csv);
+  EXPECT_EQ(blank.status, 1);
+  EXPECT_NE(blank.err.find("gage G-1 is in the GLN-LIB library already"), std::string::npos) << blank.err;
   const CommandRun missing = runWithInput({"--data", dir.path().string(), "import", "AVR", "G-9", "-"}, csv);
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("G-9"), std::string::npos) << missing.err;
+  EXPECT_EQ(missing.err, "msr-report: no gage G-9 in MSR-AVR: --new-gage NAME TYPE creates it\n");
   EXPECT_EQ(filesOf(dir.path()), before);
+
+  // A new gage is kept under the number it is found by.
+  ASSERT_EQ(
+      runWithInput({"--data", dir.path().string(), "import", "AVR", "  g-7 ", "-", "--new-gage", "N", "T"}, csv).status,
+      0);
+  EXPECT_NE(run({"--data", dir.path().string(), "list", "AVR"}).out.find("\n2       G-7              N"),
+            std::string::npos);
+  EXPECT_EQ(run({"--data", dir.path().string(), "list", "AVR", "G-1"}).status, 0);
+  EXPECT_EQ(run({"--data", dir.path().string(), "export", "--json", "AVR", "G-7", "1"}).status, 0);
 
   // An accuracy gage of long method data takes no readings from a file.
   testsupport::TempDirectory accuracyDir;

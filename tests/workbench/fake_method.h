@@ -17,7 +17,7 @@ namespace faketest {
 
 inline const workbench::StudyProgramDescription& fakeProgram() {
   static const workbench::StudyProgramDescription program = [] {
-    workbench::StudyProgramDescription p = workbench::describeStudyProgram(workbench::SuiteProgramId::LongMethod);
+    workbench::StudyProgramDescription p = workbench::describeStudyProgram("MSR-AVR");
     p.studyTemplate = methodkit::longStudyTemplate();
     p.studyHeader = methodkit::longStudyHeaderLayout();
     // The verification screen splits at column 35.
