@@ -36,6 +36,9 @@ std::optional<fs::path> launcherSuiteDirectory() {
 fs::path dataDirectoryOf(const fs::path& suite) {
   console::FileSystem files(suite);
   workbench::SuiteConfiguration config;
+  const fs::path pathFile = files.hostPath(workbench::kPathFile);
+  if (const std::string kind = console::specialFileKind(pathFile); !kind.empty())
+    throw ReportError(pathFile.string() + " is " + kind + ", not the data path file: name the data directory with --data DIR");
   if (!workbench::readPathFile(files, config) || !workbench::dataPathSet(config.dataPath))
     throw ReportError("CAL.PTH in " + suite.string() +
                       " is empty: set the data directory in MSR-HUB (F3), or name it with --data DIR");
@@ -51,6 +54,23 @@ fs::path defaultDataDirectory() {
   if (suite && console::FileSystem(*suite).exists(workbench::kPathFile)) return dataDirectoryOf(*suite);
   throw ReportError("no CAL.PTH in " + here.string() + (suite ? " nor in " + suite->string() : std::string()) +
                     ": start msr-report in the suite directory, or name the data directory with --data DIR");
+}
+
+// The most a readings file may hold: far more than the largest study.
+constexpr std::size_t kMaxReadingsFile = 16 * 1024 * 1024;
+
+// A readings file as given on the command line; a read error or a file
+// larger than any study's readings is a ReportError naming it.
+std::string readReadingsFile(const std::string& name) {
+  std::string text;
+  try {
+    text = console::readHostFile(name, kMaxReadingsFile + 1, true);
+  } catch (const console::DeviceFault& e) {
+    throw ReportError("cannot read " + name + ": " + e.what());
+  }
+  if (text.size() > kMaxReadingsFile)
+    throw ReportError(name + " is larger than " + std::to_string(kMaxReadingsFile) + " bytes: not a readings file");
+  return text;
 }
 
 void listGages(const DataDirectory& dir, const MethodExport& m, std::ostream& out) {
@@ -188,7 +208,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help and --version end well
-    err << "msr-report: " << e.what() << "\nRun with --help for more information.\n";
+    err << "msr-report: " << utf8Message(e.what()) << "\nRun with --help for more information.\n";
     return 2;
   }
   if (exportCommand->parsed() && csv == json) {
@@ -210,14 +230,12 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       if (readingsFile == "-") {
         csvText.assign(std::istreambuf_iterator<char>(in), {});
       } else {
-        std::ifstream f(readingsFile, std::ios::binary);
-        if (!f) throw ReportError("cannot read " + readingsFile);
-        csvText.assign(std::istreambuf_iterator<char>(f), {});
+        csvText = readReadingsFile(readingsFile);
       }
       const ImportedStudy imported =
           importStudy(dataDirectory, program, gage, csvText, readingsFile == "-" ? "standard input" : readingsFile,
                       importOptions);
-      for (const std::string& note : imported.notes) err << "msr-report: note: " << note << "\n";
+      for (const std::string& note : imported.notes) err << "msr-report: note: " << utf8Message(note) << "\n";
       out << imported.study << "\n";
       return 0;
     }
@@ -242,9 +260,9 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
              output, out);
     return 0;
   } catch (const ReportError& e) {
-    err << "msr-report: " << e.what() << "\n";
+    err << "msr-report: " << utf8Message(e.message()) << "\n";
   } catch (const console::DeviceFault& e) {
-    err << "msr-report: " << e.what() << "\n";
+    err << "msr-report: " << utf8Message(e.what()) << "\n";
   }
   return 1;
 }

@@ -5,12 +5,24 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace reports {
 
 class ReportError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ReportError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message, bytes of the files it quotes included (what() ends
+  // at a zero byte).
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
+
+// A message as the terminal is given it: valid UTF-8, with every byte that
+// is not part of a UTF-8 character, and every control character but the
+// tab, written as \xNN.
+std::string utf8Message(std::string_view message);
 
 }  // namespace reports

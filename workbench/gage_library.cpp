@@ -34,7 +34,9 @@ std::string studyDataName(const std::string& prefix, int gage, int study) {
 
 std::vector<std::string> readLibrary(StudySession& session, int readLocation) {
   RecordFile library(session, activeLibrary(session).library, kGageRecordLength, location::kLibraryOpen);
-  const long n = library.records(location::kLibraryLength);
+  // Records past the last gage a library can hold are never used: a
+  // library of any length is read in bounded memory.
+  const long n = std::min<long>(library.records(location::kLibraryLength), kMaxGages);
   std::vector<std::string> records;
   records.reserve(static_cast<std::size_t>(n));
   for (long r = 1; r <= n; ++r) records.push_back(library.read(r, readLocation));

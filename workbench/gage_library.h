@@ -34,8 +34,9 @@ int heldCount(const StudySession& session, StudyText text);
 std::string studyIndexName(const std::string& prefix, int gage);
 std::string studyDataName(const std::string& prefix, int gage, int study);
 
-// Every record of the library, 75 bytes each; an empty or missing library
-// has none (and a missing one is created, as every open does).
+// Every record of the library up to the last a library holds (kMaxGages),
+// 75 bytes each; an empty or missing library has none (and a missing one is
+// created, as every open does).
 std::vector<std::string> readLibrary(StudySession& session, int readLocation);
 
 struct GageListEntry {
