@@ -55,8 +55,8 @@ void percentOf(R& r, int e, float accuracy, int base, int decimals) {
 std::string_view notAvailableText(AccuracyNotAvailable why) {
   switch (why) {
     case AccuracyNotAvailable::Available: break;
-    case AccuracyNotAvailable::NoTolerance: return "no tolerance: Minimum Spec. blank, or the two specifications equal";
-    case AccuracyNotAvailable::NoProcess: return "no process: Process (6 sigma) blank or 0";
+    case AccuracyNotAvailable::NoTolerance: return methodkit::kNoToleranceReason;
+    case AccuracyNotAvailable::NoProcess: return methodkit::kNoProcessReason;
     case AccuracyNotAvailable::BaseRoundsToZero: return "the base rounds to 0 at the data's decimals";
     case AccuracyNotAvailable::NoOperators: return "no operators";
     case AccuracyNotAvailable::NotComputable: return "cannot be computed: an input not available";

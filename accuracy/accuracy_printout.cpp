@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "accuracy/accuracy_figures.h"
+#include "methodkit/entry_position.h"
 #include "methodkit/printout.h"
 
 namespace accuracy {
@@ -34,7 +35,7 @@ ReportLine operatorLine(const R& r, int k) {
              at(65, percentFigure(r, R::kGrandPercentVariation))}};
   return {kTableRow + k,
           true,
-          {at(5, std::string(1, operatorLetter(k))), at(15, valueFigure(r[R::operatorAverage(k)], mask)),
+          {at(5, methodkit::operatorLetter(k)), at(15, valueFigure(r[R::operatorAverage(k)], mask)),
            at(30, valueFigure(r[R::accuracy(k)], mask)), at(48, percentFigure(r, R::percentTolerance(k))),
            at(65, percentFigure(r, R::percentVariation(k)))}};
 }

@@ -71,8 +71,7 @@ StudyProgramDescription describe() {
 }  // namespace
 
 DataSource dataSourceOf(const AccuracyMethod& method) {
-  return method.dataSource == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
-                                                                            : DataSource::RawData;
+  return dataSourceOfMark(method.dataSource);
 }
 
 int measurementCount(const workbench::StudySession& session) {

@@ -1,6 +1,7 @@
 #include "accuracy/accuracy_result_lines.h"
 
 #include "accuracy/accuracy_figures.h"
+#include "methodkit/entry_position.h"
 #include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 #include "workbench/result_line.h"
@@ -43,7 +44,7 @@ std::array<std::string, 5> accuracyResultLines(const AccuracyResults& r, const s
            workbench::resultLine(""), workbench::resultLine(""), workbench::resultLine("GRAND")};
   for (int k = 1; k <= r.operators; ++k) {
     std::string& line = lines[static_cast<std::size_t>(k)];
-    workbench::writeIntoResultLine(line, 2, std::string(1, operatorLetter(k)));
+    workbench::writeIntoResultLine(line, 2, methodkit::operatorLetter(k));
     writeValue(line, 7, r[R::operatorAverage(k)], decimals);
     writeValue(line, 16, r[R::accuracy(k)], decimals);
     writePercent(line, 29, r, R::percentTolerance(k));

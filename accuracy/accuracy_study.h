@@ -4,6 +4,7 @@
 // on long method data the number of operators and their averages.
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace accuracy {
@@ -13,6 +14,12 @@ enum class DataSource : char {
   RawData = 'R',         // 1-10 readings of one part and its master
   LongMethodData = 'L',  // the operators' averages of a long method study
 };
+
+// The data source a gage mark names: the long method's data for "L", raw
+// data for any other mark and for none.
+inline DataSource dataSourceOfMark(std::optional<char> mark) {
+  return mark == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData : DataSource::RawData;
+}
 
 inline constexpr int kMaxMeasurements = 10;
 inline constexpr int kMasterText = 11;  // raw data: the master measurement
@@ -37,8 +44,5 @@ struct AccuracyStudy {
     for (auto& t : texts) t.clear();
   }
 };
-
-// The operator letter A, B, C of operator 1 to 3.
-inline char operatorLetter(int k) { return static_cast<char>('A' + k - 1); }
 
 }  // namespace accuracy

@@ -9,8 +9,6 @@ namespace accuracy {
 
 namespace {
 
-constexpr std::string_view kDeletedText = "DELETED";
-
 const std::string& reading(const LongStudyReadings& r, int part, int op, int trial) {
   return r.at(static_cast<std::size_t>(part - 1))
       .at(static_cast<std::size_t>(trial - 1))
@@ -20,7 +18,7 @@ const std::string& reading(const LongStudyReadings& r, int part, int op, int tri
 }  // namespace
 
 bool longPartDeleted(const LongStudyReadings& readings, int part) {
-  return workbench::trimTrailingBlanks(reading(readings, part, 1, 1)) == kDeletedText;
+  return methodkit::isDeletedMark(reading(readings, part, 1, 1));
 }
 
 std::optional<LongMethodAverages> longMethodAverages(const LongStudyReadings& readings,

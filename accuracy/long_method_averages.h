@@ -1,8 +1,8 @@
 #pragma once
 // The operators' averages an accuracy study takes over from a long method
 // study: for each operator the mean of its part means, a part mean being the
-// mean of that operator's trials of the part. A deleted part (its operator
-// A, trial 1 reading "DELETED") is left out. Pure, in single precision.
+// mean of that operator's trials of the part. A deleted part
+// (methodkit::isDeletedMark) is left out. Pure, in single precision.
 
 #include <array>
 #include <optional>
@@ -14,11 +14,7 @@ namespace accuracy {
 // The readings of parts 1 to 10 as the long method's data records hold them.
 using LongStudyReadings = std::array<methodkit::LongPartReadings, methodkit::kLongMaxParts>;
 
-struct LongStudyCounts {
-  int operators = 0;
-  int parts = 0;
-  int trials = 0;
-};
+using methodkit::LongStudyCounts;
 
 struct LongMethodAverages {
   int operators = 0;

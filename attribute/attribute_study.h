@@ -45,7 +45,7 @@ inline constexpr CountRange kTrialRange{1, kMaxTrials, 3};
 enum class RatingScale { Binary, Nominal, Ordinal };
 inline constexpr std::string_view kScaleLetters = "BNO";
 inline constexpr std::string_view kFirstStudyScale = "B";
-inline constexpr std::string_view kFirstStudyStandard = "Y";
+inline constexpr std::string_view kFirstStudyStandard = "N";
 
 // Whether the template takes the text as a scale: "B", "N" or "O".
 bool scaleTaken(std::string_view text);

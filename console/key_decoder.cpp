@@ -15,7 +15,8 @@ constexpr std::string_view kF1{"\0;", 2}, kF2{"\0<", 2}, kF3{"\0=", 2}, kF4{"\0>
     kF5{"\0?", 2}, kF6{"\0@", 2}, kF7{"\0A", 2}, kF8{"\0B", 2}, kF9{"\0C", 2},
     kF10{"\0D", 2}, kHome{"\0G", 2}, kUp{"\0H", 2}, kPgUp{"\0I", 2}, kLeft{"\0K", 2},
     kRight{"\0M", 2}, kEnd{"\0O", 2}, kDown{"\0P", 2}, kPgDn{"\0Q", 2}, kIns{"\0R", 2},
-    kDel{"\0S", 2}, kCtrlLeft{"\0s", 2}, kCtrlRight{"\0t", 2};
+    kDel{"\0S", 2}, kCtrlLeft{"\0s", 2}, kCtrlRight{"\0t", 2}, kCtrlPgUp{"\0\x84", 2},
+    kCtrlPgDn{"\0v", 2};
 constexpr std::string_view kEnterKey{"\r", 1}, kNoKey{};
 
 constexpr std::array kSequences{
@@ -49,6 +50,9 @@ constexpr std::array kSequences{
     EscapeSequence{"\033[1;5D", kCtrlLeft}, EscapeSequence{"\033[1;5C", kCtrlRight},
     EscapeSequence{"\033Od", kCtrlLeft}, EscapeSequence{"\033Oc", kCtrlRight},
     EscapeSequence{"\033[5D", kCtrlLeft}, EscapeSequence{"\033[5C", kCtrlRight},
+    // Ctrl+PgUp and Ctrl+PgDn: xterm and rxvt.
+    EscapeSequence{"\033[5;5~", kCtrlPgUp}, EscapeSequence{"\033[6;5~", kCtrlPgDn},
+    EscapeSequence{"\033[5^", kCtrlPgUp}, EscapeSequence{"\033[6^", kCtrlPgDn},
     // The keypad in application mode (smkx): Enter and the operators as
     // themselves, the digit keys as with Num Lock off, which is how the
     // programs switch the lock states at start-up.

@@ -24,6 +24,7 @@ constexpr std::array kNamed{
     NamedKey{"Down", key::kDown, 0},   NamedKey{"PgDn", key::kPgDn, 0},
     NamedKey{"Ins", key::kIns, 0},     NamedKey{"Del", key::kDel, 0},
     NamedKey{"CtrlLeft", key::kCtrlLeft, 0}, NamedKey{"CtrlRight", key::kCtrlRight, 0},
+    NamedKey{"CtrlPgUp", key::kCtrlPgUp, 0}, NamedKey{"CtrlPgDn", key::kCtrlPgDn, 0},
     NamedKey{"Enter", 0, key::kEnter}, NamedKey{"Esc", 0, key::kEsc},
     NamedKey{"Backspace", 0, key::kBackspace},
 };

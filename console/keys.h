@@ -25,7 +25,7 @@ inline constexpr char kF1 = ';', kF2 = '<', kF3 = '=', kF4 = '>', kF5 = '?', kF6
                       kF7 = 'A', kF8 = 'B', kF9 = 'C', kF10 = 'D';
 inline constexpr char kHome = 'G', kUp = 'H', kPgUp = 'I', kLeft = 'K', kRight = 'M',
                       kEnd = 'O', kDown = 'P', kPgDn = 'Q', kIns = 'R', kDel = 'S',
-                      kCtrlLeft = 's', kCtrlRight = 't';
+                      kCtrlLeft = 's', kCtrlRight = 't', kCtrlPgUp = '\x84', kCtrlPgDn = 'v';
 }  // namespace key
 
 // Named tests of a key value, in place of comparing it with a built text.

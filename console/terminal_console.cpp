@@ -147,8 +147,9 @@ TerminalConsole::TerminalConsole() {
     else if (code == 0)
       define_key(bytes.c_str(), privateKeyCode(i));
   }
-  // Ctrl+Left/Right have no KEY_ code of their own.
-  for (auto [name, value] : {std::pair{"kLFT5", key::kCtrlLeft}, std::pair{"kRIT5", key::kCtrlRight}}) {
+  // Ctrl+Left/Right and Ctrl+PgUp/PgDn have no KEY_ code of their own.
+  for (auto [name, value] : {std::pair{"kLFT5", key::kCtrlLeft}, std::pair{"kRIT5", key::kCtrlRight},
+                             std::pair{"kPRV5", key::kCtrlPgUp}, std::pair{"kNXT5", key::kCtrlPgDn}}) {
     const std::string sequence = capability(name);
     if (sequence.empty()) continue;
     if (const int code = key_defined(sequence.c_str()); code > 0) decoder_.bindCode(code, extendedKey(value));

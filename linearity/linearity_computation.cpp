@@ -120,6 +120,19 @@ LinearityComputation computeLinearity(const LinearityGrid& grid, const Linearity
     base = r[kLinearityBase];
   r[kLinearity] = product(r[kSlope], base);
   r[kPercentLinearity] = percentOf(r[kLinearity], base);
+
+  const std::string_view noLine = parts < 2 ? "one part: no line through a single point"
+                                            : "the masters are all equal, or an accuracy is not available";
+  auto& why = c.why;
+  if (!available(r[kLinearityBase])) why[kLinearityBase] = "no tolerance given";
+  if (!available(r[kSlope])) why[kSlope] = why[kIntercept] = noLine;
+  if (!available(r[kIntercept])) why[kIntercept] = noLine;
+  if (!available(r[kGoodnessOfFit]))
+    why[kGoodnessOfFit] = available(r[kSlope]) ? "the accuracies are all equal: the fit is 0 / 0" : noLine;
+  if (!available(r[kLinearity]))
+    why[kLinearity] = available(r[kSlope]) ? "neither a process nor a tolerance given" : noLine;
+  if (!available(r[kPercentLinearity]))
+    why[kPercentLinearity] = available(r[kLinearity]) ? "the process (or tolerance) is 0" : "no linearity";
   return c;
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "linearity/linearity_grid.h"
 #include "workbench/numbers.h"
@@ -50,8 +51,12 @@ struct LinearityComputation {
   std::array<float, kMaxParts + 1> accuracies{};
   std::array<float, kMaxParts + 1> ranges{};
   std::array<float, kLinearityElements> results{};
+  // Beside each element: why it is NotAvailableValue; empty when it holds a
+  // number.
+  std::array<std::string_view, kLinearityElements> why{};
 
   float operator[](LinearityElement e) const { return results[e]; }
+  std::string_view whyNot(LinearityElement e) const { return why[e]; }
 };
 
 LinearityComputation computeLinearity(const LinearityGrid& grid, const LinearityCounts& counts,

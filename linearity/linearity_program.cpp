@@ -5,6 +5,7 @@
 #include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
+#include "linearity/linearity_report_side.h"
 
 namespace linearity {
 
@@ -80,6 +81,8 @@ std::string LinearityMethod::infoLineText(const workbench::StudySession& session
   return methodkit::studyLabel(session) + "    MASTER MEAS.   PART: " + part;
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {linearityProgram, methodkit::newMethod<LinearityMethod>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {linearityProgram, methodkit::newMethod<LinearityMethod>, reportSide};
+}
 
 }  // namespace linearity

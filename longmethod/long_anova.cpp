@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "methodkit/entry_position.h"
 #include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
@@ -24,10 +25,23 @@ double CrossedStudy::at(int part, int op, int trial) const {
   return y_.at(static_cast<std::size_t>((part * operators_ + op) * trials_ + trial));
 }
 
-const VarianceComponent& GageAnova::component(const std::string& source) const {
+std::string_view sourceName(VarianceSource source) {
+  switch (source) {
+    case VarianceSource::GageRR: return "Total Gage R&R";
+    case VarianceSource::Repeatability: return "Repeatability";
+    case VarianceSource::Reproducibility: return "Reproducibility";
+    case VarianceSource::Operator: return "Operator";
+    case VarianceSource::Interaction: return "Operator x Part";
+    case VarianceSource::PartToPart: return "Part-to-Part";
+    case VarianceSource::Total: return "Total Variation";
+  }
+  return "";
+}
+
+const VarianceComponent& GageAnova::component(VarianceSource source) const {
   for (const auto& c : components)
-    if (c.source == source) return c;
-  throw std::out_of_range("no variance component " + source);
+    if (c.id == source) return c;
+  throw std::out_of_range("no variance component " + std::string(sourceName(source)));
 }
 
 namespace {
@@ -136,9 +150,10 @@ void addComponents(GageAnova& a, const Variances& v, std::optional<double> toler
   const double reproducibility = v.op + v.interaction, gage = v.repeatability + reproducibility,
                total = gage + v.part;
   const double k = a.options.studyVariationMultiplier;
-  auto add = [&](std::string source, double variance) {
+  auto add = [&](VarianceSource source, double variance) {
     VarianceComponent c;
-    c.source = std::move(source);
+    c.id = source;
+    c.source = std::string(sourceName(source));
     c.variance = variance;
     c.standardDeviation = std::sqrt(variance);
     c.studyVariation = k * c.standardDeviation;
@@ -149,13 +164,13 @@ void addComponents(GageAnova& a, const Variances& v, std::optional<double> toler
     if (tolerance && *tolerance > 0.0) c.percentTolerance = 100.0 * c.studyVariation / *tolerance;
     a.components.push_back(std::move(c));
   };
-  add("Total Gage R&R", gage);
-  add("Repeatability", v.repeatability);
-  add("Reproducibility", reproducibility);
-  add("Operator", v.op);
-  if (!a.interactionPooled) add("Operator x Part", v.interaction);
-  add("Part-to-Part", v.part);
-  add("Total Variation", total);
+  add(VarianceSource::GageRR, gage);
+  add(VarianceSource::Repeatability, v.repeatability);
+  add(VarianceSource::Reproducibility, reproducibility);
+  add(VarianceSource::Operator, v.op);
+  if (!a.interactionPooled) add(VarianceSource::Interaction, v.interaction);
+  add(VarianceSource::PartToPart, v.part);
+  add(VarianceSource::Total, total);
   if (!(total > 0.0)) a.notAvailable.push_back("no variation: every reading the same");
   if (gage > 0.0)
     a.distinctCategories = static_cast<int>(std::floor(methodkit::kDistinctCategoriesFactorDouble * std::sqrt(v.part) / std::sqrt(gage)));
@@ -206,18 +221,6 @@ GageAnova gageAnova(const CrossedStudy& s, const AnovaOptions& options, std::opt
   return a;
 }
 
-std::vector<GridCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts) {
-  std::vector<GridCell> blanks;
-  for (int p = 1; p <= counts.parts; ++p) {
-    if (grid.partDeleted(p)) continue;
-    for (int o = 1; o <= counts.operators; ++o)
-      for (int t = 1; t <= counts.trials; ++t)
-        if (methodkit::blankText(grid.cell(p, o, t)))
-          blanks.push_back({p, o, t});
-  }
-  return blanks;
-}
-
 LongAnova longStudyAnova(const LongMeasurementGrid& grid, const StudyCounts& counts,
                          std::optional<double> tolerance, const AnovaOptions& options) {
   std::vector<int> kept;
@@ -225,13 +228,11 @@ LongAnova longStudyAnova(const LongMeasurementGrid& grid, const StudyCounts& cou
     if (!grid.partDeleted(p)) kept.push_back(p);
   if (kept.empty() || counts.operators < 1) return {std::nullopt, "N/A: every part deleted"};
   if (counts.trials < 2) return {std::nullopt, "N/A: fewer than 2 trials"};
-  const std::vector<GridCell> blanks = blankCells(grid, counts);
+  const std::vector<LongCell> blanks = blankCells(grid, counts);
   if (!blanks.empty()) {
-    const GridCell& b = blanks.front();
     std::string why = "N/A: blank cell";
     if (blanks.size() > 1) why = "N/A: " + std::to_string(blanks.size()) + " blank cells, first";
-    return {std::nullopt, why + " part " + std::to_string(b.part) + ", operator " +
-                              static_cast<char>('A' + b.op - 1) + ", trial " + std::to_string(b.trial)};
+    return {std::nullopt, why + " " + cellName(blanks.front())};
   }
 
   CrossedStudy crossed(static_cast<int>(kept.size()), counts.operators, counts.trials);

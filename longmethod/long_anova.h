@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "longmethod/long_measurement_grid.h"
@@ -52,9 +53,16 @@ struct AnovaOptions {
   double studyVariationMultiplier = methodkit::kStudySpreadSigmasDouble;  // 5.15 as on the screens, or 6
 };
 
+// What a variance component stands for.
+enum class VarianceSource { GageRR, Repeatability, Reproducibility, Operator, Interaction, PartToPart, Total };
+// Its name in the tables: "Total Gage R&R", "Repeatability",
+// "Reproducibility", "Operator", "Operator x Part", "Part-to-Part",
+// "Total Variation".
+std::string_view sourceName(VarianceSource source);
+
 struct VarianceComponent {
-  std::string source;  // "Total Gage R&R", "Repeatability", "Reproducibility", "Operator",
-                       // "Operator x Part", "Part-to-Part", "Total Variation"
+  VarianceSource id = VarianceSource::GageRR;
+  std::string source;  // sourceName(id)
   double variance = 0.0;
   double standardDeviation = 0.0;
   double studyVariation = 0.0;  // multiplier x standard deviation
@@ -79,20 +87,13 @@ struct GageAnova {
   // variation, the categories of one without gage variation. Empty when
   // every figure is there.
   std::vector<std::string> notAvailable;
-  const VarianceComponent& component(const std::string& source) const;
+  // std::out_of_range for the interaction when it is pooled.
+  const VarianceComponent& component(VarianceSource source) const;
 };
 
 // Needs at least 2 trials (std::invalid_argument otherwise); parts or
 // operators of 1 leave their F tests out.
 GageAnova gageAnova(const CrossedStudy& study, const AnovaOptions& options, std::optional<double> tolerance);
-
-// A cell of the long method grid, numbered as on the screens.
-struct GridCell {
-  int part, op, trial;
-};
-
-// The cells within the counts of parts not deleted whose text is blank.
-std::vector<GridCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts);
 
 // The analysis of a long method study, over its parts not deleted; or, when
 // there is none, the reason in the system's words ("N/A: ...").

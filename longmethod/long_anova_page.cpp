@@ -92,11 +92,11 @@ std::string interactionLine(const LongAnova& anova) {
 // The components shown: the operator and interaction parts of
 // reproducibility only when the interaction is kept (pooled, the operator
 // is all of reproducibility).
-std::vector<const char*> shownComponents(const GageAnova* a) {
+std::vector<VarianceSource> shownComponents(const GageAnova* a) {
+  using V = VarianceSource;
   if (a && !a->interactionPooled)
-    return {"Total Gage R&R", "Repeatability", "Reproducibility", "Operator", "Operator x Part", "Part-to-Part",
-            "Total Variation"};
-  return {"Total Gage R&R", "Repeatability", "Reproducibility", "Part-to-Part", "Total Variation"};
+    return {V::GageRR, V::Repeatability, V::Reproducibility, V::Operator, V::Interaction, V::PartToPart, V::Total};
+  return {V::GageRR, V::Repeatability, V::Reproducibility, V::PartToPart, V::Total};
 }
 
 void addComponents(ReportLayout& layout, int firstRow, const GageAnova* a, const LongComputation& c) {
@@ -104,11 +104,11 @@ void addComponents(ReportLayout& layout, int firstRow, const GageAnova* a, const
                     {margin("COMPONENT"), at(kVarianceColumn + 1, "VARIANCE"), at(kContributionColumn - 2, "% CONTRIB."),
                      at(kSpreadColumn, "5.15 STD. DEV"), at(kStudyColumn - 1, "% STUDY"), at(kToleranceColumn, "% TOL.")}});
   int row = firstRow;
-  for (const char* source : shownComponents(a)) {
+  for (const VarianceSource source : shownComponents(a)) {
     ++row;
     if (!a) {
       layout.push_back({row, true,
-                        {margin(sourceLabel(source)), at(kVarianceColumn + 1, kNotAvailable),
+                        {margin(sourceLabel(std::string(sourceName(source)))), at(kVarianceColumn + 1, kNotAvailable),
                          at(kContributionColumn, kNotAvailable), at(kSpreadColumn, kNotAvailable),
                          at(kStudyColumn, kNotAvailable), methodkit::optionalAt(kToleranceColumn, "")}});
       continue;
@@ -116,7 +116,7 @@ void addComponents(ReportLayout& layout, int firstRow, const GageAnova* a, const
     const VarianceComponent& v = a->component(source);
     auto percent = [](const std::optional<double>& x) { return x ? workbench::formatMask(*x, kPercentMask) : kNotAvailable; };
     layout.push_back({row, true,
-                      {margin(sourceLabel(source)), at(kVarianceColumn, statistic(v.variance)),
+                      {margin(sourceLabel(v.source)), at(kVarianceColumn, statistic(v.variance)),
                        at(kContributionColumn, percent(v.percentContribution)),
                        at(kSpreadColumn, spreadFigure(v.studyVariation, c)),
                        at(kStudyColumn, percent(v.percentStudyVariation)),
@@ -140,11 +140,11 @@ ReportLine differenceLine(int screenRow, const GageAnova* a, const LongComputati
   const struct {
     int column, paperColumn;
     const char* label;
-    const char* source;
+    VarianceSource source;
     LongSlot slot;
-  } figures[] = {{28, 27, "EV", "Repeatability", kEV},
-                 {43, 43, "AV", "Reproducibility", kAV},
-                 {58, 58, "R&R", "Total Gage R&R", kGageRR}};
+  } figures[] = {{28, 27, "EV", VarianceSource::Repeatability, kEV},
+                 {43, 43, "AV", VarianceSource::Reproducibility, kAV},
+                 {58, 58, "R&R", VarianceSource::GageRR, kGageRR}};
   for (const auto& f : figures) {
     line.items.push_back({f.column, f.paperColumn, f.label});
     const float averageAndRange = c.results[f.slot];

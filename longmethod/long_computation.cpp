@@ -78,11 +78,11 @@ std::string_view verdictText(CategoriesVerdict verdict) {
 std::string_view notAvailableText(LongNotAvailable why) {
   switch (why) {
     case LongNotAvailable::Available: break;
-    case LongNotAvailable::NoTolerance: return "no tolerance: Minimum Spec. blank, or the two specifications equal";
-    case LongNotAvailable::NoProcess: return "no process: Process (6 sigma) blank or 0";
+    case LongNotAvailable::NoTolerance: return methodkit::kNoToleranceReason;
+    case LongNotAvailable::NoProcess: return methodkit::kNoProcessReason;
     case LongNotAvailable::GageRRAboveProcess: return "R&R larger than the process";
     case LongNotAvailable::FewerThanTwoParts: return "fewer than 2 parts: no d2* for the part range";
-    case LongNotAvailable::NotComputable: return "cannot be computed: a zero divisor, or an input not available";
+    case LongNotAvailable::NotComputable: return methodkit::kNotComputableReason;
   }
   return "";
 }
@@ -226,28 +226,36 @@ LongResults computeLongResults(const LongAveragesAndRanges& s, const StudyCounts
   // Total variation and the shares of it.
   r.sigmaT = rootOfSquares(r.sigmaP, r.sigmaM);
   slot[kTV] = product(kStandardDeviations, r.sigmaT);
-  for (std::size_t k = 1; k <= 4; ++k) slot[4 + k] = percentOf(slot[k], slot[kTV]);
+  for (const LongSlot variation : kVariations)
+    slot[shareSlot(variation, LongShareOf::TotalVariation)] = percentOf(slot[variation], slot[kTV]);
 
   // Tolerance: a blank minimum specification means there is none.
   slot[kTolerance] = methodkit::toleranceOf(specification.minimumSpec, specification.maximumSpec);
-  if (available(slot[kTolerance]))
-    for (std::size_t k = 1; k <= 4; ++k) slot[8 + k] = percentOf(slot[k], slot[kTolerance]);
-  else
-    for (std::size_t k = 0; k <= 4; ++k) r.why[k == 0 ? kTolerance : 8 + k] = LongNotAvailable::NoTolerance;
+  if (available(slot[kTolerance])) {
+    for (const LongSlot variation : kVariations)
+      slot[shareSlot(variation, LongShareOf::Tolerance)] = percentOf(slot[variation], slot[kTolerance]);
+  } else {
+    r.why[kTolerance] = LongNotAvailable::NoTolerance;
+    for (const LongSlot variation : kVariations)
+      r.why[shareSlot(variation, LongShareOf::Tolerance)] = LongNotAvailable::NoTolerance;
+  }
 
   // Process, from 6 to 5.15 standard deviations.
   const double process = workbench::valueOf(specification.process);
   if (process != 0.0) {
     slot[kProcess] = methodkit::processAtStudySpread(process, kStandardDeviationsDouble);
-    for (std::size_t k = 1; k <= 3; ++k) slot[12 + k] = percentOf(slot[k], slot[kProcess]);
+    // The part's share of the process is adjusted below.
+    for (const LongSlot variation : {kEV, kAV, kGageRR})
+      slot[shareSlot(variation, LongShareOf::Process)] = percentOf(slot[variation], slot[kProcess]);
     if (available(slot[kProcess]) && available(slot[kGageRR])) {
       const float w = checked(slot[kProcess] * slot[kProcess] - slot[kGageRR] * slot[kGageRR]);
       if (available(w) && w >= 0.0f) slot[kPVPercentProcessAdjusted] = percentOf(std::sqrt(w), slot[kProcess]);
       if (available(w) && w < 0.0f) r.why[kPVPercentProcessAdjusted] = LongNotAvailable::GageRRAboveProcess;
     }
   } else {
-    for (std::size_t k = 0; k <= 4; ++k)
-      r.why[k == 0 ? kProcess : 12 + k] = LongNotAvailable::NoProcess;
+    r.why[kProcess] = LongNotAvailable::NoProcess;
+    for (const LongSlot variation : kVariations)
+      r.why[shareSlot(variation, LongShareOf::Process)] = LongNotAvailable::NoProcess;
   }
 
   // Number of distinct categories.

@@ -86,6 +86,20 @@ enum LongSlot : std::size_t {
 };
 inline constexpr std::size_t kLongResultSlots = 21;
 
+// The four variations, in the order of the report's rows.
+inline constexpr std::array<LongSlot, 4> kVariations = {kEV, kAV, kGageRR, kPV};
+// What a variation's share is taken of.
+enum class LongShareOf { TotalVariation, Tolerance, Process };
+// The slot of a variation's share: kEVPercentTV for kEV of the total
+// variation ... kPVPercentProcessAdjusted for kPV of the process.
+constexpr LongSlot shareSlot(LongSlot variation, LongShareOf base) {
+  constexpr LongSlot kShares[3][4] = {
+      {kEVPercentTV, kAVPercentTV, kGageRRPercentTV, kPVPercentTV},
+      {kEVPercentTolerance, kAVPercentTolerance, kGageRRPercentTolerance, kPVPercentTolerance},
+      {kEVPercentProcess, kAVPercentProcess, kGageRRPercentProcess, kPVPercentProcessAdjusted}};
+  return kShares[static_cast<std::size_t>(base)][variation - kEV];
+}
+
 // Why a slot of the LongResults holds NotAvailableValue.
 enum class LongNotAvailable : std::uint8_t {
   Available,            // the slot holds a number

@@ -2,7 +2,26 @@
 
 #include <algorithm>
 
+#include "methodkit/entry_position.h"
+#include "methodkit/specification_rules.h"
+
 namespace longmethod {
+
+std::string cellName(const LongCell& cell) {
+  return "part " + std::to_string(cell.part) + ", operator " + methodkit::operatorLetter(cell.op) + ", trial " +
+         std::to_string(cell.trial);
+}
+
+std::vector<LongCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts) {
+  std::vector<LongCell> blanks;
+  for (int p = 1; p <= counts.parts; ++p) {
+    if (grid.partDeleted(p)) continue;
+    for (int o = 1; o <= counts.operators; ++o)
+      for (int t = 1; t <= counts.trials; ++t)
+        if (methodkit::blankText(grid.cell(p, o, t))) blanks.push_back({p, o, t});
+  }
+  return blanks;
+}
 
 void LongMeasurementGrid::clear(const StudyCounts& counts) {
   for (int p = 1; p <= counts.parts; ++p)
@@ -10,13 +29,7 @@ void LongMeasurementGrid::clear(const StudyCounts& counts) {
       for (int t = 1; t <= counts.trials; ++t) cell(p, o, t).clear();
 }
 
-bool LongMeasurementGrid::partDeleted(int part) const {
-  std::string_view t = cell(part, 1, 1);
-  // A reading does not start with the letter: the usual answer at once.
-  if (t.size() < kDeletedText.size() || t.front() != kDeletedText.front()) return false;
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t == kDeletedText;
-}
+bool LongMeasurementGrid::partDeleted(int part) const { return methodkit::isDeletedMark(cell(part, 1, 1)); }
 
 void LongMeasurementGrid::deletePart(int part, const StudyCounts& counts) {
   for (int o = 1; o <= counts.operators; ++o)

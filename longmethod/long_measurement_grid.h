@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "methodkit/long_study_layouts.h"
 
@@ -16,13 +17,17 @@ inline constexpr int kMaxOperators = methodkit::kLongMaxOperators;
 inline constexpr int kMaxTrials = methodkit::kLongMaxTrials;
 inline constexpr std::size_t kCellWidth = methodkit::kLongCellWidth;
 inline constexpr std::size_t kDataRecordLength = workbench::kStudyRecordLength;
-inline constexpr std::string_view kDeletedText = "DELETED";
+inline constexpr std::string_view kDeletedText = methodkit::kLongDeletedText;
 
-struct StudyCounts {
-  int operators = 3;  // 2-3
-  int parts = 10;     // 1-10
-  int trials = 3;     // 2-3
+using StudyCounts = methodkit::LongStudyCounts;
+
+// A cell of the grid, numbered as on the screens.
+struct LongCell {
+  int part, op, trial;
 };
+
+// "part 3, operator B, trial 2".
+std::string cellName(const LongCell& cell);
 
 class LongMeasurementGrid {
  public:
@@ -33,8 +38,8 @@ class LongMeasurementGrid {
   }
   // Empties every text of parts, operators and trials within the counts.
   void clear(const StudyCounts& counts);
-  // A part is deleted when its cell of operator 1, trial 1 reads "DELETED"
-  // (trailing blanks removed).
+  // A part is deleted when its cell of operator 1, trial 1 is the deleted
+  // mark (methodkit::isDeletedMark).
   bool partDeleted(int part) const;
   // Puts "DELETED" into every cell of the part within the counts.
   void deletePart(int part, const StudyCounts& counts);
@@ -51,5 +56,8 @@ class LongMeasurementGrid {
   }
   std::array<std::string, kMaxParts * kMaxOperators * kMaxTrials> cells_{};
 };
+
+// The cells within the counts of parts not deleted whose text is blank.
+std::vector<LongCell> blankCells(const LongMeasurementGrid& grid, const StudyCounts& counts);
 
 }  // namespace longmethod

@@ -6,6 +6,7 @@
 #include "methodkit/long_study_layouts.h"
 #include "workbench/gage_library.h"
 #include "workbench/suite_programs.h"
+#include "longmethod/long_report_side.h"
 
 namespace longmethod {
 
@@ -97,6 +98,8 @@ std::string LongMethod::infoLineText(const workbench::StudySession& session, int
   }
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {longMethodProgram, methodkit::newMethod<LongMethod>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {longMethodProgram, methodkit::newMethod<LongMethod>, reportSide};
+}
 
 }  // namespace longmethod

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methodkit/entry_position.h"
 #include "methodkit/not_available.h"
 #include "methodkit/printout.h"
 #include "workbench/record_fields.h"
@@ -43,17 +44,18 @@ std::string longPartFigure(float v, std::string_view mask, std::size_t width) {
 
 LongTableRow longTableRow(const LongComputation& c, int k, Medium medium) {
   const LongResults& r = c.results;
-  const auto slot = [&](std::size_t s) { return r.slots.at(s); };
-  const auto kk = static_cast<std::size_t>(k);
+  const LongSlot variation = kVariations.at(static_cast<std::size_t>(k - 1));
+  const auto share = [&](LongShareOf base) { return r[shareSlot(variation, base)]; };
   LongTableRow row;
   row.label = kRowLabels[k - 1];
-  row.spread = resultFigure(slot(kk), c.averagesAndRanges.dataMask, medium);
+  row.spread = resultFigure(r[variation], c.averagesAndRanges.dataMask, medium);
   if (medium == Medium::Screen || available(r[kTV]))
-    row.percentOfStudy = resultFigure(slot(4 + kk), kPercentMask, medium);
-  if (available(r[kTolerance])) row.percentOfTolerance = resultFigure(slot(8 + kk), kPercentMask, medium);
+    row.percentOfStudy = resultFigure(share(LongShareOf::TotalVariation), kPercentMask, medium);
+  if (available(r[kTolerance]))
+    row.percentOfTolerance = resultFigure(share(LongShareOf::Tolerance), kPercentMask, medium);
   if (available(r[kProcess])) {
-    if (k < 4) {
-      row.percentOfProcess = resultFigure(slot(12 + kk), kPercentMask, medium);
+    if (variation != kPV) {
+      row.percentOfProcess = resultFigure(share(LongShareOf::Process), kPercentMask, medium);
     } else if (available(r[kPVPercentProcessAdjusted])) {
       row.percentOfProcess = resultFigure(r[kPVPercentProcessAdjusted], kPercentMask, medium);
     } else {
@@ -131,7 +133,7 @@ methodkit::ReportLayout longDataTableLayout(const LongComputation& c, const Long
   const LongAveragesAndRanges& s = c.averagesAndRanges;
   methodkit::ReportLayout layout;
   methodkit::addPaperBlanks(layout, 1);
-  layout.push_back({0, true, {at(35, std::string("OPERATOR ") + static_cast<char>('A' + op - 1))}});
+  layout.push_back({0, true, {at(35, "OPERATOR " + methodkit::operatorLetter(op))}});
   layout.push_back({0, true, {at(35, "----------")}});
   methodkit::addPaperBlanks(layout, 1);
   methodkit::ReportLine heading{5, true, {at(2, "PART")}};

@@ -25,8 +25,8 @@ std::array<std::string, kLongResultLineCount> longResultLines(const LongComputat
   // Column by column over lines 1 to 4, so that a text too long for its
   // column is cut by the column after it.
   const auto writeColumn = [&](std::size_t position, auto valueOf) {
-    for (std::size_t k = 1; k <= 4; ++k) {
-      const auto [value, decimals, isAvailable] = valueOf(k);
+    for (std::size_t k = 1; k <= kVariations.size(); ++k) {
+      const auto [value, decimals, isAvailable] = valueOf(kVariations[k - 1]);
       workbench::writeResultValue(lines[k], position, value, decimals, isAvailable);
     }
   };
@@ -35,19 +35,20 @@ std::array<std::string, kLongResultLineCount> longResultLines(const LongComputat
     int decimals;
     bool isAvailable;
   };
-  writeColumn(kResultSpreadColumn, [&](std::size_t k) {
-    return Figure{r.slots[k], dataDecimals, available(r.slots[k])};
+  writeColumn(kResultSpreadColumn, [&](LongSlot variation) {
+    return Figure{r[variation], dataDecimals, available(r[variation])};
   });
-  writeColumn(kResultStudyColumn, [&](std::size_t k) {
-    return Figure{r.slots[4 + k], kPercentDecimals, available(r.slots[4 + k])};
+  writeColumn(kResultStudyColumn, [&](LongSlot variation) {
+    const float v = r[shareSlot(variation, LongShareOf::TotalVariation)];
+    return Figure{v, kPercentDecimals, available(v)};
   });
-  writeColumn(kResultToleranceColumn, [&](std::size_t k) {
-    const float v = r.slots[8 + k];
+  writeColumn(kResultToleranceColumn, [&](LongSlot variation) {
+    const float v = r[shareSlot(variation, LongShareOf::Tolerance)];
     return Figure{v, kPercentDecimals, available(r[kTolerance]) && available(v)};
   });
-  writeColumn(kResultProcessColumn, [&](std::size_t k) {
-    const float v = r.slots[12 + k];
-    if (k == 4 && !available(v) && available(r[kProcess]) && available(r[kGageRR]))
+  writeColumn(kResultProcessColumn, [&](LongSlot variation) {
+    const float v = r[shareSlot(variation, LongShareOf::Process)];
+    if (variation == kPV && !available(v) && available(r[kProcess]) && available(r[kGageRR]))
       return Figure{0.0f, kPercentDecimals, true};  // the process is smaller than the gage R&R
     return Figure{v, kPercentDecimals, available(r[kProcess]) && available(v)};
   });

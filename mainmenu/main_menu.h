@@ -1,7 +1,7 @@
 #pragma once
 // MSR-HUB, the first screen of the suite: the main menu, the Study menu that
-// starts the four study programs, the start of the calibration program
-// CERTLOG and, on leaving, of OUTERSEL.
+// starts the study programs of the program table, the start of the
+// calibration program CERTLOG and, on leaving, of OUTERSEL.
 //
 // Every start replaces MSR-HUB with the named program; control comes back
 // from ProgramStarter::start only when the program could not be started.

@@ -6,7 +6,7 @@ std::string studyLabel(const workbench::StudySession& session) {
   return "STUDY #: " + session.workspace.studyNumberText;
 }
 
-std::string operatorLetter(int operatorIndex) { return std::string(1, static_cast<char>(64 + operatorIndex)); }
+std::string operatorLetter(int operatorIndex) { return std::string(1, static_cast<char>('A' + operatorIndex - 1)); }
 
 std::string twoPlaces(int v) {
   std::string t = std::to_string(v);

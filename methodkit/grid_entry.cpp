@@ -96,6 +96,12 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
       session.screen().clear();
       return;
     }
+    if (const std::optional<GridCell> to = grid.turn(console::extendedCode(r.key), at)) {
+      const bool otherPage = to->page != at.page;
+      at = *to;
+      if (otherPage) drawScreen(session, grid, at.page);
+      continue;
+    }
     switch (console::extendedCode(r.key)) {
       case key::kUp:
       case key::kCtrlLeft:

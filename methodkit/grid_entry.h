@@ -7,6 +7,7 @@
 // grid that has them (the long method's trials); F5 saves the measurements
 // through the framework's saveStudyData, F9 empties them after a confirm.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,10 @@ class GridEntry {
   virtual void showPosition(const GridCell& at) = 0;
   // F9 answered Y.
   virtual void clear() = 0;
+  // An exit key that turns the grid the method's own way (PgUp and PgDn
+  // included): the cell to go to, its page drawn when it is another one;
+  // nullopt leaves the key to the grid.
+  virtual std::optional<GridCell> turn(char /*extendedCode*/, const GridCell& /*at*/) { return std::nullopt; }
 };
 
 // The screen, from the OptionMenu (F3) or the study detail (F7). Without a

@@ -42,6 +42,13 @@ const StudyHeaderLayout& longStudyHeaderLayout() {
   return layout;
 }
 
+bool isDeletedMark(std::string_view t) {
+  // A reading does not start with the letter: the usual answer at once.
+  if (t.size() < kLongDeletedText.size() || t.front() != kLongDeletedText.front()) return false;
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t == kLongDeletedText;
+}
+
 const std::vector<CountRule>& longStudyCounts() {
   static const std::vector<CountRule> counts{{StudyText::Operators, 2, 3, "3"},
                                              {StudyText::Parts, 1, 10, "10"},

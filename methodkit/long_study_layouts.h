@@ -19,6 +19,19 @@ namespace methodkit {
 const workbench::StudyHeaderLayout& longStudyHeaderLayout();
 // Its counts: 2-3 operators, 1-10 parts, 2-3 trials.
 const std::vector<workbench::CountRule>& longStudyCounts();
+
+// The counts of a long method study in memory.
+struct LongStudyCounts {
+  int operators = 3;
+  int parts = 10;
+  int trials = 3;
+};
+
+// A part of a long method study is deleted when its reading of operator 1,
+// trial 1 is this mark (trailing blanks aside); deleting a part puts the
+// mark into each of its cells.
+inline constexpr std::string_view kLongDeletedText = "DELETED";
+bool isDeletedMark(std::string_view reading);
 // The long method's study template: 12 fields, the counts above on rows 9
 // to 11; every field is stored in the index entry or in the header.
 const workbench::StudyTemplate& longStudyTemplate();

@@ -8,12 +8,21 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "workbench/numbers.h"
 
 namespace methodkit {
 
 inline constexpr float kNotAvailable = workbench::notAvailableValue();
+
+// Why a figure is not available, in the words every method's report gives,
+// for the reasons more than one method has.
+inline constexpr std::string_view kNoToleranceReason =
+    "no tolerance: Minimum Spec. blank, or the two specifications equal";
+inline constexpr std::string_view kNoProcessReason = "no process: Process (6 sigma) blank or 0";
+inline constexpr std::string_view kNotComputableReason =
+    "cannot be computed: a zero divisor, or an input not available";
 
 constexpr bool available(float v) { return !workbench::isNotAvailable(v); }
 

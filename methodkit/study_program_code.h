@@ -1,7 +1,7 @@
 #pragma once
 // The code of a study program, for the tools and tests that reach every
-// program of the suite through its program table: its description and a
-// method to run it with. Each method folder gives its program's code by a
+// program of the suite through its program table: its description, a
+// method to run it with, and its method's side of the report tool. Each method folder gives its program's code by a
 // function named in the folder's msr_study_program declaration
 // (cmake/StudyPrograms.cmake); the build gathers them all into the library
 // study_programs, which defines studyProgramCodes().
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "methodkit/report_side.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -20,6 +21,9 @@ namespace methodkit {
 struct StudyProgramCode {
   const workbench::StudyProgramDescription& (*program)() = nullptr;
   std::unique_ptr<workbench::StudyMethod> (*makeMethod)() = nullptr;
+  // What msr-report exports, charts and imports for the program; none: the
+  // tool does not offer it.
+  ReportSide (*reportSide)() = nullptr;
 };
 
 // A new Method, for StudyProgramCode::makeMethod.

@@ -6,9 +6,13 @@
 #include <algorithm>
 
 #include "accuracy/accuracy_computation.h"
+#include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
+#include "methodkit/entry_position.h"
 #include "reports/method_export.h"
+#include "reports/report_error.h"
+#include "reports/study_programs.h"
 #include "reports/study_charts.h"
 #include "workbench/numbers.h"
 
@@ -34,7 +38,7 @@ TableCell resultCell(const AccuracyResults& r, int element) {
 }
 
 void addType1(StudyReport& r, const StudyFile& file, const accuracy::AccuracyStudy& study,
-              const AccuracyResults& res, const ExportOptions& options) {
+              const AccuracyResults& res, const Type1Options& options) {
   Section type1{"Type 1 Gage Study", {}, {}, {}, "type1"};
   std::vector<std::string> texts;
   std::vector<double> readings;
@@ -46,7 +50,7 @@ void addType1(StudyReport& r, const StudyFile& file, const accuracy::AccuracyStu
   // none (the data notes name the blank readings).
   if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return fileText(text).empty(); })) return;
   const Type1Study t = type1Study(texts, study.text(accuracy::kMasterText), file.text(StudyText::MinimumSpec),
-                                  file.text(StudyText::MaximumSpec), options.type1);
+                                  file.text(StudyText::MaximumSpec), options);
   const float tolerance = res[AccuracyResults::kTolerance];
   for (Chart& c : type1Charts(readings, workbench::isNotAvailable(tolerance) ? std::nullopt
                                                                            : std::optional<double>(tolerance),
@@ -93,8 +97,7 @@ struct AccuracyData {
 
 AccuracyData readAccuracy(StudyReport& r, const StudyFile& study, const GageInfo& gage) {
   AccuracyData a;
-  a.source = gage.gage.mark == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
-                                                                                    : DataSource::RawData;
+  a.source = accuracy::dataSourceOfMark(gage.gage.mark);
   a.n = countIn(r, study, StudyText::RepeatedMeasurements, "Number of Repeated Measurements", 1,
                 accuracy::kMaxMeasurements);
   accuracy::splitSummaryRecord(study.dataRecords[0], a.source, a.data);
@@ -152,7 +155,7 @@ Section accuracySection(const AccuracyData& a) {
                                   {"% Tolerance", "percent_tolerance"}, {"% Process", "percent_process"}})
     byOperator.addColumn(label, id);
   for (int k = 1; k <= a.operators(); ++k) {
-    const std::string who = raw ? "Master" : std::string(1, accuracy::operatorLetter(k));
+    const std::string who = raw ? "Master" : methodkit::operatorLetter(k);
     const float observed = raw ? static_cast<float>(workbench::valueOf(a.data.text(accuracy::kMasterText)))
                                : a.data.operatorAverage(k);
     byOperator.addRow(who, idOf(who),
@@ -162,8 +165,8 @@ Section accuracySection(const AccuracyData& a) {
   }
   figures.tables.push_back(std::move(byOperator));
   for (int k = 1; k <= a.operators(); ++k) {
-    const std::string letter(1, static_cast<char>(std::tolower(accuracy::operatorLetter(k))));
-    const std::string who = raw ? "" : std::string(" of operator ") + accuracy::operatorLetter(k);
+    const std::string letter(1, static_cast<char>(std::tolower(methodkit::operatorLetter(k)[0])));
+    const std::string who = raw ? "" : " of operator " + methodkit::operatorLetter(k);
     const std::string suffix = raw ? "" : "." + letter;
     figures.figures.push_back(resultFigure("accuracy" + suffix, "Accuracy" + who, res, AccuracyResults::accuracy(k),
                                            "|average - observed|"));
@@ -192,7 +195,7 @@ void addChart(StudyReport& r, const AccuracyData& a) {
   Chart chart{"Accuracy by operator", "Operator", "Accuracy", {}, {}, std::nullopt, {}};
   ChartSeries accuracies{"Accuracy", {}, false};
   for (int k = 1; k <= a.operators(); ++k) {
-    chart.xCategories.push_back(std::string(1, accuracy::operatorLetter(k)));
+    chart.xCategories.push_back(methodkit::operatorLetter(k));
     if (!workbench::isNotAvailable(res[AccuracyResults::accuracy(k)]))
       accuracies.points.emplace_back(k, figureValue(res[AccuracyResults::accuracy(k)]));
   }
@@ -202,11 +205,56 @@ void addChart(StudyReport& r, const AccuracyData& a) {
   r.charts.push_back(std::move(chart));
 }
 
+ImportedReadings takeAccuracy(const ReadingsFile& file, const ImportRequest& request, workbench::StudyMethod& method) {
+  std::vector<std::string> notes;
+  file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
+  const int n = static_cast<int>(file.rows().size());
+  if (n < 1 || n > accuracy::kMaxMeasurements)
+    file.fail("MSR-BIA takes 1 to " + std::to_string(accuracy::kMaxMeasurements) +
+              " repeated measurements; the file has " + std::to_string(n));
+  // The measurements in the order of the rows, or numbered by trial as the
+  // readings export writes them.
+  std::vector<std::string> texts;
+  if (file.column("trial") >= 0) {
+    const Cells c = cellsOf(file, "MSR-BIA", {{"trial", "repeated measurements", 1, accuracy::kMaxMeasurements}});
+    texts.resize(static_cast<std::size_t>(n));
+    for (const Cell& cell : c.cells) texts[static_cast<std::size_t>(cell.key[0] - 1)] = cell.text;
+    notes = c.notes;
+  } else {
+    int empty = 0;
+    for (const CsvRow& row : file.rows()) {
+      texts.push_back(readingText(file, row, file.column("reading")));
+      if (texts.back().empty()) ++empty;
+    }
+    if (empty > 0) notes.push_back(emptyReadingsNote(empty));
+  }
+  // The master: the option, or the column with the same text on each row.
+  std::optional<std::string> master = masterReading(request);
+  if (const int column = file.column("master"); column >= 0)
+    for (const CsvRow& row : file.rows()) {
+      const std::string text = readingText(file, row, column);
+      if (!master) master = text;
+      if (text != *master)
+        file.fail(row, column, "the master " + text + " is not the study's master " + *master);
+    }
+  if (!master) throw ReportError("MSR-BIA needs the master measurement: --master VALUE, or a column master");
+  auto& study = static_cast<accuracy::AccuracyMethod&>(method).study;
+  for (int i = 1; i <= n; ++i) study.text(i) = texts[static_cast<std::size_t>(i - 1)];
+  study.text(accuracy::kMasterText) = *master;
+  return {{{StudyText::RepeatedMeasurements, std::to_string(n)}}, notes};
+}
+
+std::string accuracyGageRefusal(const workbench::StudyMethod& method) {
+  const auto& m = static_cast<const accuracy::AccuracyMethod&>(method);
+  return accuracy::dataSourceOf(m) == accuracy::DataSource::LongMethodData
+             ? "takes its readings from a long method study, not from a file"
+             : "";
+}
+
 }  // namespace
 
-StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
-  const MethodExport& method = methodExport("BIA");
-  StudyReport r = reportShell(method, study, gage,
+StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const Type1Options& options) {
+  StudyReport r = reportShell(study, gage,
                               {{"Minimum Spec.", "minimum_spec", StudyText::MinimumSpec},
                                {"Maximum Spec.", "maximum_spec", StudyText::MaximumSpec},
                                {"Process (6 sigma)", "process", StudyText::Process},
@@ -220,6 +268,22 @@ StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const E
   if (a.raw()) addType1(r, study, a.data, a.results, options);
   addChart(r, a);
   return r;
+}
+
+ReportSide accuracySide() {
+  ReportSide side;
+  side.method = "Gage accuracy against a master measurement";
+  side.options = {{"--k-percent", "Type 1 study: share of the tolerance for the gage, percent (default 20)", 20.0, 0.1,
+                   100.0},
+                  {"--spread", "Type 1 study: spread in standard deviations (default 6)", 6.0, 1.0, 12.0}};
+  side.build = [](const StudyFile& study, const GageInfo& gage, const ReportOptionValues& options) {
+    return accuracyReport(study, gage, {options["--k-percent"], options["--spread"]});
+  };
+  side.import.take = takeAccuracy;
+  side.import.gageRefusal = accuracyGageRefusal;
+  side.import.masterHelp = "the master measurement";
+  side.import.columns = "reading (the master measurement is an option)";
+  return side;
 }
 
 }  // namespace reports

@@ -1,7 +1,6 @@
 #include "reports/csv_table.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "reports/report_error.h"
 
@@ -103,17 +102,6 @@ CsvTable readCsv(std::string_view text, const std::string& source) {
     table.rows.push_back(std::move(rows[r]));
   }
   return table;
-}
-
-std::string trimmedField(std::string_view s) {
-  const auto begin = s.find_first_not_of(" \t");
-  if (begin == std::string_view::npos) return {};
-  return std::string(s.substr(begin, s.find_last_not_of(" \t") - begin + 1));
-}
-
-std::string upperCase(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace reports

@@ -7,13 +7,14 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "console/device_fault.h"
 #include "reports/method_export.h"
 #include "reports/report_error.h"
 #include "reports/report_writers.h"
-#include "type1/type1_study.h"
 #include "reports/study_import.h"
 #include "workbench/configuration.h"
 
@@ -54,23 +55,6 @@ fs::path defaultDataDirectory() {
   if (suite && console::FileSystem(*suite).exists(workbench::kPathFile)) return dataDirectoryOf(*suite);
   throw ReportError("no CAL.PTH in " + here.string() + (suite ? " nor in " + suite->string() : std::string()) +
                     ": start msr-report in the suite directory, or name the data directory with --data DIR");
-}
-
-// The most a readings file may hold: far more than the largest study.
-constexpr std::size_t kMaxReadingsFile = 16 * 1024 * 1024;
-
-// A readings file as given on the command line; a read error or a file
-// larger than any study's readings is a ReportError naming it.
-std::string readReadingsFile(const std::string& name) {
-  std::string text;
-  try {
-    text = console::readHostFile(name, kMaxReadingsFile + 1, true);
-  } catch (const console::DeviceFault& e) {
-    throw ReportError("cannot read " + name + ": " + e.what());
-  }
-  if (text.size() > kMaxReadingsFile)
-    throw ReportError(name + " is larger than " + std::to_string(kMaxReadingsFile) + " bytes: not a readings file");
-  return text;
 }
 
 void listGages(const DataDirectory& dir, const MethodExport& m, std::ostream& out) {
@@ -126,82 +110,266 @@ void writeOut(const std::string& text, const std::string& file, std::ostream& ou
   }
 }
 
+// ---------------------------------------------------------------------------
+// The methods' own options
+
+// An option of one or more programs, as the command line takes it.
+struct GivenOption {
+  std::string name;
+  CLI::Option* option = nullptr;
+  double value = 0.0;
+};
+
+// Every program's options on a command that exports, each once, its help
+// naming the programs that take it.
+std::vector<GivenOption>& addMethodOptions(CLI::App* command, std::vector<GivenOption>& given) {
+  std::map<std::string, std::string> help;
+  std::vector<std::string> order;
+  for (const MethodExport& m : methodExports())
+    for (const ReportOption& o : m.side.options) {
+      if (!help.count(o.name)) order.push_back(o.name);
+      help[o.name] += (help[o.name].empty() ? "" : "; ") + m.code + ": " + o.help;
+    }
+  given.reserve(order.size());
+  for (const std::string& name : order) {
+    given.push_back({name});
+    given.back().option = command->add_option(name, given.back().value, help[name]);
+  }
+  return given;
+}
+
+// The values of the program's options: the ones given, checked against its
+// ranges, and the standard ones. A ReportError (status 2) for an option the
+// program does not take or a value outside its range.
+ReportOptionValues optionValues(const MethodExport& m, const std::vector<GivenOption>& given) {
+  ReportOptionValues values(m.side.options);
+  std::vector<std::string> foreign;
+  for (const GivenOption& g : given) {
+    if (g.option->count() == 0) continue;
+    const auto own = std::find_if(m.side.options.begin(), m.side.options.end(),
+                                  [&](const ReportOption& o) { return o.name == g.name; });
+    if (own == m.side.options.end()) {
+      foreign.push_back(g.name);
+      continue;
+    }
+    if (!own->takes(g.value))
+      throw ReportError(g.name + " " + sevenDigits(g.value) + " is not " + own->range());
+    values.set(g.name, g.value);
+  }
+  if (!foreign.empty()) {
+    std::string names;
+    for (const std::string& f : foreign) names += (names.empty() ? "" : ", ") + f;
+    throw ReportError(m.code + " takes no " + names +
+                      (m.side.foreignOptions.empty() ? "" : ": " + m.side.foreignOptions));
+  }
+  return values;
+}
+
+// The most a readings file may hold: far more than the largest study.
+constexpr std::size_t kMaxReadingsFile = 16 * 1024 * 1024;
+
+// A readings file as given on the command line; a read error or a file
+// larger than any study's readings is a ReportError naming it.
+std::string readReadingsFile(const std::string& name) {
+  std::string text;
+  try {
+    text = console::readHostFile(name, kMaxReadingsFile + 1, true);
+  } catch (const console::DeviceFault& e) {
+    throw ReportError("cannot read " + name + ": " + e.what());
+  }
+  if (text.size() > kMaxReadingsFile)
+    throw ReportError(name + " is larger than " + std::to_string(kMaxReadingsFile) + " bytes: not a readings file");
+  return text;
+}
+
+// A command line the tool understands but does not take: status 2.
+struct Refusal : ReportError {
+  using ReportError::ReportError;
+};
+
+// ---------------------------------------------------------------------------
+// The commands
+
+struct Common {
+  std::string data;
+  std::string program, gage;
+};
+
+// The data directory named with --data, else the suite's.
+fs::path dataDirectoryOf(const Common& c) { return c.data.empty() ? defaultDataDirectory() : fs::path(c.data); }
+
+// list PROGRAM [GAGE]
+struct ListCommand {
+  CLI::App* app = nullptr;
+
+  void add(CLI::App& top, Common& c) {
+    app = top.add_subcommand("list", "the gages of a program's library, or the studies of a gage");
+    app->add_option("PROGRAM", c.program, programCodes())->required();
+    app->add_option("GAGE", c.gage, "gage number as on the screens");
+  }
+  int run(const Common& c, std::ostream& out, std::ostream& err) const {
+    const MethodExport& m = methodExport(c.program);
+    const DataDirectory dir(dataDirectoryOf(c));
+    if (c.gage.empty())
+      listGages(dir, m, out);
+    else
+      listStudies(dir, m, findGage(dir, m.files, c.gage), out);
+    // What could be read is listed; a library cut short is still a fault.
+    if (const auto damage = libraryDamage(dir, m.files)) {
+      err << "msr-report: " << *damage << "\n";
+      return 1;
+    }
+    return 0;
+  }
+};
+
+// export --csv|--json [--readings] PROGRAM GAGE STUDY, and html PROGRAM GAGE STUDY
+struct ExportCommand {
+  CLI::App* exportApp = nullptr;
+  CLI::App* htmlApp = nullptr;
+  std::string study, output;
+  bool csv = false, json = false, readings = false;
+  std::vector<GivenOption> exportOptions, htmlOptions;
+
+  void positional(CLI::App* command, Common& c) {
+    command->add_option("PROGRAM", c.program, programCodes())->required();
+    command->add_option("GAGE", c.gage, "gage number as on the screens")->required();
+    command->add_option("STUDY", study, "study number")->required();
+    command->add_option("-o,--output", output, "write to FILE instead of standard output");
+  }
+  void add(CLI::App& top, Common& c) {
+    exportApp = top.add_subcommand("export", "every reading and figure of a study as CSV or JSON");
+    positional(exportApp, c);
+    auto* csvFlag = exportApp->add_flag("--csv", csv, "CSV, one row a figure or table cell");
+    auto* jsonFlag = exportApp->add_flag("--json", json, "JSON")->excludes(csvFlag);
+    exportApp->add_flag("--readings", readings, "with --csv: the readings, one row a reading")->excludes(jsonFlag);
+    addMethodOptions(exportApp, exportOptions);
+    htmlApp = top.add_subcommand("html", "a self-contained HTML report with charts");
+    positional(htmlApp, c);
+    addMethodOptions(htmlApp, htmlOptions);
+  }
+  bool parsed() const { return exportApp->parsed() || htmlApp->parsed(); }
+  // What the parser cannot say itself; empty when the line is whole.
+  std::string incomplete() const {
+    if (exportApp->parsed() && csv == json) return "export needs --csv or --json";
+    if (readings && !csv) return "--readings needs --csv";
+    return "";
+  }
+  int run(const Common& c, std::ostream& out) const {
+    const MethodExport& m = methodExport(c.program);
+    ReportOptionValues options;
+    try {
+      options = optionValues(m, htmlApp->parsed() ? htmlOptions : exportOptions);
+    } catch (const ReportError& e) {
+      throw Refusal(e.what());
+    }
+    const DataDirectory dir(dataDirectoryOf(c));
+    const GageEntry g = findGage(dir, m.files, c.gage);
+    const StudyFile s = readStudy(dir, m.files, g.record, studyNumber(study));
+    const StudyReport report = exportStudy(m, s, g, options);
+    writeOut(htmlApp->parsed() ? htmlReport(report)
+             : csv             ? (readings ? csvReadings(report) : csvReport(report))
+                               : jsonReport(report),
+             output, out);
+    return 0;
+  }
+};
+
+// import PROGRAM GAGE FILE [--new-gage NAME TYPE] [template texts] [--master VALUE]
+struct ImportCommand {
+  CLI::App* app = nullptr;
+  std::string file;
+  StudyImportOptions options;
+  std::vector<std::string> newGage;
+  // The options of one program or a few, as given.
+  std::map<std::string, CLI::Option*> ownOptions;
+
+  void add(CLI::App& top, Common& c) {
+    app = top.add_subcommand("import", "a new study of a gage from a CSV file of its readings");
+    std::string columns;
+    for (const MethodExport& m : methodExports())
+      if (m.side.import.take) columns += (columns.empty() ? "" : "; ") + m.code + ": " + m.side.import.columns;
+    app->add_option("PROGRAM", c.program, programCodes())->required();
+    app->add_option("GAGE", c.gage, "gage number as on the screens")->required();
+    app->add_option("FILE", file, "the CSV file, - for standard input; its columns, " + columns)->required();
+    app->add_option("--new-gage", newGage, "create the gage first, with this name and type")
+        ->expected(2)
+        ->type_name("NAME TYPE");
+    const std::pair<const char*, workbench::StudyText> templateOptions[] = {
+        {"--date", workbench::StudyText::Date},
+        {"--part-number", workbench::StudyText::PartNumber},
+        {"--characteristic", workbench::StudyText::Characteristic},
+        {"--unit", workbench::StudyText::Unit},
+        {"--min-spec", workbench::StudyText::MinimumSpec},
+        {"--max-spec", workbench::StudyText::MaximumSpec},
+        {"--tolerance", workbench::StudyText::Tolerance},
+        {"--process", workbench::StudyText::Process},
+        {"--performed-by", workbench::StudyText::PerformedBy},
+        {"--comment", workbench::StudyText::Comment},
+    };
+    for (const auto& [name, text] : templateOptions) textOption(name, text, name == std::string_view("--date")
+                                                                              ? "study template text: the study date "
+                                                                                "(today's, MM-DD-YYYY, when not given)"
+                                                                              : "study template text");
+    // The template texts of a method's own, and what --master is to each.
+    std::map<std::string, std::string> masterHelp;
+    for (const MethodExport& m : methodExports()) {
+      for (const ImportTextOption& o : m.side.import.textOptions)
+        if (!ownOptions.count(o.name)) ownOptions[o.name] = textOption(o.name, o.text, m.code + ": " + o.help);
+      if (!m.side.import.masterHelp.empty()) masterHelp["--master"] += (masterHelp["--master"].empty() ? "" : "; ") +
+                                                                        m.code + ": " + m.side.import.masterHelp;
+    }
+    if (masterHelp.count("--master"))
+      ownOptions["--master"] = app->add_option_function<std::string>(
+          "--master", [this](const std::string& v) { options.master = v; }, masterHelp["--master"]);
+  }
+  CLI::Option* textOption(const std::string& name, workbench::StudyText text, const std::string& help) {
+    return app->add_option_function<std::string>(
+        name, [this, text](const std::string& v) { options.texts[text] = v; }, help);
+  }
+  // Refuses an option of another program's own.
+  void checkOwnOptions(const MethodExport& m) const {
+    for (const auto& [name, option] : ownOptions) {
+      if (option->count() == 0) continue;
+      const auto& own = m.side.import.textOptions;
+      const bool taken = name == "--master" ? !m.side.import.masterHelp.empty()
+                                            : std::any_of(own.begin(), own.end(),
+                                                          [&](const ImportTextOption& o) { return o.name == name; });
+      if (!taken) throw Refusal(m.code + " takes no " + name);
+    }
+  }
+  int run(const Common& c, std::istream& in, std::ostream& out, std::ostream& err) {
+    checkOwnOptions(methodExport(c.program));
+    const fs::path dataDirectory = dataDirectoryOf(c);
+    if (newGage.size() == 2) options.newGage = NewGage{newGage[0], newGage[1]};
+    std::string csvText;
+    if (file == "-") {
+      csvText.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+      csvText = readReadingsFile(file);
+    }
+    const ImportedStudy imported =
+        importStudy(dataDirectory, c.program, c.gage, csvText, file == "-" ? "standard input" : file, options);
+    for (const std::string& note : imported.notes) err << "msr-report: note: " << utf8Message(note) << "\n";
+    out << imported.study << "\n";
+    return 0;
+  }
+};
+
 }  // namespace
 
 int runReportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, std::istream& in) {
   CLI::App app{"msr-report: study reports of the MSR suite as CSV, JSON or HTML", "msr-report"};
   app.set_version_flag("--version", std::string("msr-report ") + MSR_VERSION);
-  std::string data;
-  app.add_option("--data", data, "data directory (default: the DataPath of CAL.PTH here)");
+  Common common;
+  app.add_option("--data", common.data, "data directory (default: the DataPath of CAL.PTH here)");
   app.require_subcommand(1);
-
-  std::string program, gage, study, output;
-  ExportOptions options;
-  auto positional = [&](CLI::App* c, bool needStudy) {
-    c->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
-    c->add_option("GAGE", gage, "gage number as on the screens")->required(needStudy);
-    c->add_option("STUDY", study, "study number")->required(needStudy);
-  };
-  auto methodOptions = [&](CLI::App* c) {
-    c->add_option("--alpha", options.anova.alphaToRemoveInteraction,
-                  "ANOVA: pool the interaction when its p-value is above this (default 0.05)")
-        ->check(CLI::Range(0.0, 1.0));
-    c->add_option("--multiplier", options.anova.studyVariationMultiplier,
-                  "standard deviations of the study variation: 5.15 (default) or 6")
-        ->check(CLI::IsMember({5.15, 6.0}));
-    c->add_option("--k-percent", options.type1.tolerancePercent,
-                  "Type 1 study: share of the tolerance for the gage, percent (default 20)")
-        ->check(CLI::Range(0.1, 100.0));
-    c->add_option("--spread", options.type1.spreadInDeviations,
-                  "Type 1 study: spread in standard deviations (default 6)")
-        ->check(CLI::Range(1.0, 12.0));
-    c->add_option("-o,--output", output, "write to FILE instead of standard output");
-  };
-  CLI::App* list = app.add_subcommand("list", "the gages of a program's library, or the studies of a gage");
-  list->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
-  list->add_option("GAGE", gage, "gage number as on the screens");
-  CLI::App* exportCommand = app.add_subcommand("export", "every reading and figure of a study as CSV or JSON");
-  positional(exportCommand, true);
-  bool csv = false, json = false, readings = false;
-  auto* csvFlag = exportCommand->add_flag("--csv", csv, "CSV, one row a figure or table cell");
-  auto* jsonFlag = exportCommand->add_flag("--json", json, "JSON")->excludes(csvFlag);
-  exportCommand->add_flag("--readings", readings, "with --csv: the readings, one row a reading")->excludes(jsonFlag);
-  methodOptions(exportCommand);
-  CLI::App* html = app.add_subcommand("html", "a self-contained HTML report with charts");
-  positional(html, true);
-  methodOptions(html);
-  CLI::App* importCommand = app.add_subcommand("import", "a new study of a gage from a CSV file of its readings");
-  std::string readingsFile;
-  StudyImportOptions importOptions;
-  std::vector<std::string> newGage;
-  importCommand->add_option("PROGRAM", program, "AVR, RNG, BIA, SLP or CGK")->required();
-  importCommand->add_option("GAGE", gage, "gage number as on the screens")->required();
-  importCommand->add_option("FILE", readingsFile, "the CSV file, - for standard input")->required();
-  importCommand->add_option("--new-gage", newGage, "create the gage first, with this name and type")
-      ->expected(2)
-      ->type_name("NAME TYPE");
-  const std::pair<const char*, workbench::StudyText> templateOptions[] = {
-      {"--date", workbench::StudyText::Date},
-      {"--part-number", workbench::StudyText::PartNumber},
-      {"--characteristic", workbench::StudyText::Characteristic},
-      {"--unit", workbench::StudyText::Unit},
-      {"--min-spec", workbench::StudyText::MinimumSpec},
-      {"--max-spec", workbench::StudyText::MaximumSpec},
-      {"--tolerance", workbench::StudyText::Tolerance},
-      {"--process", workbench::StudyText::Process},
-      {"--k-percent", capability::kTolerancePercent},
-      {"--study-variation", capability::kStudyVariation},
-      {"--performed-by", workbench::StudyText::PerformedBy},
-      {"--comment", workbench::StudyText::Comment},
-  };
-  for (const auto& [name, text] : templateOptions)
-    importCommand->add_option_function<std::string>(
-        name, [&importOptions, text = text](const std::string& v) { importOptions.texts[text] = v; },
-        name == std::string_view("--date") ? "study template text: the study date (today's, MM-DD-YYYY, when not given)"
-                                           : "study template text");
-  importCommand->add_option_function<std::string>(
-      "--master", [&importOptions](const std::string& v) { importOptions.master = v; },
-      "BIA: the master measurement; CGK: the master's reference value");
+  ListCommand list;
+  ExportCommand exporting;
+  ImportCommand importing;
+  list.add(app, common);
+  exporting.add(app, common);
+  importing.add(app, common);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -211,54 +379,18 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     err << "msr-report: " << utf8Message(e.what()) << "\nRun with --help for more information.\n";
     return 2;
   }
-  if (exportCommand->parsed() && csv == json) {
-    err << "msr-report: export needs --csv or --json\n";
-    return 2;
-  }
-  if (readings && !csv) {
-    err << "msr-report: --readings needs --csv\n";
+  if (const std::string missing = exporting.incomplete(); !missing.empty()) {
+    err << "msr-report: " << missing << "\n";
     return 2;
   }
 
   try {
-    const MethodExport& m = methodExport(program);
-    const fs::path dataDirectory = data.empty() ? defaultDataDirectory() : fs::path(data);
-    const DataDirectory dir(dataDirectory);
-    if (importCommand->parsed()) {
-      if (newGage.size() == 2) importOptions.newGage = NewGage{newGage[0], newGage[1]};
-      std::string csvText;
-      if (readingsFile == "-") {
-        csvText.assign(std::istreambuf_iterator<char>(in), {});
-      } else {
-        csvText = readReadingsFile(readingsFile);
-      }
-      const ImportedStudy imported =
-          importStudy(dataDirectory, program, gage, csvText, readingsFile == "-" ? "standard input" : readingsFile,
-                      importOptions);
-      for (const std::string& note : imported.notes) err << "msr-report: note: " << utf8Message(note) << "\n";
-      out << imported.study << "\n";
-      return 0;
-    }
-    if (list->parsed()) {
-      if (gage.empty())
-        listGages(dir, m, out);
-      else
-        listStudies(dir, m, findGage(dir, m.files, gage), out);
-      // What could be read is listed; a library cut short is still a fault.
-      if (const auto damage = libraryDamage(dir, m.files)) {
-        err << "msr-report: " << *damage << "\n";
-        return 1;
-      }
-      return 0;
-    }
-    const GageEntry g = findGage(dir, m.files, gage);
-    const StudyFile s = readStudy(dir, m.files, g.record, studyNumber(study));
-    const StudyReport report = m.build(s, GageInfo{g.record, g.gage}, options);
-    writeOut(html->parsed() ? htmlReport(report)
-             : csv          ? (readings ? csvReadings(report) : csvReport(report))
-                            : jsonReport(report),
-             output, out);
-    return 0;
+    if (importing.app->parsed()) return importing.run(common, in, out, err);
+    if (list.app->parsed()) return list.run(common, out, err);
+    return exporting.run(common, out);
+  } catch (const Refusal& e) {
+    err << "msr-report: " << utf8Message(e.message()) << "\n";
+    return 2;
   } catch (const ReportError& e) {
     err << "msr-report: " << utf8Message(e.message()) << "\n";
   } catch (const console::DeviceFault& e) {

@@ -165,43 +165,64 @@ Json jsonFigure(const Figure& f) {
 // HTML
 
 
-// A figure as people read it: a number with its leading zero ("0.35", not
-// ".35") and at most five significant digits, so the digits a single-
-// precision result gathers in its last places (".8800001", "-.02499962")
-// do not show; any other text as it is. The JSON keeps every digit.
-std::string readable(const std::string& text) {
+// A numeric text with the zero before its point (".35" is "0.35", "-.5" is
+// "-0.5") and without a plus sign; any other text as it is.
+std::string withLeadingZero(const std::string& text) {
   const auto begin = text.find_first_not_of(' ');
   if (begin == std::string::npos) return text;
   std::string t = text.substr(begin);
-  if (t.find_first_not_of("0123456789+-.eE") != std::string::npos || t.find_first_of("0123456789") == std::string::npos)
-    return text;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size()) return text;
-  const std::string mantissa = t.substr(0, t.find_first_of("eE"));
-  const auto first = mantissa.find_first_of("123456789");
-  std::size_t significant = 0;
-  if (first != std::string::npos)
-    for (std::size_t i = first; i < mantissa.size(); ++i) significant += std::isdigit(static_cast<unsigned char>(mantissa[i])) ? 1 : 0;
-  if (significant > 5 || t.find_first_of("eE") != std::string::npos) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.5g", v);
-    t = buffer;
-  }
+  if (!isNumberText(t)) return text;
   if (t[0] == '+') t.erase(0, 1);
   if (t[0] == '.') t.insert(0, "0");
   if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
-  return t == "-0" ? "0" : t;
+  return t;
 }
 
-void htmlTable(std::ostringstream& h, const Table& t, bool asTyped = false) {
+// The places after the point of a numeric text ("0.29" has 2).
+int decimalsOf(std::string_view text) {
+  const auto point = text.find('.');
+  if (point == std::string_view::npos) return 0;
+  int n = 0;
+  for (std::size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++n;
+  return n;
+}
+
+// The most places a reading of the study is typed with.
+int readingDecimals(const StudyReport& r) {
+  int most = 0;
+  const auto take = [&](const std::string& text) {
+    const auto begin = text.find_first_not_of(' ');
+    if (begin != std::string::npos && isNumberText(std::string_view(text).substr(begin)))
+      most = std::max(most, decimalsOf(text));
+  };
+  for (const ReadingRow& row : r.tidyReadings) take(row.reading);
+  for (const auto& row : r.readings.cells)
+    for (const std::string& cell : row) take(cell);
+  return most;
+}
+
+// A figure as people read it. A value in the number-to-text form (seven
+// significant digits, ".8800001" where single precision gathers noise) is
+// rounded once from the value: to the places of the readings, or to five
+// significant digits where those show more, zeros beyond the readings'
+// places dropped. A text with the places its screen shows, and a text
+// without a value, stand as written, with the zero before the point.
+std::string readable(const std::string& text, const std::optional<double>& value, bool asShown, int decimals) {
+  if (!value || asShown || !isNumberText(withLeadingZero(text))) return withLeadingZero(text);
+  return readableNumber(*value, decimals, std::min(decimals, decimalsOf(text)));
+}
+
+void htmlTable(std::ostringstream& h, const Table& t, int decimals, bool asTyped = false) {
   h << "<table class=\"grid\"><caption>" << htmlEscaped(t.title) << "</caption><thead><tr><th>" << htmlEscaped(t.corner)
     << "</th>";
   for (const auto& c : t.columns) h << "<th>" << htmlEscaped(c) << "</th>";
   h << "</tr></thead><tbody>";
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
     h << "<tr><th>" << htmlEscaped(t.rowLabels.at(r)) << "</th>";
-    for (const auto& c : t.cells[r]) h << "<td>" << htmlEscaped(asTyped ? c : readable(c)) << "</td>";
+    for (std::size_t c = 0; c < t.cells[r].size(); ++c) {
+      const TableCell cell = cellAt(t, r, c);
+      h << "<td>" << htmlEscaped(asTyped ? cell.text : readable(cell.text, cell.value, false, decimals)) << "</td>";
+    }
     h << "</tr>";
   }
   h << "</tbody></table>\n";
@@ -323,10 +344,11 @@ std::string htmlReport(const StudyReport& r) {
   line("Study Number", std::to_string(r.studyNumber));
   for (const auto& [label, text] : r.studyTexts) line(label, text);
   h << "</tbody></table>\n";
-  htmlTable(h, r.readings, true);  // the readings as typed
+  const int decimals = readingDecimals(r);
+  htmlTable(h, r.readings, decimals, true);  // the readings as typed
   if (!r.charts.empty()) {
     h << "<h2>Charts</h2>\n";
-    for (const Chart& c : r.charts) h << "<figure class=\"chart-block\">" << svgChart(c) << "</figure>\n";
+    for (const Chart& c : r.charts) h << "<figure class=\"chart-block\">" << svgChart(c, decimals) << "</figure>\n";
   }
   for (const Section& s : r.sections) {
     h << "<h2>" << htmlEscaped(s.title) << "</h2>\n";
@@ -334,11 +356,11 @@ std::string htmlReport(const StudyReport& r) {
       h << "<table class=\"figures\"><tbody>";
       for (const Figure& f : s.figures) {
         h << "<tr><td class=\"name\">" << htmlEscaped(f.name) << "</td><td" << (f.text == "N/A" ? " class=\"na\"" : "") << ">"
-          << htmlEscaped(readable(f.text)) << "</td><td class=\"note\">" << htmlEscaped(f.note) << "</td></tr>";
+          << htmlEscaped(readable(f.text, f.value, f.asShown, decimals)) << "</td><td class=\"note\">" << htmlEscaped(f.note) << "</td></tr>";
       }
       h << "</tbody></table>\n";
     }
-    for (const Table& t : s.tables) htmlTable(h, t);
+    for (const Table& t : s.tables) htmlTable(h, t, decimals);
     for (const std::string& n : s.notes) h << "<p class=\"note\">" << htmlEscaped(n) << "</p>\n";
   }
   h << "</body></html>\n";

@@ -10,9 +10,12 @@
 
 #include <string>
 
-#include "reports/study_report.h"
+#include "methodkit/report_model.h"
 
 namespace reports {
+
+// The kit's report model, which the writers render.
+using namespace methodkit;
 
 std::string csvReport(const StudyReport& report);
 std::string csvReadings(const StudyReport& report);

@@ -2,15 +2,12 @@
 // A new study of a study program typed in from a CSV file instead of on the
 // data entry screen: `msr-report import PROGRAM GAGE FILE`.
 //
-// The file has a header row naming its columns, in any order:
-//   MSR-AVR  part, operator, trial, reading
-//   MSR-RNG  part, operator, reading
-//   MSR-BIA  reading (the master measurement is an option)
-//   MSR-SLP  part, master, trial, reading
-//   MSR-CGK  reading (10 to 50; the master's reference value is an option)
-// Operators are the letters A, B, ... or names, numbered in the order they
-// first appear. The columns gage, study and deleted of the readings export
-// may stand beside them. The counts of the study are what the readings make.
+// The file has a header row naming its columns, in any order; which columns
+// a program reads, and how, is its method's import (ImportSide in
+// methodkit/report_side.h). Operators are the letters A, B, ... or names,
+// numbered in the order they first appear. The columns gage, study and
+// deleted of the readings export may stand beside them. The counts of the
+// study are what the readings make.
 //
 // The readings and the template texts pass the checks of the screens before
 // anything is written: every cell of the counts once, counts within the
@@ -47,7 +44,7 @@ struct StudyImportOptions {
   // specifications, process, performed by, comment); the date is today's
   // when not given.
   std::map<workbench::StudyText, std::string> texts;
-  std::optional<std::string> master;  // MSR-BIA: the master measurement; MSR-CGK: the reference value
+  std::optional<std::string> master;  // --master, for a method that takes one
   std::optional<NewGage> newGage;     // create the gage first
 };
 
@@ -58,8 +55,8 @@ struct ImportedStudy {
 };
 
 // The study of `csv` (read from `source`, named in messages) saved as a new
-// study of the gage numbered `gage` in the library of `program` (AVR, RNG,
-// BIA, SLP, CGK) in the data directory. A ReportError, with nothing written, when
+// study of the gage numbered `gage` in the library of `program` (its code)
+// in the data directory. A ReportError, with nothing written, when
 // the file, the options or the gage do not pass; when a file step fails, a
 // ReportError saying what failed and what the directory holds now. `faults`:
 // the failures a test arranges in the file operations of the save.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console/files.h"
+#include "methodkit/report_side.h"
 #include "workbench/gage_record.h"
 #include "workbench/study_header_record.h"
 #include "workbench/study_index.h"
@@ -57,24 +58,10 @@ class DataDirectory {
 // records, more than any method keeps.
 inline constexpr std::size_t kMaxStudyFileRecords = 1000;
 
-struct GageEntry {
-  int record = 0;  // the gage record number, which names its files
-  workbench::GageRecord gage;
-};
-
-struct StudyEntry {
-  int number = 0;
-  workbench::StudyIndexEntry entry;
-};
-
-struct StudyFile {
-  int gageRecord = 0;
-  StudyEntry study;
-  std::array<std::string, workbench::kStudyTextCount> texts{};  // date, part, characteristic and header texts
-  std::vector<std::string> dataRecords;                        // file records 2 onward, 140 bytes each
-  bool lastRecordCutShort = false;  // the file ends inside its last record
-  const std::string& text(workbench::StudyText t) const { return texts[static_cast<std::size_t>(t)]; }
-};
+// A gage in use: its record number, which names its files, and its record.
+using GageEntry = methodkit::GageInfo;
+using methodkit::StudyEntry;
+using methodkit::StudyFile;
 
 // The gages in use, in record order.
 std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program);

@@ -10,6 +10,8 @@
 #include "methodkit/not_available.h"
 #include "methodkit/specification_rules.h"
 #include "reports/method_export.h"
+#include "reports/report_error.h"
+#include "reports/study_programs.h"
 #include "reports/study_charts.h"
 #include "reports/type1_study.h"
 #include "workbench/numbers.h"
@@ -35,6 +37,7 @@ Figure shownFigure(const Type1Results& r, std::string id, std::string name, floa
                    std::string note = {}) {
   Figure f = resultFigure(r, std::move(id), std::move(name), v, std::move(note));
   f.text = capability::fixedFigure(v, places);
+  f.asShown = true;
   return f;
 }
 
@@ -117,11 +120,46 @@ void addCharts(StudyReport& r, const capability::Type1Readings& readings, const 
     r.charts.push_back(std::move(chart));
 }
 
+// MSR-CGK: 10 to 50 readings of the master part in the order of the rows;
+// the master's reference value is --master. K and the study variation are
+// the template's (20 % and 6 sd unless given).
+ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& options, workbench::StudyMethod& method) {
+  std::vector<std::string> notes;
+  file.requireColumns({"reading"}, {}, {{"part", ""}, {"operator", ""}, {"master", ""}});
+  const int n = static_cast<int>(file.rows().size());
+  constexpr int kFewest = 10;
+  if (n < kFewest || n > capability::kMaxReadings)
+    file.fail("MSR-CGK takes " + std::to_string(kFewest) + " to " + std::to_string(capability::kMaxReadings) +
+              " readings; the file has " + std::to_string(n));
+  const std::optional<std::string> reference = masterReading(options);
+  if (!reference) throw ReportError("MSR-CGK needs the master's reference value: --master VALUE");
+  auto& readings = static_cast<capability::Type1Method&>(method).readings;
+  int empty = 0;
+  for (int i = 1; i <= n; ++i) {
+    readings.text(i) = readingText(file, file.rows()[static_cast<std::size_t>(i - 1)], file.column("reading"));
+    if (readings.text(i).empty()) ++empty;
+  }
+  if (empty > 0) notes.push_back(emptyReadingsNote(empty));
+  // K and the study variation as the study template takes them, checked
+  // before anything is written.
+  if (const auto k = options.texts.find(capability::kTolerancePercent); k != options.texts.end()) {
+    const double v = workbench::valueOf(k->second);
+    if (!(v >= 1.0 && v <= 50.0)) throw ReportError("--k-percent \"" + k->second + "\" is not within 1 to 50");
+  }
+  if (const auto l = options.texts.find(capability::kStudyVariation); l != options.texts.end())
+    if (!capability::studyVariationTaken(l->second))
+      throw ReportError("--study-variation \"" + l->second + "\" is not 4, 5.15 or 6");
+  std::map<workbench::StudyText, std::string> counts = {{capability::kPlannedReadings, std::to_string(n)},
+                                                         {capability::kReferenceValue, *reference}};
+  for (const auto& [text, standard] : {std::pair{capability::kTolerancePercent, "20"}, {capability::kStudyVariation, "6"}})
+    if (options.texts.count(text) == 0) counts[text] = standard;
+  return {counts, notes};
+}
+
 }  // namespace
 
-StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage, const ExportOptions&) {
-  const MethodExport& method = methodExport("CGK");
-  StudyReport r = reportShell(method, study, gage,
+StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
+  StudyReport r = reportShell(study, gage,
                               {{"Reference Value", "reference_value", capability::kReferenceValue},
                                {"Minimum Spec.", "minimum_spec", StudyText::MinimumSpec},
                                {"Maximum Spec.", "maximum_spec", StudyText::MaximumSpec},
@@ -138,6 +176,21 @@ StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage, const
   r.sections.push_back(type1Section(c));
   addCharts(r, readings, c);
   return r;
+}
+
+ReportSide type1Side() {
+  ReportSide side;
+  side.method = "Type 1 gage study: Cg and Cgk of repeated readings of one master part";
+  side.foreignOptions = "K and the study variation are the study's own, in its template";
+  side.build = [](const StudyFile& study, const GageInfo& gage, const ReportOptionValues&) {
+    return type1StudyReport(study, gage);
+  };
+  side.import.take = takeType1;
+  side.import.textOptions = {{"--k-percent", capability::kTolerancePercent, "study template text"},
+                             {"--study-variation", capability::kStudyVariation, "study template text"}};
+  side.import.masterHelp = "the master's reference value";
+  side.import.columns = "reading (10 to 50; the master's reference value is an option)";
+  return side;
 }
 
 }  // namespace reports

@@ -57,6 +57,18 @@ ShortComputation computeShortResults(const ShortMeasurementGrid& grid, const Sho
           : methodkit::processAtStudySpread(workbench::valueOf(texts.process), methodkit::kStudySpreadSigmas);
   r[E::PercentOfTolerance] = methodkit::percentOf(r[E::GageRR], r[E::Tolerance]);
   r[E::PercentOfProcess] = methodkit::percentOf(r[E::GageRR], r[E::ProcessVariation]);
+  // A percentage without its base has the base's reason; anything else not
+  // available had a zero divisor or an input not available.
+  const auto baseOf = [](E e) {
+    return e == E::PercentOfTolerance ? E::Tolerance : e == E::PercentOfProcess ? E::ProcessVariation : e;
+  };
+  for (std::size_t i = 1; i <= kShortElementCount; ++i) {
+    const E e = static_cast<E>(i), base = baseOf(e);
+    if (methodkit::available(r[e])) continue;
+    r.why[i - 1] = !methodkit::available(r[base]) && base == E::Tolerance          ? methodkit::kNoToleranceReason
+                   : !methodkit::available(r[base]) && base == E::ProcessVariation ? methodkit::kNoProcessReason
+                                                                                    : methodkit::kNotComputableReason;
+  }
   return c;
 }
 

@@ -30,8 +30,12 @@ inline constexpr std::size_t kShortElementCount = 7;
 
 struct ShortResults {
   std::array<float, kShortElementCount> elements{};
+  // Beside each element: why it is NotAvailableValue; empty when it holds a
+  // number.
+  std::array<std::string_view, kShortElementCount> why{};
   float& operator[](ShortElement e) { return elements[static_cast<std::size_t>(e) - 1]; }
   float operator[](ShortElement e) const { return elements[static_cast<std::size_t>(e) - 1]; }
+  std::string_view whyNot(ShortElement e) const { return why[static_cast<std::size_t>(e) - 1]; }
 };
 
 struct ShortComputation {

@@ -6,6 +6,7 @@
 #include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
+#include "shortmethod/short_report_side.h"
 
 namespace shortmethod {
 
@@ -81,6 +82,8 @@ std::string ShortMethod::infoLineText(const workbench::StudySession& session, in
          "  PART: " + methodkit::twoPlaces(position.part);
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {shortMethodProgram, methodkit::newMethod<ShortMethod>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {shortMethodProgram, methodkit::newMethod<ShortMethod>, reportSide};
+}
 
 }  // namespace shortmethod

@@ -1,5 +1,6 @@
 #include "shortmethod/short_report_layout.h"
 
+#include "methodkit/entry_position.h"
 #include "methodkit/not_available.h"
 #include "workbench/numbers.h"
 
@@ -39,7 +40,7 @@ void addHeader(methodkit::ReportLayout& layout, const methodkit::ReportTexts& t)
 ReportLine operatorHeadings(int operators) {
   ReportLine line{7, true, {at(2, "PART")}};
   for (int o = 1; o <= operators; ++o)
-    line.items.push_back(at(operatorColumn(o), std::string("OPER ") + static_cast<char>('A' + o - 1)));
+    line.items.push_back(at(operatorColumn(o), "OPER " + methodkit::operatorLetter(o)));
   line.items.push_back(at(kRangeColumn, "RANGE"));
   return line;
 }

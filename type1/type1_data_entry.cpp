@@ -19,8 +19,7 @@ int readingAt(const methodkit::GridCell& at) { return kRows * (at.column - 1) + 
 
 class ReadingsGrid : public methodkit::GridEntry {
  public:
-  ReadingsGrid(Type1Readings& readings, methodkit::EntryPosition& position)
-      : readings_(readings), position_(position) {}
+  ReadingsGrid(Type1Readings& readings, int& reading) : readings_(readings), reading_(reading) {}
   const methodkit::GridLayout& layout() const override {
     static const methodkit::GridLayout kLayout{
         17, 1, 4, kColumnStep, static_cast<int>(kReadingWidth), 1, workbench::exit_keys::kGrid};
@@ -37,18 +36,18 @@ class ReadingsGrid : public methodkit::GridEntry {
         s.printAt(4 + r, kColumnStep * c - kNumberOffset,
                   workbench::formatMask(readingAt({1, r, c}), "##") + ")");
   }
-  void showPosition(const methodkit::GridCell& at) override { position_.part = readingAt(at); }
+  void showPosition(const methodkit::GridCell& at) override { reading_ = readingAt(at); }
   void clear() override { readings_.clear(); }
 
  private:
   Type1Readings& readings_;
-  methodkit::EntryPosition& position_;
+  int& reading_;
 };
 
 }  // namespace
 
-void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position) {
-  ReadingsGrid grid(readings, position);
+void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, int& reading) {
+  ReadingsGrid grid(readings, reading);
   methodkit::gridDataEntry(session, grid);
 }
 

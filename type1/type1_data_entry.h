@@ -3,12 +3,12 @@
 // numbered 1 to 50 down each column.
 
 #include "type1/type1_study.h"
-#include "methodkit/entry_position.h"
 #include "workbench/study_session.h"
 
 namespace capability {
 
-// The reading the cursor stands on goes into position.part for the InfoLine.
-void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, methodkit::EntryPosition& position);
+// The number of the reading the cursor stands on (1 to 50) goes into
+// `reading` for the InfoLine.
+void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, int& reading);
 
 }  // namespace capability

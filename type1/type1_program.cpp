@@ -62,7 +62,7 @@ Type1Specification specificationOf(const workbench::StudySession& session) {
 
 std::string Type1Method::infoLineText(const workbench::StudySession& session, int screen) const {
   if (screen != 3) return {};
-  return methodkit::studyLabel(session) + "    READING: " + methodkit::twoPlaces(position.part);
+  return methodkit::studyLabel(session) + "    READING: " + methodkit::twoPlaces(reading);
 }
 
 void Type1Method::firstStudyTexts(workbench::StudySession& session) {
@@ -81,7 +81,7 @@ void Type1Method::clearedStudyTexts(workbench::StudySession& session) { workbenc
 
 void Type1Method::clearMeasurements(workbench::StudySession&) { readings.clear(); }
 
-void Type1Method::dataEntry(workbench::StudySession& session) { type1DataEntry(session, readings, position); }
+void Type1Method::dataEntry(workbench::StudySession& session) { type1DataEntry(session, readings, reading); }
 
 void Type1Method::report(workbench::StudySession& session) { type1Report(session, readings); }
 

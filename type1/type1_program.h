@@ -47,7 +47,7 @@ class Type1Method : public workbench::StudyMethod {
   void composeDataRecord(const workbench::StudySession& session, int k, std::string& record) const override;
 
   Type1Readings readings;
-  methodkit::EntryPosition position;  // part: the reading, 1 to 50
+  int reading = 1;  // the reading the cursor stands on, 1 to 50
 };
 
 // The program's code for the suite's tools and tests (cmake/StudyPrograms.cmake).

@@ -1,6 +1,6 @@
 #pragma once
 // Writing values into the 45-character result lines handed to LEDGPOST. The
-// rule is the same in all four study programs; which value goes to which
+// rule is the same in every study program; which value goes to which
 // line and position is each method's own.
 
 #include <cstddef>

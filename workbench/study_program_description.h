@@ -86,7 +86,7 @@ void drawnScreen(ScreenLayout& screen, std::string title, std::vector<Legend> le
 void drawnReportScreen(ScreenLayout& screen, int titleDepth, std::string title, std::string secondTitle,
                        std::string legend);
 
-// The screens 1, 2 and 4 that all four programs share (gage detail, study
+// The screens 1, 2 and 4 that every study program shares (gage detail, study
 // detail, delete gage), with the given lower divider rows.
 void addCommonScreens(StudyProgramDescription& program, int gageDetailDivider,
                       int studyDetailDivider);

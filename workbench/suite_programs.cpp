@@ -28,6 +28,10 @@ constexpr SuiteProgram kPrograms[] = {
      {8, 4, key::kF4, "<F4> Gage Linearity", 204}},
     {"MSR-CGK", "GCG-", "GCG-LIB", 5, "GAGE CAPABILITY - TYPE 1 STUDY",
      {9, 4, key::kF5, "<F5> Gage Capability Type 1 (Cg/Cgk)", 209}},
+    {"MSR-ATT", "GAT-", "GAT-LIB", 6, "ATTRIBUTE AGREEMENT STUDY",
+     {10, 4, key::kF6, "<F6> Attribute Agreement (Kappa)", 210}},
+    {"MSR-NST", "GNS-", "GNS-LIB", 7, "GAGE R&R NESTED - DESTRUCTIVE TEST",
+     {11, 4, key::kF7, "<F7> Gage R&R Nested (Destructive)", 211}},
     {kRelocation, "", "", 0, "", {}},
 };
 // clang-format on

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "accuracy/accuracy_study.h"
 #include "accuracy_screen_rig.h"
 #include "workbench/gage_library.h"
 #include "workbench/gage_operations.h"
@@ -13,6 +16,14 @@
 
 namespace accuracytest {
 namespace {
+
+TEST(DataSource, OnlyTheMarkLNamesTheLongMethodsData) {
+  const std::pair<std::optional<char>, accuracy::DataSource> cases[] = {
+      {'L', accuracy::DataSource::LongMethodData}, {'R', accuracy::DataSource::RawData},
+      {' ', accuracy::DataSource::RawData},         {'l', accuracy::DataSource::RawData},
+      {std::nullopt, accuracy::DataSource::RawData}};
+  for (const auto& [mark, source] : cases) EXPECT_EQ(accuracy::dataSourceOfMark(mark), source) << mark.value_or('-');
+}
 
 TEST(DataSource, NewGagesAreRawDataAndRetrievedGagesKeepTheirSource) {
   AccuracyRig rig('R', 3);

@@ -186,6 +186,10 @@ def study(name, text, m, r, ordinal=False, accept=None):
 
 
 study("binary", BINARY, 3, 3, accept="G")
+print("== binary cross-tabulations, cells G/G G/NG NG/G NG/NG")
+for a, b in [(0, 1), (0, 2), (1, 2), (0, None), (1, None), (2, None)]:
+    pairs = [(rr[a][t], s if b is None else rr[b][t]) for (s, rr) in parse(BINARY, 3, 3) for t in range(3)]
+    print(chr(65 + a), 'Std' if b is None else chr(65 + b), [pairs.count((x, y)) for x in ('G', 'NG') for y in ('G', 'NG')])
 study("ordinal", ORDINAL, 3, 2, ordinal=True)
 study("nominal", NOMINAL, 2, 2)
 

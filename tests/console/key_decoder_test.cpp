@@ -78,6 +78,8 @@ const std::vector<SequenceCase> kSequenceCases = {
     {"\033[1;5D", ext(key::kCtrlLeft)}, {"\033[1;5C", ext(key::kCtrlRight)},
     {"\033Od", ext(key::kCtrlLeft)},    {"\033Oc", ext(key::kCtrlRight)},
     {"\033[5D", ext(key::kCtrlLeft)},   {"\033[5C", ext(key::kCtrlRight)},
+    {"\033[5;5~", ext(key::kCtrlPgUp)}, {"\033[6;5~", ext(key::kCtrlPgDn)},
+    {"\033[5^", ext(key::kCtrlPgUp)},   {"\033[6^", ext(key::kCtrlPgDn)},
     {"\033OM", ch(key::kEnter)},        {"\033Ok", ch('+')},            {"\033Om", ch('-')},
     {"\033Ow", ext(key::kHome)},        {"\033Oq", ext(key::kEnd)},     {"\033On", ext(key::kDel)},
 };

@@ -1,11 +1,12 @@
-// The records of MSR-RNG, MSR-BIA, MSR-SLP and MSR-CGK read from any bytes
+// The records of MSR-RNG, MSR-BIA, MSR-SLP, MSR-CGK and MSR-NST read from any bytes
 // and written again: each program's study header record, the short method
 // data record, the accuracy records 2 and 3 (raw data and long method data),
 // the linearity data record and the Type 1 reading records. A record written
 // once is written again to the same bytes, and what the writer keeps of the
 // file (offset 0, and the bytes around the linearity block) stays as it was
 // read. The Type 1 study computed from the readings read gives a number or
-// NotAvailableValue for every figure, never an infinity or a NaN.
+// NotAvailableValue for every figure, never an infinity or a NaN; so does the
+// nested gage R&R of the readings a nested data record holds.
 
 #include <cmath>
 #include <map>
@@ -19,6 +20,9 @@
 #include "fuzz_check.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"
+#include "nested/nested_anova.h"
+#include "nested/nested_program.h"
+#include "nested/nested_records.h"
 #include "shortmethod/short_data_record.h"
 #include "shortmethod/short_method_program.h"
 #include "workbench/study_header_record.h"
@@ -43,7 +47,8 @@ std::string studyHeaderWritten(const workbench::StudyHeaderLayout& layout, std::
 
 void studyHeaders(const std::string& r) {
   for (const auto* program : {&shortmethod::shortMethodProgram(), &accuracy::accuracyProgram(),
-                              &linearity::linearityProgram(), &capability::type1Program()}) {
+                              &linearity::linearityProgram(), &capability::type1Program(),
+                              &nested::nestedProgram()}) {
     const std::string once = studyHeaderWritten(program->studyHeader, r);
     require(once.size() == kRecordLength, "study header length", once);
     require(studyHeaderWritten(program->studyHeader, once) == once, "study header written otherwise", r);
@@ -119,6 +124,35 @@ void type1Records(const std::string& r, int k, const capability::Type1Specificat
     require(std::isfinite(v), "Type 1 figure not finite", r);
 }
 
+void nestedRecords(const std::string& r, int k, const nested::NestedCounts& counts,
+                   const nested::NestedSpecification& specification) {
+  nested::NestedReadings readings;
+  nested::splitReadingsRecord(r, k, readings);
+  const std::string once = nested::composeReadingsRecord(readings, k);
+  require(once.size() == kRecordLength, "nested record length", once);
+  nested::NestedReadings again;
+  nested::splitReadingsRecord(once, k, again);
+  require(nested::composeReadingsRecord(again, k) == once, "nested record written otherwise", r);
+
+  // Every operator's records hold the same bytes: a whole study of them.
+  for (int j = 1; j <= nested::dataRecordCount(nested::kMaxOperators); ++j) nested::splitReadingsRecord(r, j, readings);
+  const nested::NestedResults c = nested::nestedAnova(readings, counts, specification);
+  const auto finite = [&](const std::optional<double>& v, const char* what) {
+    require(!v || std::isfinite(*v), what, r);
+  };
+  for (const nested::NestedAnovaRow& row : c.anova) {
+    finite(row.ss, "nested SS not finite");
+    finite(row.ms, "nested MS not finite");
+    finite(row.f, "nested F not finite");
+    require(!row.p || (*row.p >= 0.0 && *row.p <= 1.0), "nested p outside 0-1", r);
+  }
+  for (const nested::NestedComponent& comp : c.components)
+    for (const auto& v : {comp.variance, comp.percentContribution, comp.standardDeviation, comp.studyVariation,
+                          comp.percentStudyVariation, comp.percentTolerance})
+      finite(v, "nested component not finite");
+  require(!c.distinctCategories || *c.distinctCategories >= 1, "nested categories below 1", r);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -136,5 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string texts = record(in);
   type1Records(readings, 1 + counts % capability::kReadingRecords,
                {texts.substr(0, 8), texts.substr(8, 8), texts.substr(16, 8), texts.substr(24, 4), texts.substr(28, 4)});
+  const std::string nestedRecord = record(in);
+  const std::string nestedTexts = record(in);
+  nestedRecords(nestedRecord, 1 + (counts + shape) % nested::dataRecordCount(nested::kMaxOperators),
+                {2 + shape % 9, 2 + counts % 9, 2 + (shape >> 4) % 4},
+                {nestedTexts.substr(0, 8), nestedTexts.substr(8, 8), nestedTexts.substr(16, 8), nestedTexts.substr(24, 4)});
   return 0;
 }

@@ -71,15 +71,18 @@ TEST(GageAnova, ManualExamplePoolsTheInteractionAndGivesThePublishedComponents) 
   EXPECT_LT(*a.pooled[0].p, 1e-10);
 
   struct Expected {
-    std::string source;
+    VarianceSource source;
+    const char* name;
     double variance, sd, percentStudy, percentContribution;
   };
-  for (const Expected& e : std::vector<Expected>{{"Repeatability", 0.039973, 0.199933, 18.4, 3.4},
-                                                 {"Operator", 0.051455, 0.226838, 20.9, 4.4},
-                                                 {"Total Gage R&R", 0.091428, 0.302373, 27.9, 7.8},
-                                                 {"Part-to-Part", 1.086447, 1.042327, 96.0, 92.2}}) {
-    SCOPED_TRACE(e.source);
+  for (const Expected& e :
+       std::vector<Expected>{{VarianceSource::Repeatability, "Repeatability", 0.039973, 0.199933, 18.4, 3.4},
+                             {VarianceSource::Operator, "Operator", 0.051455, 0.226838, 20.9, 4.4},
+                             {VarianceSource::GageRR, "Total Gage R&R", 0.091428, 0.302373, 27.9, 7.8},
+                             {VarianceSource::PartToPart, "Part-to-Part", 1.086447, 1.042327, 96.0, 92.2}}) {
+    SCOPED_TRACE(e.name);
     const VarianceComponent& c = a.component(e.source);
+    EXPECT_EQ(c.source, e.name);
     EXPECT_NEAR(c.variance, e.variance, 2e-6);
     EXPECT_NEAR(c.standardDeviation, e.sd, 2e-6);
     EXPECT_NEAR(c.percentStudyVariation.value(), e.percentStudy, 0.05);
@@ -87,7 +90,7 @@ TEST(GageAnova, ManualExamplePoolsTheInteractionAndGivesThePublishedComponents) 
     EXPECT_NEAR(c.studyVariation, 5.15 * e.sd, 1e-5);
   }
   EXPECT_EQ(a.distinctCategories, 4);
-  EXPECT_THROW(a.component("Operator x Part"), std::out_of_range);
+  EXPECT_THROW(a.component(VarianceSource::Interaction), std::out_of_range);
 }
 
 TEST(GageAnova, AlphaDecidesWhetherTheInteractionStaysAndTheMultiplierScalesStudyVariation) {
@@ -102,18 +105,18 @@ TEST(GageAnova, AlphaDecidesWhetherTheInteractionStaysAndTheMultiplierScalesStud
   EXPECT_LT(*kept.interactionP, 0.05);
   EXPECT_FALSE(kept.interactionPooled);
   EXPECT_TRUE(kept.pooled.empty());
-  const VarianceComponent& interaction = kept.component("Operator x Part");
+  const VarianceComponent& interaction = kept.component(VarianceSource::Interaction);
   EXPECT_GT(interaction.variance, 0.0);
-  EXPECT_NEAR(kept.component("Reproducibility").variance,
-              kept.component("Operator").variance + interaction.variance, 1e-12);
-  const VarianceComponent& gage = kept.component("Total Gage R&R");
+  EXPECT_NEAR(kept.component(VarianceSource::Reproducibility).variance,
+              kept.component(VarianceSource::Operator).variance + interaction.variance, 1e-12);
+  const VarianceComponent& gage = kept.component(VarianceSource::GageRR);
   EXPECT_NEAR(gage.studyVariation, 6.0 * gage.standardDeviation, 1e-12);
   ASSERT_TRUE(gage.percentTolerance);
   EXPECT_NEAR(*gage.percentTolerance, 100.0 * 6.0 * gage.standardDeviation / 2.0, 1e-9);
 
   const GageAnova pooledAnyway = gageAnova(s, {0.0, 5.15}, std::nullopt);
   EXPECT_TRUE(pooledAnyway.interactionPooled);
-  EXPECT_FALSE(pooledAnyway.component("Total Gage R&R").percentTolerance);
+  EXPECT_FALSE(pooledAnyway.component(VarianceSource::GageRR).percentTolerance);
 }
 
 TEST(GageAnova, DegenerateStudiesGiveNoTestInsteadOfDividingByZero) {
@@ -121,8 +124,8 @@ TEST(GageAnova, DegenerateStudiesGiveNoTestInsteadOfDividingByZero) {
   const GageAnova a = gageAnova(same, {}, 1.0);
   for (const AnovaRow& r : a.withInteraction) EXPECT_FALSE(r.f) << r.source;
   EXPECT_FALSE(a.distinctCategories);
-  EXPECT_FALSE(a.component("Total Variation").percentStudyVariation);
-  EXPECT_FALSE(a.component("Repeatability").percentContribution);
+  EXPECT_FALSE(a.component(VarianceSource::Total).percentStudyVariation);
+  EXPECT_FALSE(a.component(VarianceSource::Repeatability).percentContribution);
   EXPECT_EQ(a.notAvailable, std::vector<std::string>{"no variation: every reading the same"});
 
   CrossedStudy onePart(1, 3, 2);
@@ -152,7 +155,7 @@ TEST(LongStudyAnova, TheGridGivesTheManualsFiguresOverThePartsNotDeleted) {
   const LongAnova whole = longStudyAnova(grid, counts, 2.0);
   ASSERT_TRUE(whole.analysis) << whole.notAvailable;
   EXPECT_NEAR(whole.analysis->withInteraction[0].ss, 88.3619, 5e-4);
-  EXPECT_NEAR(*whole.analysis->component("Total Gage R&R").percentTolerance, 100.0 * 5.15 * 0.302373 / 2.0, 1e-3);
+  EXPECT_NEAR(*whole.analysis->component(VarianceSource::GageRR).percentTolerance, 100.0 * 5.15 * 0.302373 / 2.0, 1e-3);
 
   // A deleted part leaves the study (its DELETED texts are not readings).
   grid.deletePart(10, counts);
@@ -166,7 +169,7 @@ TEST(LongStudyAnova, BlankCellsAndNoPartsGiveNoAnalysisWithTheReason) {
   const StudyCounts counts{3, 10, 3};
   struct Case {
     const char* name;
-    std::vector<GridCell> blanks;
+    std::vector<LongCell> blanks;
     bool deleteAll;
     std::string why;
   } cases[] = {
@@ -177,7 +180,7 @@ TEST(LongStudyAnova, BlankCellsAndNoPartsGiveNoAnalysisWithTheReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LongMeasurementGrid grid = manualGrid(counts);
-    for (const GridCell& b : c.blanks) grid.cell(b.part, b.op, b.trial) = "        ";
+    for (const LongCell& b : c.blanks) grid.cell(b.part, b.op, b.trial) = "        ";
     if (c.deleteAll)
       for (int p = 1; p <= counts.parts; ++p) grid.deletePart(p, counts);
     const LongAnova a = longStudyAnova(grid, counts, 1.0);

@@ -1,4 +1,4 @@
-// The four study programs' descriptions on the framework: each program's
+// The study programs' descriptions on the framework: each program's
 // option menu, work screens, InfoLines, study templates, header layouts and
 // first study files, and the accuracy program's work on the long method's
 // files.

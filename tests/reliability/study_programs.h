@@ -14,6 +14,7 @@
 #include "type1/type1_program.h"
 #include "longmethod/long_method_program.h"
 #include "linearity/linearity_program.h"
+#include "nested/nested_program.h"
 #include "shortmethod/short_method_program.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
@@ -88,6 +89,15 @@ inline const std::string kType1Prepare =
     "{F7}5.002{Enter}4.998{Enter}5.001{Enter}5.003{Enter}4.999{Enter}5.000{Enter}5.002{Enter}4.997{Enter}"
     "5.001{Enter}5.000{Enter}{F5}{Esc}";
 
+// The nested template (specification, 2 operators, 2 parts each, 2
+// readings) and each operator's readings; its report can be printed and
+// transferred.
+inline const std::string kNestedPrepare =
+    "{Enter}P-1{Enter}OD{Enter}MM{Enter}1.0{Enter}1.5{Enter}{Enter}{Enter}"
+    "{Del}{Del}2{Enter}{Del}{Del}2{Enter}{Del}2{Enter}{F5}"
+    "{F7}1.20{Enter}1.30{Enter}1.22{Enter}1.31{Enter}{PgDn}1.21{Enter}1.32{Enter}1.23{Enter}1.30{Enter}{F5}"
+    "{Esc}";
+
 // F2 from the OptionMenu up to the choice of the long method study, whose
 // Enter makes the accuracy gage and its study; then the master of each part.
 inline const std::string kUseLongMethodStudy = "{F2}1{Enter}1";
@@ -114,6 +124,8 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
        true},
       {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
        {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+      {nested::nestedProgram, methodOf<nested::NestedMethod>(), kNestedPrepare,
+       {{"readings", "{F3}1.25{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };
   return all;
 }

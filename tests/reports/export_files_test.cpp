@@ -16,6 +16,7 @@
 #include "manual_long_study.h"
 #include "planted_study.h"
 #include "temp_directory.h"
+#include "type1_master_study.h"
 #include "workbench/gage_record.h"
 
 namespace reports {
@@ -80,6 +81,10 @@ const std::vector<PlantedExample>& examples() {
        }},
       {"accuracy-long-method-data", "BIA",
        [](const fs::path& d) { reportstest::plantLongMethodDataAccuracyStudy(d, {{StudyText::Process, "0.50"}}); }},
+      {"type1", "CGK",
+       [](const fs::path& d) {
+         reportstest::plantType1Study(d, testsupport::kType1MasterReadings, "5.000", "4.9", "5.1");
+       }},
       {"linearity", "SLP",
        [](const fs::path& d) {
          reportstest::plantLinearityStudy(d, reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});

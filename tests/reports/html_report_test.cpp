@@ -112,11 +112,13 @@ const MethodPage kPages[] = {
 };
 
 // Appended to a copy of the page: for each chart its size on the page, how
-// many of its data marks are laid out with a size inside it, and how many
+// many of its data marks are laid out with a size inside it, how many
 // pixels of the plot area the chart paints in colour (data, not the grey
-// grid, black text or white ground), drawn onto a canvas.
+// grid, black text or white ground), drawn onto a canvas, how many pairs of
+// its texts overlap, and how many of its texts cover a point or a bar.
 const char* const kProbe = R"(<script>(async () => {
   const out = [];
+  const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
   for (const svg of document.querySelectorAll('svg.chart')) {
     const r = svg.getBoundingClientRect();
     const marks = [...svg.querySelectorAll('.mark')].filter(m => {
@@ -124,18 +126,27 @@ const char* const kProbe = R"(<script>(async () => {
       return (b.width > 0 || b.height > 0) && b.left >= r.left - 1 && b.right <= r.right + 1 &&
              b.top >= r.top - 1 && b.bottom <= r.bottom + 1;
     }).length;
+    const view = svg.viewBox.baseVal, frame = svg.querySelector('rect.frame');
     const img = new Image();
     img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(new XMLSerializer().serializeToString(svg));
     await img.decode();
     const c = document.createElement('canvas');
-    c.width = 800; c.height = 380;
+    c.width = view.width; c.height = view.height;
     const g = c.getContext('2d');
-    g.fillStyle = '#fff'; g.fillRect(0, 0, 800, 380); g.drawImage(img, 0, 0, 800, 380);
-    const d = g.getImageData(77, 41, 552, 280).data;
+    g.fillStyle = '#fff'; g.fillRect(0, 0, c.width, c.height); g.drawImage(img, 0, 0, c.width, c.height);
+    const d = g.getImageData(+frame.getAttribute('x') + 1, +frame.getAttribute('y') + 1,
+                             +frame.getAttribute('width') - 2, +frame.getAttribute('height') - 2).data;
     let painted = 0;
     for (let i = 0; i < d.length; i += 4)
       if (Math.max(d[i], d[i + 1], d[i + 2]) - Math.min(d[i], d[i + 1], d[i + 2]) > 40) ++painted;
-    out.push(['CHART', Math.round(r.width), Math.round(r.height), marks, painted].join(' '));
+    const texts = [...svg.querySelectorAll('text')].map(t => t.getBoundingClientRect()).filter(b => b.width > 0);
+    const data = [...svg.querySelectorAll('.mark.point, .mark.bar, .mark.beyond')].map(m => m.getBoundingClientRect());
+    let overlaps = 0, covered = 0;
+    for (let i = 0; i < texts.length; ++i) {
+      for (let j = i + 1; j < texts.length; ++j) overlaps += meet(texts[i], texts[j]) ? 1 : 0;
+      for (const m of data) covered += meet(texts[i], m) ? 1 : 0;
+    }
+    out.push(['CHART', Math.round(r.width), Math.round(r.height), marks, painted, overlaps, covered].join(' '));
   }
   const pre = document.createElement('pre');
   pre.textContent = out.join('\n');
@@ -143,14 +154,14 @@ const char* const kProbe = R"(<script>(async () => {
 })();</script>)";
 
 struct ChartProbe {
-  int width = 0, height = 0, marks = 0, painted = 0;
+  int width = 0, height = 0, marks = 0, painted = 0, overlaps = -1, covered = -1;
 };
 
 std::vector<ChartProbe> probes(const std::string& dom) {
   std::vector<ChartProbe> found;
   for (auto at = dom.find("CHART "); at != std::string::npos; at = dom.find("CHART ", at + 1)) {
     ChartProbe p;
-    std::istringstream(dom.substr(at + 6, 40)) >> p.width >> p.height >> p.marks >> p.painted;
+    std::istringstream(dom.substr(at + 6, 60)) >> p.width >> p.height >> p.marks >> p.painted >> p.overlaps >> p.covered;
     found.push_back(p);
   }
   return found;
@@ -195,6 +206,9 @@ TEST(HtmlReport, EachMethodRendersWithItsChartsAndFiguresInAHeadlessBrowser) {
       EXPECT_GE(charts[i].height, 380);
       EXPECT_GE(charts[i].marks, 1);
       EXPECT_GT(charts[i].painted, 150);
+      // Every label readable: none runs into another or over a datum.
+      EXPECT_EQ(charts[i].overlaps, 0);
+      EXPECT_EQ(charts[i].covered, 0);
     }
 
     // The screenshot of the whole report; kept where MSR_REPORT_SHOTS names.
@@ -215,13 +229,14 @@ TEST(HtmlReport, SvgChartScalesItsPointsIntoThePlotArea) {
   const std::string svg = svgChart(c);
   EXPECT_NE(svg.find("<line class=\"mark fit\""), std::string::npos);
   EXPECT_EQ(svg.find("<polyline"), std::string::npos);  // points not joined
-  // Every point lies inside the plot rectangle (x 76..630, y 40..322).
+  // Every point lies inside the plot rectangle (x 76..676, y 40..322).
   std::size_t points = 0;
-  for (std::size_t at = svg.find("cx=\""); at != std::string::npos; at = svg.find("cx=\"", at + 1)) {
-    const double cx = std::stod(svg.substr(at + 4));
+  for (std::size_t at = svg.find("class=\"mark point\" cx=\""); at != std::string::npos;
+       at = svg.find("class=\"mark point\" cx=\"", at + 1)) {
+    const double cx = std::stod(svg.substr(svg.find("cx=\"", at) + 4));
     const double cy = std::stod(svg.substr(svg.find("cy=\"", at) + 4));
     EXPECT_GE(cx, 76.0);
-    EXPECT_LE(cx, 630.0);
+    EXPECT_LE(cx, 676.0);
     EXPECT_GE(cy, 40.0);
     EXPECT_LE(cy, 322.0);
     ++points;

@@ -144,7 +144,7 @@ TEST(LinearityStudyReport, OnePartHasNoLineAndSaysWhy) {
   const Json& slope = figure(section(j, "Least-squares line of accuracy against master"), "Slope");
   EXPECT_TRUE(slope["value"].is_null());
   EXPECT_NE(slope["reason"].get<std::string>().find("one part"), std::string::npos);
-  EXPECT_EQ(count(html(dir.path().string(), "SLP"), "class=\"fit\""), 0u);
+  EXPECT_EQ(count(html(dir.path().string(), "SLP"), "class=\"mark fit\""), 0u);
 }
 
 }  // namespace

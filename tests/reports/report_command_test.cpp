@@ -11,7 +11,7 @@
 #include "command_run.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
-#include "reports/study_report.h"
+#include "methodkit/report_model.h"
 #include "temp_directory.h"
 
 namespace reports {
@@ -169,7 +169,14 @@ TEST_F(LongStudyExport, BadRequestsGetAClearMessageAndANonZeroStatus) {
       {{"--data", data(), "export", "--json", "XYZ", "G-1", "1"}, 1, "unknown program XYZ"},
       {{"--data", data(), "export", "AVR", "G-1", "1"}, 2, "--csv or --json"},
       {{"--data", data(), "export", "--csv", "--json", "AVR", "G-1", "1"}, 2, "excludes"},
-      {{"--data", data(), "html", "AVR", "G-1", "1", "--multiplier", "4"}, 2, "multiplier"},
+      {{"--data", data(), "html", "AVR", "G-1", "1", "--multiplier", "4"}, 2, "--multiplier 4 is not 5.15 or 6"},
+      // Another program's options are refused, not ignored: K and the study
+      // variation of a Type 1 study are its own.
+      {{"--data", data(), "export", "--json", "CGK", "G-1", "1", "--k-percent", "10", "--spread", "4"}, 2,
+       "CGK takes no --k-percent, --spread: K and the study variation are the study's own"},
+      {{"--data", data(), "export", "--json", "AVR", "G-1", "1", "--spread", "4"}, 2, "AVR takes no --spread"},
+      {{"--data", data(), "export", "--json", "BIA", "G-1", "1", "--k-percent", "0"}, 2, "--k-percent 0 is not 0.1 to 100"},
+      {{"--data", data(), "import", "AVR", "G-1", "-", "--master", "5"}, 2, "AVR takes no --master"},
   };
   for (const auto& c : cases) {
     const CommandRun r = run(c.arguments);

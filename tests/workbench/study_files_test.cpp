@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 
-#include "accuracy/accuracy_program.h"
 #include "console/device_fault.h"
 #include "data_directory_check.h"
 #include "fake_method.h"

@@ -1,4 +1,4 @@
-// The long method study for the report tool: the readings, every quantity of
+// A long method study for the report tool: the readings, every quantity of
 // the average and range computation as the report screen computes it, and
 // the analysis of variance of the same readings beside it. Each section has
 // a builder of its own over one LongStudy read from the file.
@@ -8,24 +8,23 @@
 
 #include "longmethod/long_computation.h"
 #include "longmethod/long_measurement_grid.h"
+#include "longmethod/long_report_side.h"
+#include "methodkit/entry_position.h"
 #include "methodkit/long_study_layouts.h"
+#include "methodkit/not_available.h"
 #include "methodkit/range_constants.h"
-#include "reports/method_export.h"
-#include "reports/study_charts.h"
 #include "workbench/numbers.h"
 #include "workbench/record_fields.h"
 
-namespace reports {
+namespace longmethod {
 
-using longmethod::AnovaRow;
-using longmethod::GageAnova;
-using longmethod::LongSlot;
-using longmethod::VarianceComponent;
+using namespace methodkit;
+
 using workbench::StudyText;
 
 namespace {
 
-std::string operatorName(int o) { return std::string(1, static_cast<char>('A' + o - 1)); }
+std::string operatorName(int o) { return operatorLetter(o); }
 std::string partName(int p) { return "Part " + std::to_string(p); }
 std::string partId(int p) { return "part_" + std::to_string(p); }
 std::string operatorId(int o) { return idOf(operatorName(o)); }
@@ -36,26 +35,26 @@ struct SlotName {
   const char* name;
 };
 const SlotName kSlotNames[] = {
-    {longmethod::kEV, "ev", "Equipment Variation (EV)"},
-    {longmethod::kAV, "av", "Appraiser Variation (AV)"},
-    {longmethod::kGageRR, "grr", "Repeatability & Reproducibility (R&R)"},
-    {longmethod::kPV, "pv", "Part Variation (PV)"},
-    {longmethod::kTV, "tv", "Total Variation (TV)"},
-    {longmethod::kEVPercentTV, "ev_percent_tv", "% EV of TV"},
-    {longmethod::kAVPercentTV, "av_percent_tv", "% AV of TV"},
-    {longmethod::kGageRRPercentTV, "grr_percent_tv", "% R&R of TV"},
-    {longmethod::kPVPercentTV, "pv_percent_tv", "% PV of TV"},
-    {longmethod::kTolerance, "tolerance", "Tolerance"},
-    {longmethod::kEVPercentTolerance, "ev_percent_tolerance", "% EV of Tolerance"},
-    {longmethod::kAVPercentTolerance, "av_percent_tolerance", "% AV of Tolerance"},
-    {longmethod::kGageRRPercentTolerance, "grr_percent_tolerance", "% R&R of Tolerance"},
-    {longmethod::kPVPercentTolerance, "pv_percent_tolerance", "% PV of Tolerance"},
-    {longmethod::kProcess, "process", "Process (5.15 sigma)"},
-    {longmethod::kEVPercentProcess, "ev_percent_process", "% EV of Process"},
-    {longmethod::kAVPercentProcess, "av_percent_process", "% AV of Process"},
-    {longmethod::kGageRRPercentProcess, "grr_percent_process", "% R&R of Process"},
-    {longmethod::kPVPercentProcessAdjusted, "pv_percent_process_adjusted", "% PV of Process (Adjusted)"},
-    {longmethod::kDistinctCategories, "ndc", "Number of Distinct Categories"},
+    {kEV, "ev", "Equipment Variation (EV)"},
+    {kAV, "av", "Appraiser Variation (AV)"},
+    {kGageRR, "grr", "Repeatability & Reproducibility (R&R)"},
+    {kPV, "pv", "Part Variation (PV)"},
+    {kTV, "tv", "Total Variation (TV)"},
+    {kEVPercentTV, "ev_percent_tv", "% EV of TV"},
+    {kAVPercentTV, "av_percent_tv", "% AV of TV"},
+    {kGageRRPercentTV, "grr_percent_tv", "% R&R of TV"},
+    {kPVPercentTV, "pv_percent_tv", "% PV of TV"},
+    {kTolerance, "tolerance", "Tolerance"},
+    {kEVPercentTolerance, "ev_percent_tolerance", "% EV of Tolerance"},
+    {kAVPercentTolerance, "av_percent_tolerance", "% AV of Tolerance"},
+    {kGageRRPercentTolerance, "grr_percent_tolerance", "% R&R of Tolerance"},
+    {kPVPercentTolerance, "pv_percent_tolerance", "% PV of Tolerance"},
+    {kProcess, "process", "Process (5.15 sigma)"},
+    {kEVPercentProcess, "ev_percent_process", "% EV of Process"},
+    {kAVPercentProcess, "av_percent_process", "% AV of Process"},
+    {kGageRRPercentProcess, "grr_percent_process", "% R&R of Process"},
+    {kPVPercentProcessAdjusted, "pv_percent_process_adjusted", "% PV of Process (Adjusted)"},
+    {kDistinctCategories, "ndc", "Number of Distinct Categories"},
 };
 
 constexpr const char* kDeletedPart = "the part is deleted";
@@ -77,24 +76,22 @@ Figure d2Figure(std::string id, const std::string& name, int g, int m) {
 
 // The study as the report screen reads it from the file, and its computation.
 struct LongStudy {
-  longmethod::StudyCounts counts;
-  longmethod::LongMeasurementGrid grid;
-  longmethod::LongComputation computation;
+  StudyCounts counts;
+  LongMeasurementGrid grid;
+  LongComputation computation;
   std::vector<int> deleted, kept;
-  std::vector<std::string> blankCells;  // "part 3, operator B, trial 2", parts not deleted
 
-  const longmethod::LongAveragesAndRanges& averagesAndRanges() const { return computation.averagesAndRanges; }
-  const longmethod::LongResults& results() const { return computation.results; }
+  const LongAveragesAndRanges& averagesAndRanges() const { return computation.averagesAndRanges; }
+  const LongResults& results() const { return computation.results; }
 };
 
 LongStudy readLongStudy(StudyReport& r, const StudyFile& study) {
   LongStudy s;
   // Held to the long method's count rules: operators, parts, trials.
-  const std::vector<workbench::CountRule>& rules = methodkit::longStudyCounts();
-  const auto held = [&](std::size_t i, const char* label) {
-    return countIn(r, study, rules[i].text, label, rules[i].minimum, rules[i].maximum);
-  };
-  s.counts = {held(0, "Number of Operators"), held(1, "Number of Parts"), held(2, "Number of Trials")};
+  const workbench::StudyTemplate& rules = longStudyTemplate();
+  s.counts = {countIn(r, study, countRule(rules, StudyText::Operators), "Number of Operators"),
+              countIn(r, study, countRule(rules, StudyText::Parts), "Number of Parts"),
+              countIn(r, study, countRule(rules, StudyText::Trials), "Number of Trials")};
   const auto& counts = s.counts;
   s.grid.clear(counts);
   // File record p + 1 holds part p; a record the file lacks reads as blanks.
@@ -103,23 +100,16 @@ LongStudy readLongStudy(StudyReport& r, const StudyFile& study) {
       s.grid.splitRecord(p, counts.operators, study.dataRecords[static_cast<std::size_t>(p - 1)]);
   noteRecords(r, study, static_cast<std::size_t>(counts.parts),
               [](std::size_t i) { return "part " + std::to_string(i + 1); });
-  for (int p = 1; p <= counts.parts; ++p) {
-    (s.grid.partDeleted(p) ? s.deleted : s.kept).push_back(p);
-    if (s.grid.partDeleted(p)) continue;
-    const bool inFile = static_cast<std::size_t>(p) <= study.dataRecords.size();
-    for (int o = 1; o <= counts.operators; ++o)
-      for (int t = 1; t <= counts.trials; ++t)
-        if (fileText(s.grid.cell(p, o, t)).empty()) {
-          s.blankCells.push_back("part " + std::to_string(p) + ", operator " + operatorName(o) + ", trial " +
-                                 std::to_string(t));
-          // The cells of a missing record are named with the record.
-          if (inFile) r.dataNotes.push_back("blank reading: " + s.blankCells.back());
-        }
-  }
+  for (int p = 1; p <= counts.parts; ++p) (s.grid.partDeleted(p) ? s.deleted : s.kept).push_back(p);
+  // The blank cells of parts not deleted, as the ANOVA finds them; the
+  // cells of a missing record are named with the record.
+  for (const LongCell& b : blankCells(s.grid, counts))
+    if (static_cast<std::size_t>(b.part) <= study.dataRecords.size())
+      r.dataNotes.push_back("blank reading: " + cellName(b));
   if (!r.dataNotes.empty())
     r.dataNotes.push_back("the average and range figures take a blank reading as 0, as the report screen does");
 
-  s.computation = longmethod::computeLongStudy(
+  s.computation = computeLongStudy(
       s.grid, counts,
       {study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec), study.text(StudyText::Process)});
   return s;
@@ -148,7 +138,7 @@ void addReadings(StudyReport& r, const LongStudy& s) {
 
 Section rangesSection(const LongStudy& study) {
   const auto& counts = study.counts;
-  const longmethod::LongAveragesAndRanges& s = study.averagesAndRanges();
+  const LongAveragesAndRanges& s = study.averagesAndRanges();
   Section ranges{"Ranges and Averages", {}, {}, {}, "ranges"};
   ranges.figures.push_back(
       textFigure("data_mask", "DataMask", s.dataMask, "from operator A, trial 1 of the parts not deleted"));
@@ -198,7 +188,7 @@ Section rangesSection(const LongStudy& study) {
 
 // The constants the results used.
 Section constantsSection(const LongStudy& study) {
-  const longmethod::LongResults& res = study.results();
+  const LongResults& res = study.results();
   Section constants{"Constants", {}, {}, {}, "constants"};
   constants.figures.push_back(numberFigure("effective_parts", "Effective parts n", res.effectiveParts,
                                            std::to_string(res.effectiveParts),
@@ -208,16 +198,19 @@ Section constantsSection(const LongStudy& study) {
   constants.figures.push_back(d2Figure("d2_repeatability", "d2* for repeatability", res.subgroups, study.counts.trials));
   constants.figures.push_back(d2Figure("d2_reproducibility", "d2* for reproducibility", 1, study.counts.operators));
   constants.figures.push_back(d2Figure("d2_parts", "d2* for part variation", 1, res.effectiveParts));
-  constants.figures.push_back(numberFigure("study_spread_sigmas", "Standard deviations of the study spread", 5.15, "5.15"));
-  constants.figures.push_back(numberFigure("categories_factor", "Factor of the distinct categories", 1.41, "1.41"));
+  constants.figures.push_back(numberFigure("study_spread_sigmas", "Standard deviations of the study spread",
+                                           kStudySpreadSigmasDouble, sevenDigits(kStudySpreadSigmasDouble)));
+  constants.figures.push_back(numberFigure("categories_factor", "Factor of the distinct categories",
+                                           kDistinctCategoriesFactorDouble,
+                                           sevenDigits(kDistinctCategoriesFactorDouble)));
   return constants;
 }
 
 // Results as the report screen computes them; an N/A says why, as the
 // computation found it.
 Section resultsSection(const LongStudy& study) {
-  const longmethod::LongResults& res = study.results();
-  const longmethod::LongVerdicts& verdicts = study.computation.verdicts;
+  const LongResults& res = study.results();
+  const LongVerdicts& verdicts = study.computation.verdicts;
   Section results{"Results (Average and Range)", {}, {}, {}, "results"};
   results.figures.push_back(figureOf("sigma_e", "sigma e (repeatability)", res.sigmaE));
   results.figures.push_back(figureOf("sigma_o", "sigma o (reproducibility)", res.sigmaO));
@@ -226,11 +219,11 @@ Section resultsSection(const LongStudy& study) {
   results.figures.push_back(figureOf("sigma_t", "sigma t (total)", res.sigmaT));
   for (const SlotName& n : kSlotNames)
     results.figures.push_back(
-        figureOf(n.id, n.name, res[n.slot], std::string(longmethod::notAvailableText(res.why[n.slot]))));
-  results.figures.push_back(textFigure("gage_verdict", "Gage verdict", std::string(longmethod::verdictText(verdicts.gage)),
+        figureOf(n.id, n.name, res[n.slot], std::string(notAvailableText(res.why[n.slot]))));
+  results.figures.push_back(textFigure("gage_verdict", "Gage verdict", std::string(verdictText(verdicts.gage)),
                                        "on % R&R of Tolerance: below 10 O.K., above 30 needs improvement"));
   results.figures.push_back(textFigure("categories_verdict", "Categories verdict",
-                                       workbench::trimTrailingBlanks(longmethod::verdictText(verdicts.categories))));
+                                       workbench::trimTrailingBlanks(verdictText(verdicts.categories))));
   return results;
 }
 
@@ -255,20 +248,20 @@ Table componentsTable(const GageAnova& a) {
                 {cellOf(std::optional<double>(v.variance)), cellOf(std::optional<double>(v.percentContribution)),
                  cellOf(std::optional<double>(v.standardDeviation)), cellOf(std::optional<double>(v.studyVariation)),
                  cellOf(std::optional<double>(v.percentStudyVariation)),
-                 cellOf(v.percentTolerance, "no tolerance: Minimum Spec. blank, or the two specifications equal")});
+                 cellOf(v.percentTolerance, std::string(kNoToleranceReason))});
   return comp;
 }
 
 // How far the two methods differ, on the same 5.15 standard deviations.
-std::string methodsCompared(const GageAnova& a, const longmethod::LongResults& res) {
-  const double k = 5.15;
-  const double anovaRR = k * a.component("Total Gage R&R").standardDeviation;
-  const double anovaEV = k * a.component("Repeatability").standardDeviation;
-  const double anovaAV = k * a.component("Reproducibility").standardDeviation;
+std::string methodsCompared(const GageAnova& a, const LongResults& res) {
+  const double k = kStudySpreadSigmasDouble;
+  const double anovaRR = k * a.component(VarianceSource::GageRR).standardDeviation;
+  const double anovaEV = k * a.component(VarianceSource::Repeatability).standardDeviation;
+  const double anovaAV = k * a.component(VarianceSource::Reproducibility).standardDeviation;
   std::ostringstream line;
-  line << "On 5.15 standard deviations: EV " << shown(res[longmethod::kEV]) << " by average and range, "
-       << sevenDigits(anovaEV) << " by ANOVA; AV " << shown(res[longmethod::kAV]) << " and " << sevenDigits(anovaAV)
-       << "; R&R " << shown(res[longmethod::kGageRR]) << " and " << sevenDigits(anovaRR) << ". ";
+  line << "On 5.15 standard deviations: EV " << shown(res[kEV]) << " by average and range, "
+       << sevenDigits(anovaEV) << " by ANOVA; AV " << shown(res[kAV]) << " and " << sevenDigits(anovaAV)
+       << "; R&R " << shown(res[kGageRR]) << " and " << sevenDigits(anovaRR) << ". ";
   line << "Average and range estimates the standard deviations from ranges divided by d2* (the average range "
           "for repeatability, the range of the operator averages for reproducibility); ANOVA takes them from "
           "the mean squares of every reading"
@@ -290,19 +283,19 @@ void anovaNotAvailable(Section& anova, const std::string& reason) {
 // The analysis of variance of the same readings, parts not deleted, given
 // back in result for the charts. The readings go in by value; a blank is no
 // reading, so a study with blank cells has none.
-Section anovaSection(const LongStudy& study, const ExportOptions& options, std::optional<GageAnova>& result) {
+Section anovaSection(const LongStudy& study, const AnovaOptions& options, std::optional<GageAnova>& result) {
   const auto& counts = study.counts;
-  const longmethod::LongResults& res = study.results();
+  const LongResults& res = study.results();
   Section anova{"Analysis of Variance", {}, {}, {}, "anova"};
   anova.figures.push_back(numberFigure("anova.alpha", "Alpha to remove the interaction",
-                                       options.anova.alphaToRemoveInteraction,
-                                       sevenDigits(options.anova.alphaToRemoveInteraction)));
+                                       options.alphaToRemoveInteraction,
+                                       sevenDigits(options.alphaToRemoveInteraction)));
   // The long method's own analysis says when there is none and why, as the
   // ANOVA page of MSR-AVR shows it ("N/A: ..." without its lead here).
-  const float tolerance = res[longmethod::kTolerance];
-  longmethod::LongAnova analysis = longmethod::longStudyAnova(
+  const float tolerance = res[kTolerance];
+  LongAnova analysis = longStudyAnova(
       study.grid, counts, workbench::isNotAvailable(tolerance) ? std::nullopt : std::optional<double>(tolerance),
-      options.anova);
+      options);
   if (!analysis.analysis) {
     const std::string_view lead = "N/A: ";
     std::string_view why = analysis.notAvailable;
@@ -318,8 +311,8 @@ Section anovaSection(const LongStudy& study, const ExportOptions& options, std::
                                      a.interactionPooled ? "P-value above alpha, or no interaction term"
                                                          : "P-value not above alpha: the interaction is kept"));
   anova.figures.push_back(numberFigure("anova.multiplier", "Study variation multiplier",
-                                       options.anova.studyVariationMultiplier,
-                                       sevenDigits(static_cast<float>(options.anova.studyVariationMultiplier)),
+                                       options.studyVariationMultiplier,
+                                       sevenDigits(static_cast<float>(options.studyVariationMultiplier)),
                                        "standard deviations of the study spread"));
   anova.figures.push_back(a.distinctCategories
                               ? numberFigure("anova.ndc", "Number of distinct categories", *a.distinctCategories,
@@ -336,9 +329,8 @@ Section anovaSection(const LongStudy& study, const ExportOptions& options, std::
 
 }  // namespace
 
-StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const ExportOptions& options) {
-  const MethodExport& method = methodExport("AVR");
-  StudyReport r = reportShell(method, study, gage,
+StudyReport longStudyReport(const StudyFile& study, const GageInfo& gage, const AnovaOptions& options) {
+  StudyReport r = reportShell(study, gage,
                               {{"Minimum Spec.", "minimum_spec", StudyText::MinimumSpec},
                                {"Maximum Spec.", "maximum_spec", StudyText::MaximumSpec},
                                {"Process (6 sigma)", "process", StudyText::Process},
@@ -353,8 +345,8 @@ StudyReport longMethodReport(const StudyFile& study, const GageInfo& gage, const
   r.sections.push_back(resultsSection(s));
   std::optional<GageAnova> anova;
   r.sections.push_back(anovaSection(s, options, anova));
-  r.charts = longMethodCharts(s.grid, s.counts, s.averagesAndRanges(), s.kept, anova);
+  r.charts = longStudyCharts(s.grid, s.counts, s.averagesAndRanges(), s.kept, anova);
   return r;
 }
 
-}  // namespace reports
+}  // namespace longmethod

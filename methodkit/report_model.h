@@ -1,7 +1,9 @@
 #pragma once
-// A study as the report tool hands it on: the study's texts, its readings as
-// typed, and every figure of its computation, grouped in sections. One model
-// for every method; the CSV, JSON and HTML writers render it and know no
+// A study as a method describes it to the report tool (msr-report): the
+// study's texts, its readings as typed, and every figure of its computation
+// with its id, label, value, text and the reason it is not available,
+// grouped in sections, with the charts it is judged by. One model for every
+// method; the report tool's CSV, JSON and HTML writers render it and know no
 // method.
 
 #include <array>
@@ -11,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace reports {
+namespace methodkit {
 
 // One figure. value is none when the figure is not available (the screens'
 // "N/A") or is a text (a verdict, a mask); note then says why it is not
@@ -24,6 +26,10 @@ struct Figure {
   std::string text;  // as the program's screen writes it, or the value's text
   std::string note;
   std::string id{};
+  // text is the figure with the places its screen shows (a mask's "3.700"),
+  // which the HTML page writes as it stands; otherwise text is the
+  // number-to-text form and the page rounds the value for people to read.
+  bool asShown = false;
 };
 
 // A table cell: its text as the screens write it, its value when it is a
@@ -54,13 +60,20 @@ struct Table {
 
 struct ChartSeries {
   std::string name;
+  // A point whose y is NaN is a gap: not drawn, and the line is not carried
+  // across it (a deleted part).
   std::vector<std::pair<double, double>> points;
   bool joined = true;  // drawn as a line through the points
 };
 
+// What a reference line is to the points: a control limit marks the points
+// beyond it (above an upper one, below a lower one).
+enum class LineRole { Reference, UpperControlLimit, LowerControlLimit };
+
 struct ReferenceLine {
   std::string name;
   double value = 0.0;
+  LineRole role = LineRole::Reference;
 };
 
 // What a chart draws its data as.
@@ -161,4 +174,34 @@ double figureValue(float v);
 // files hold code page 437.
 std::string fileText(std::string_view text);
 
-}  // namespace reports
+// Figures and cells as the methods build them. id is the figure's stable
+// name. A single-precision result; not available, with the reason given,
+// when it is NotAvailableValue.
+Figure figureOf(std::string id, std::string name, float value, std::string note = {});
+// A text (a verdict, a mask): no value.
+Figure textFigure(std::string id, std::string name, std::string text, std::string note = {});
+// A count or a constant, written as given.
+Figure numberFigure(std::string id, std::string name, double value, std::string text, std::string note = {});
+// A double-precision result to seven digits; "N/A" with whyNot when none.
+Figure optionalFigure(std::string id, std::string name, const std::optional<double>& value, std::string whyNot,
+                      std::string note = {});
+// Table cells: a single-precision result as the screens write it, a double
+// to seven digits, a text.
+TableCell cellOf(float value, std::string whyNot = {});
+TableCell cellOf(const std::optional<double>& value, std::string whyNot = {});
+TableCell textCell(std::string text);
+// An id from a label: "Part 1" gives "part_1".
+std::string idOf(std::string_view label);
+// A chart of a kind with its title and axis labels, nothing drawn yet.
+Chart chartOf(std::string title, std::string xLabel, std::string yLabel, ChartKind kind = ChartKind::Points);
+// The five numbers of a box plot (quartiles interpolated between the
+// ordered values).
+BoxSummary boxSummary(std::string label, std::vector<double> values);
+// A single-precision result as the screens write it (number-to-text form),
+// or "N/A" when it is not available.
+std::string shown(float v);
+// A double-precision figure to seven significant digits (p-values run far
+// below the range of a float).
+std::string sevenDigits(double v);
+
+}  // namespace methodkit

@@ -1,18 +1,42 @@
 #pragma once
-// The readings file of an import as the study's cells: its columns by name,
-// each reading checked as the data entry screens check it, and the cells
-// keyed by part, operator and trial with the counts they make. Every
-// failure is a ReportError naming the file, and where there is one, the
-// line and column.
+// The readings file of an import (`msr-report import`) as the study's
+// cells: its columns by name, each reading checked as the data entry screens
+// check it, and the cells keyed by part, operator and trial with the counts
+// they make. A method's import reads its columns through it. Every failure
+// is a ReportError naming the file, and where there is one, the line and
+// column.
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "reports/csv_table.h"
+#include "methodkit/report_error.h"
 
-namespace reports {
+namespace methodkit {
+
+// The rows of a readings file as fields, each row with the line it starts
+// on; the first row is the header.
+struct CsvRow {
+  int line = 0;
+  std::vector<std::string> fields;
+};
+struct CsvTable {
+  std::vector<std::string> header;
+  std::vector<CsvRow> rows;  // rows without any text are left out
+  char separator = ',';      // ',' or ';', as the header row has it
+};
+
+// What a comma-separated file with decimal commas is told.
+inline constexpr std::string_view kDecimalCommaAdvice =
+    "where commas separate the fields a reading takes a decimal point; separate them with semicolons to keep "
+    "its decimal comma";
+
+// A field without the blanks and tabs around it.
+std::string trimmedField(std::string_view field);
+// Letters in upper case, as the screens store what is typed.
+std::string upperCase(std::string text);
+
 
 class ReadingsFile {
  public:
@@ -43,10 +67,10 @@ class ReadingsFile {
 // "0123456789-+." (blanks and tabs around it go, as around every other
 // field); empty is a cell not measured. In a file separated by semicolons a
 // decimal comma stands for the point and is stored as one, as the screens
-// store a reading. With deletedAllowed, "DELETED", the mark the
-// range verification of the long method writes into a deleted part, or an
-// empty reading marked deleted.
-std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed);
+// store a reading. With a deletedMark (the text a method writes into a part
+// it leaves out), that mark, or an empty reading whose deleted column is
+// set, gives the mark.
+std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, std::string_view deletedMark = {});
 
 // The note of readings left empty.
 std::string emptyReadingsNote(int empty);
@@ -76,6 +100,6 @@ struct Cells {
 // A, B, ... when every one is a letter, else names numbered as they first
 // appear; a note then says which name became which letter.
 Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
-              bool deletedAllowed);
+              std::string_view deletedMark = {});
 
-}  // namespace reports
+}  // namespace methodkit

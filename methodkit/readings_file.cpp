@@ -1,15 +1,13 @@
-#include "reports/readings_file.h"
+#include "methodkit/readings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
-#include "longmethod/long_measurement_grid.h"
-#include "reports/method_export.h"
-#include "reports/report_error.h"
 #include "workbench/record_fields.h"
 
-namespace reports {
+namespace methodkit {
 
 namespace {
 
@@ -69,18 +67,29 @@ void ReadingsFile::fail(const CsvRow& row, int column, const std::string& messag
   fail(at(row.line, column, message));
 }
 
-std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, bool deletedAllowed) {
+std::string trimmedField(std::string_view s) {
+  const auto begin = s.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  return std::string(s.substr(begin, s.find_last_not_of(" \t") - begin + 1));
+}
+
+std::string upperCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string readingText(const ReadingsFile& file, const CsvRow& row, int column, std::string_view deletedMark) {
   std::string text = trimmedField(row.fields[static_cast<std::size_t>(column)]);
   // The readings export writes a text a spreadsheet would take for a
   // formula ("-", "+.") after an apostrophe.
   if (text.size() >= 2 && text[0] == '\'' && std::string_view("=+-@").find(text[1]) != std::string_view::npos)
     text.erase(0, 1);
   const int deletedColumn = file.column("deleted");
-  if (text.empty() && deletedAllowed && deletedColumn >= 0) {
+  if (text.empty() && !deletedMark.empty() && deletedColumn >= 0) {
     const std::string mark = upperCase(trimmedField(row.fields[static_cast<std::size_t>(deletedColumn)]));
-    if (mark == "TRUE" || mark == "1" || mark == "YES") return std::string(longmethod::kDeletedText);
+    if (mark == "TRUE" || mark == "1" || mark == "YES") return std::string(deletedMark);
   }
-  if (deletedAllowed && text == longmethod::kDeletedText) return text;
+  if (!deletedMark.empty() && text == deletedMark) return text;
   if (const auto comma = text.find(','); comma != std::string::npos) {
     if (file.separator() != ';')
       file.fail(row, column, "\"" + text + "\" has a decimal comma: " + std::string(kDecimalCommaAdvice));
@@ -100,7 +109,7 @@ std::string emptyReadingsNote(int empty) {
 }
 
 Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
-              bool deletedAllowed) {
+              std::string_view deletedMark) {
   const int reading = file.column("reading");
   std::vector<int> columns;
   for (const Axis& a : axes) columns.push_back(file.column(a.column));
@@ -145,7 +154,7 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     }
     const auto [it, fresh] = lineOf.emplace(cell.key, row.line);
     if (!fresh) file.fail(row, reading, "this cell was given on line " + std::to_string(it->second) + " already");
-    cell.text = readingText(file, row, reading, deletedAllowed);
+    cell.text = readingText(file, row, reading, deletedMark);
     if (cell.text.empty()) ++empty;
     out.cells.push_back(std::move(cell));
   }
@@ -184,4 +193,4 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
   return out;
 }
 
-}  // namespace reports
+}  // namespace methodkit
