@@ -291,8 +291,10 @@ TEST_F(RelocatorBeside, SecondRelocatorStartedWhileTheFirstTransferRuns) {
   pid_t other = 0;
   slowRenames(relocator, [&] {
     other = startProcess([&] {
+      // The first one's journal is there: Y to the question, then the
+      // second waits for the locks, finds the transfer done and goes on.
       RelocatorRun second(dir.path());
-      return second.run(formKeys("2", "2", "DATA3") + "Cx").started == "CERTLOG" ? 0 : 1;
+      return second.run("Y" + formKeys("2", "2", "DATA3") + "Cx").started == "CERTLOG" ? 0 : 1;
     });
   });
   EXPECT_EQ(relocator.run(formKeys("1", "1", "DATA2") + "Cx").started, "CERTLOG");
