@@ -79,7 +79,7 @@ Verdict rateVerdict(const Agreement& a, int acceptable, int marginal) {
 // The study's ratings as category numbers, for the parts in the tables.
 class CategorisedStudy {
  public:
-  CategorisedStudy(const AttributeStudy& study, AttributeResults& r) : study_(study), e_(extentOf(study.counts)) {
+  CategorisedStudy(const AttributeStudy& study, AttributeResults& r) : e_(extentOf(study.counts)) {
     const AttributeRatings& ratings = *study.ratings;
     for (int p = 1; p <= e_.parts; ++p) {
       bool complete = !study.knownStandard || !trimmedRating(ratings.standard(p)).empty();
@@ -153,7 +153,6 @@ class CategorisedStudy {
     int standard = 0;
     int rating[kMaxAppraisers + 1][kMaxTrials + 1] = {};
   };
-  const AttributeStudy& study_;
   Extent e_;
   std::vector<int> parts_;
   std::vector<PartCategories> rated_;

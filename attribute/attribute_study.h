@@ -69,8 +69,9 @@ struct AttributeCounts {
 
 struct AttributeRatings {
   // [part][appraiser][trial], each from 1 (index 0 unused); standard[part].
-  std::array<std::array<std::array<std::string, kMaxTrials + 1>, kMaxAppraisers + 1>, kMaxParts + 1> ratings{};
-  std::array<std::string, kMaxParts + 1> standards{};
+  // No initialisers: clang 14 fails on an aggregate one of 1836 strings.
+  std::array<std::array<std::array<std::string, kMaxTrials + 1>, kMaxAppraisers + 1>, kMaxParts + 1> ratings;
+  std::array<std::string, kMaxParts + 1> standards;
 
   std::string& rating(int part, int appraiser, int trial) {
     return ratings.at(static_cast<std::size_t>(part)).at(static_cast<std::size_t>(appraiser)).at(
@@ -82,7 +83,12 @@ struct AttributeRatings {
   }
   std::string& standard(int part) { return standards.at(static_cast<std::size_t>(part)); }
   const std::string& standard(int part) const { return standards.at(static_cast<std::size_t>(part)); }
-  void clear() { *this = AttributeRatings{}; }
+  void clear() {
+    for (auto& part : ratings)
+      for (auto& appraiser : part)
+        for (std::string& rating : appraiser) rating.clear();
+    for (std::string& standard : standards) standard.clear();
+  }
 };
 
 }  // namespace attribute

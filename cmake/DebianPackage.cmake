@@ -69,6 +69,7 @@ endif()
 install(PROGRAMS "${MSR_PACKAGE_LAUNCHER}" DESTINATION bin COMPONENT package EXCLUDE_FROM_ALL)
 install(FILES "${MSR_SUITE_TEMPLATE_DIR}/CAL.CNF" "${MSR_SUITE_TEMPLATE_DIR}/CAL.PTH"
               "${PROJECT_SOURCE_DIR}/reports/schema/study-report.schema.json"
+              "${PROJECT_SOURCE_DIR}/reports/schema/lab-overview.schema.json"
         DESTINATION ${MSR_PACKAGE_DATADIR} COMPONENT package EXCLUDE_FROM_ALL)
 install(FILES "${MSR_PACKAGE_BUILD}/msr-suite.1.gz" ${msr_tool_pages}
         DESTINATION share/man/man1 COMPONENT package EXCLUDE_FROM_ALL)

@@ -13,7 +13,6 @@ using methodkit::at;
 using methodkit::resultFigure;
 using workbench::isNotAvailable;
 
-constexpr std::string_view kPercentMask = "###.#";
 constexpr std::string_view kTrialsLabel = "  TRIALS    ";
 constexpr std::string_view kTrialMask = "##";
 

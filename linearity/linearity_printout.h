@@ -15,6 +15,9 @@
 
 namespace linearity {
 
+// The mask of the % linearity.
+inline constexpr std::string_view kPercentMask = "###.#";
+
 // The line, fit and linearity figures in a medium: the single values on
 // the screen, the values of their decimal texts on paper.
 //

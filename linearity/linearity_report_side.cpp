@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "linearity/linearity_headline.h"
 #include "linearity/linearity_program.h"
 
 namespace linearity {
@@ -51,6 +52,8 @@ methodkit::ReportSide reportSide() {
                   const methodkit::ReportOptionValues&) { return linearityStudyReport(study, gage); };
   side.import.take = takeReadings;
   side.import.columns = "part, master, trial, reading";
+  side.headlineKind = linearityHeadlineKind();
+  side.headline = linearityStudyHeadline;
   return side;
 }
 

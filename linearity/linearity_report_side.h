@@ -14,4 +14,8 @@ methodkit::ReportSide reportSide();
 // The export of one stored study.
 methodkit::StudyReport linearityStudyReport(const methodkit::StudyFile& study, const methodkit::GageInfo& gage);
 
+// The headline of one stored study (linearity_headline.h).
+methodkit::Headline linearityStudyHeadline(const methodkit::StudyFile& study, const methodkit::GageInfo& gage,
+                                           methodkit::StudyReport& notes);
+
 }  // namespace linearity

@@ -12,6 +12,7 @@
 #include "linearity/linearity_bias.h"
 #include "linearity/linearity_computation.h"
 #include "linearity/linearity_grid.h"
+#include "linearity/linearity_headline.h"
 #include "linearity/linearity_program.h"
 #include "linearity/linearity_report_side.h"
 #include "methodkit/not_available.h"
@@ -192,6 +193,11 @@ Chart accuracyChart(const LinearityStudy& s) {
 }
 
 }  // namespace
+
+Headline linearityStudyHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  requireDataRecords(study);
+  return linearityHeadline(readLinearityStudy(notes, study).computation);
+}
 
 StudyReport linearityStudyReport(const StudyFile& study, const GageInfo& gage) {
   StudyReport r = reportShell(study, gage,

@@ -16,8 +16,6 @@ using methodkit::available;
 using methodkit::PrintLine;
 using workbench::StudyText;
 
-constexpr std::string_view kPercentMask = "###.#";
-constexpr std::string_view kCategoriesMask = "##.# ";
 constexpr std::string_view kPartNumberMask = "##";
 constexpr const char* kRowLabels[] = {"Repeatability", "Reproducibility", "Gage R & R", "Part to Part"};
 

@@ -39,6 +39,10 @@ using LongReportTexts = methodkit::ReportTexts;
 // ---------------------------------------------------------------------------
 // Figures
 
+// The masks of the percentages and of the number of distinct categories.
+inline constexpr std::string_view kPercentMask = "###.#";
+inline constexpr std::string_view kCategoriesMask = "##.# ";
+
 // v with the mask, or "N/A" when v is NotAvailableValue.
 std::string longFigure(float v, std::string_view mask);
 // v with the mask, or "-------" for a deleted part.

@@ -1,5 +1,6 @@
 #include "longmethod/long_report_side.h"
 
+#include "longmethod/long_headline.h"
 #include "longmethod/long_method_program.h"
 #include "methodkit/long_study_layouts.h"
 
@@ -51,6 +52,8 @@ methodkit::ReportSide reportSide() {
   };
   side.import.take = takeReadings;
   side.import.columns = "part, operator, trial, reading";
+  side.headlineKind = longHeadlineKind();
+  side.headline = longStudyHeadline;
   return side;
 }
 

@@ -22,6 +22,10 @@ methodkit::ReportSide reportSide();
 methodkit::StudyReport longStudyReport(const methodkit::StudyFile& study, const methodkit::GageInfo& gage,
                                        const AnovaOptions& options);
 
+// The headline of one stored study (long_headline.h).
+methodkit::Headline longStudyHeadline(const methodkit::StudyFile& study, const methodkit::GageInfo& gage,
+                                      methodkit::StudyReport& notes);
+
 // The charts of the study, deleted parts left out.
 std::vector<methodkit::Chart> longStudyCharts(const LongMeasurementGrid& grid, const StudyCounts& counts,
                                               const LongAveragesAndRanges& averagesAndRanges,

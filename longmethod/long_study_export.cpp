@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "longmethod/long_computation.h"
+#include "longmethod/long_headline.h"
 #include "longmethod/long_measurement_grid.h"
 #include "longmethod/long_report_side.h"
 #include "methodkit/entry_position.h"
@@ -328,6 +329,11 @@ Section anovaSection(const LongStudy& study, const AnovaOptions& options, std::o
 }
 
 }  // namespace
+
+Headline longStudyHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  requireDataRecords(study);
+  return longHeadline(readLongStudy(notes, study).computation);
+}
 
 StudyReport longStudyReport(const StudyFile& study, const GageInfo& gage, const AnovaOptions& options) {
   StudyReport r = reportShell(study, gage,

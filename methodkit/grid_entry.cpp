@@ -4,6 +4,8 @@
 
 #include "console/keys.h"
 #include "workbench/field_editor.h"
+#include "methodkit/specification_rules.h"
+#include "workbench/numbers.h"
 #include "workbench/preconditions.h"
 #include "workbench/prompts.h"
 #include "workbench/record_fields.h"
@@ -33,7 +35,7 @@ void drawScreen(StudySession& session, GridEntry& grid, int page) {
   workbench::infoLine(session, l.infoRow, l.screen);
   grid.drawLabels(session, page);
   for (int c = 1; c <= grid.columns(); ++c)
-    for (int r = l.firstRow; r <= grid.rows(); ++r) {
+    for (int r = l.firstRow; r <= grid.lastRow(c); ++r) {
       const GridCell at{page, r, c};
       const GridPlace p = grid.place(at);
       const int width = typedWidth(l);
@@ -47,9 +49,9 @@ void drawScreen(StudySession& session, GridEntry& grid, int page) {
 
 // Down the column, then to the top of the next; nothing at the last cell.
 void next(const GridEntry& grid, GridCell& at) {
-  if (at.row < grid.rows()) {
+  if (at.row < grid.lastRow(at.column)) {
     ++at.row;
-  } else if (at.column < grid.columns()) {
+  } else if (at.column < grid.columns() && grid.lastRow(at.column + 1) >= grid.layout().firstRow) {
     ++at.column;
     at.row = grid.layout().firstRow;
   }
@@ -60,11 +62,26 @@ void previous(const GridEntry& grid, GridCell& at) {
     --at.row;
   } else if (at.column > 1) {
     --at.column;
-    at.row = grid.rows();
+    at.row = grid.lastRow(at.column);
   }
 }
 
+bool refused(const GridLayout& l, const std::string& typed) {
+  return l.numbersOnly && !blankText(typed) && !workbench::isNumberText(typed);
+}
+
+void bottomRow(StudySession& session, const std::string& text) {
+  auto& s = session.screen();
+  if (text.empty()) session.colours.frame(s);
+  s.printAt(25, 1, (text + std::string(79, ' ')).substr(0, 79));
+  session.colours.normal(s);
+}
+
 }  // namespace
+
+std::string notANumberNotice(std::string_view typed) {
+  return "\"" + std::string(typed) + "\" is not a number: digits, one decimal point and a leading sign only";
+}
 
 int typedWidth(const GridLayout& layout) {
   return layout.cellType == GridCellType::Mark ? std::min(layout.cellWidth, kMarkWidth) : layout.cellWidth;
@@ -81,6 +98,7 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
   session.screenNumber = l.screen;
   GridCell at{1, l.firstRow, 1};
   drawScreen(session, grid, at.page);
+  bool noticeShown = false;
   for (;;) {
     grid.showPosition(at);
     workbench::infoLine(session, l.infoRow, l.screen);
@@ -90,7 +108,20 @@ void gridDataEntry(StudySession& session, GridEntry& grid) {
     const workbench::FieldResult r = workbench::fieldEditor(
         session.con(), p.row, p.column, shownText(cell, width), width, l.exitKeys,
         l.cellType == GridCellType::Mark ? workbench::FieldType::Mark : workbench::FieldType::Numeric);
-    cell = r.text;
+    if (noticeShown) {
+      bottomRow(session, {});
+      noticeShown = false;
+    }
+    if (refused(l, r.text)) {
+      // The cell keeps what it held; the key's move, save or clear waits
+      // for a number.
+      bottomRow(session, notANumberNotice(workbench::trimTrailingBlanks(r.text)));
+      noticeShown = true;
+      if (!console::isEsc(r.key)) continue;
+      bottomRow(session, {});
+    } else {
+      cell = r.text;
+    }
     if (console::isEsc(r.key)) {
       session.colours.normal(session.screen());
       session.screen().clear();

@@ -47,7 +47,13 @@ struct GridLayout {
   std::string_view exitKeys;
   int screen = 3;           // the screen number the entry is drawn as
   GridCellType cellType = GridCellType::Reading;
+  // Readings that are numbers only: a cell left with "1-3", "0..1" or "-"
+  // keeps what it held and the bottom row says why.
+  bool numbersOnly = false;
 };
+
+// The bottom row's words for a refused reading.
+std::string notANumberNotice(std::string_view typed);
 
 // The width a cell of the layout is shown and typed in: cellWidth, and at
 // most kMarkWidth for marks.
@@ -61,6 +67,10 @@ class GridEntry {
   virtual const GridLayout& layout() const = 0;
   virtual int rows() const = 0;  // the last grid row
   virtual int columns() const = 0;
+  // The last grid row of a column the grid offers (rows() unless the grid
+  // offers fewer cells than its rectangle); a column offering none is
+  // after the last the cursor reaches.
+  virtual int lastRow(int /*column*/) const { return rows(); }
   virtual int pages() const { return 1; }
   virtual std::string& cell(const GridCell& at) = 0;
   // Where a cell stands: grid row r on screen row rowOrigin + r, grid column

@@ -160,6 +160,9 @@ struct StudyReport {
   // What the study's files lack or hold otherwise than its header says:
   // blank cells, missing records. Empty for a whole study.
   std::vector<std::string> dataNotes{};
+  // Of those, what makes the file partial: records it lacks or holds beyond
+  // its header, a record cut short, a count of the header out of range.
+  std::vector<std::string> fileDamage{};
 
   void addStudyText(std::string label, std::string textId, std::string text,
                     std::optional<double> value = std::nullopt);

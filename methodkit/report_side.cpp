@@ -50,14 +50,24 @@ void requireDataRecords(const StudyFile& study, std::size_t records) {
     throw ReportError("study " + std::to_string(study.study.number) + " has no data");
 }
 
+namespace {
+
+// A note of what makes the file partial: a data note, and file damage.
+void noteDamage(StudyReport& report, std::string note) {
+  report.dataNotes.push_back(note);
+  report.fileDamage.push_back(std::move(note));
+}
+
+}  // namespace
+
 int countIn(StudyReport& report, const StudyFile& study, workbench::StudyText text, const char* label, int minimum,
             int maximum) {
   const int given = workbench::countOfText(study.text(text));
   const int count = std::clamp(given, minimum, maximum);
   if (count != given)
-    report.dataNotes.push_back(std::string(label) + " in the study header is " +
-                               (fileText(study.text(text)).empty() ? "blank" : "\"" + fileText(study.text(text)) + "\"") +
-                               ", not " + std::to_string(minimum) + " to " + std::to_string(maximum) + ": read as " +
+    noteDamage(report, std::string(label) + " in the study header is " +
+                           (fileText(study.text(text)).empty() ? "blank" : "\"" + fileText(study.text(text)) + "\"") +
+                           ", not " + std::to_string(minimum) + " to " + std::to_string(maximum) + ": read as " +
                                std::to_string(count));
   return count;
 }
@@ -76,13 +86,13 @@ void noteRecords(StudyReport& report, const StudyFile& study, std::size_t expect
                  const std::function<std::string(std::size_t)>& what) {
   const std::size_t held = study.dataRecords.size();
   for (std::size_t i = held; i < expected; ++i)
-    report.dataNotes.push_back("record " + std::to_string(i + 2) + " (" + what(i) +
+    noteDamage(report, "record " + std::to_string(i + 2) + " (" + what(i) +
                                ") is missing from the study file: its readings are blank");
   if (study.lastRecordCutShort)
-    report.dataNotes.push_back("the study file ends inside a record: a record of more than half its length "
+    noteDamage(report, "the study file ends inside a record: a record of more than half its length "
                                "reads as blanks where the file ends, a shorter one is not read");
   if (held > expected)
-    report.dataNotes.push_back("the study file holds " + std::to_string(held - expected) + " data record" +
+    noteDamage(report, "the study file holds " + std::to_string(held - expected) + " data record" +
                                (held - expected == 1 ? "" : "s") + " beyond what its header counts");
 }
 

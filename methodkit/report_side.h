@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "methodkit/headline.h"
 #include "methodkit/readings_file.h"
 #include "methodkit/report_model.h"
 #include "workbench/gage_record.h"
@@ -168,6 +169,13 @@ struct ReportSide {
   std::function<StudyReport(const StudyFile& study, const GageInfo& gage, const ReportOptionValues& options)>
       build{};
   ImportSide import{};
+  // The study's headline by the method's own computation and verdict, for
+  // the lab overview (methodkit/headline.h): its columns and the rule of its
+  // standing, and the headline of a study, whose file's faults go into the
+  // data notes and file damage of `notes`. None: the program is not in the
+  // overview.
+  HeadlineKind headlineKind{};
+  std::function<Headline(const StudyFile& study, const GageInfo& gage, StudyReport& notes)> headline{};
 };
 
 }  // namespace methodkit

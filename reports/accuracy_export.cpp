@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "accuracy/accuracy_computation.h"
+#include "accuracy/accuracy_headline.h"
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
 #include "accuracy/accuracy_study.h"
@@ -251,6 +252,11 @@ std::string accuracyGageRefusal(const workbench::StudyMethod& method) {
              : "";
 }
 
+Headline accuracyStudyHeadline(const StudyFile& study, const GageInfo& gage, StudyReport& notes) {
+  requireDataRecords(study, 2);
+  return accuracy::accuracyHeadline(readAccuracy(notes, study, gage).results);
+}
+
 }  // namespace
 
 StudyReport accuracyReport(const StudyFile& study, const GageInfo& gage, const Type1Options& options) {
@@ -283,6 +289,8 @@ ReportSide accuracySide() {
   side.import.gageRefusal = accuracyGageRefusal;
   side.import.masterHelp = "the master measurement";
   side.import.columns = "reading (the master measurement is an option)";
+  side.headlineKind = accuracy::accuracyHeadlineKind();
+  side.headline = accuracyStudyHeadline;
   return side;
 }
 

@@ -13,6 +13,8 @@
 
 #include "console/device_fault.h"
 #include "reports/method_export.h"
+#include "reports/overview_command.h"
+#include "reports/pdf_print.h"
 #include "reports/report_error.h"
 #include "reports/report_writers.h"
 #include "reports/study_import.h"
@@ -71,43 +73,6 @@ void listStudies(const DataDirectory& dir, const MethodExport& m, const GageEntr
   for (const StudyEntry& s : studiesOf(dir, m.files, g.record))
     out << std::setw(9) << s.number << std::setw(12) << fileText(s.entry.date) << std::setw(22)
         << fileText(s.entry.partNumber) << fileText(s.entry.characteristic) << "\n";
-}
-
-int studyNumber(const std::string& text) {
-  std::size_t used = 0;
-  int n = 0;
-  try {
-    n = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || n < 1 || n > 999) throw ReportError("study number " + text + " is not 1 to 999");
-  return n;
-}
-
-void writeOut(const std::string& text, const std::string& file, std::ostream& out) {
-  if (file.empty()) {
-    out << text;
-    return;
-  }
-  // Whole or not at all: a temporary file renamed over the target.
-  const fs::path target(file), temporary = target.string() + ".tmp";
-  {
-    std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      throw ReportError("cannot write " + file);
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    throw ReportError("cannot write " + file);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -223,13 +188,15 @@ struct ListCommand {
   }
 };
 
-// export --csv|--json [--readings] PROGRAM GAGE STUDY, and html PROGRAM GAGE STUDY
+// export --csv|--json [--readings] PROGRAM GAGE STUDY, html PROGRAM GAGE STUDY
+// and pdf PROGRAM GAGE STUDY -o FILE
 struct ExportCommand {
   CLI::App* exportApp = nullptr;
   CLI::App* htmlApp = nullptr;
+  CLI::App* pdfApp = nullptr;
   std::string study, output;
   bool csv = false, json = false, readings = false;
-  std::vector<GivenOption> exportOptions, htmlOptions;
+  std::vector<GivenOption> exportOptions, htmlOptions, pdfOptions;
 
   void positional(CLI::App* command, Common& c) {
     command->add_option("PROGRAM", c.program, programCodes())->required();
@@ -247,26 +214,34 @@ struct ExportCommand {
     htmlApp = top.add_subcommand("html", "a self-contained HTML report with charts");
     positional(htmlApp, c);
     addMethodOptions(htmlApp, htmlOptions);
+    pdfApp = top.add_subcommand("pdf", "the HTML report printed to PDF (-o FILE) by a headless Chromium");
+    positional(pdfApp, c);
+    addMethodOptions(pdfApp, pdfOptions);
   }
-  bool parsed() const { return exportApp->parsed() || htmlApp->parsed(); }
+  bool parsed() const { return exportApp->parsed() || htmlApp->parsed() || pdfApp->parsed(); }
   // What the parser cannot say itself; empty when the line is whole.
   std::string incomplete() const {
     if (exportApp->parsed() && csv == json) return "export needs --csv or --json";
     if (readings && !csv) return "--readings needs --csv";
+    if (pdfApp->parsed() && output.empty()) return "pdf needs -o FILE";
     return "";
   }
   int run(const Common& c, std::ostream& out) const {
     const MethodExport& m = methodExport(c.program);
     ReportOptionValues options;
     try {
-      options = optionValues(m, htmlApp->parsed() ? htmlOptions : exportOptions);
+      options = optionValues(m, htmlApp->parsed() ? htmlOptions : pdfApp->parsed() ? pdfOptions : exportOptions);
     } catch (const ReportError& e) {
       throw Refusal(e.what());
     }
     const DataDirectory dir(dataDirectoryOf(c));
     const GageEntry g = findGage(dir, m.files, c.gage);
-    const StudyFile s = readStudy(dir, m.files, g.record, studyNumber(study));
+    const StudyFile s = readStudy(dir, m.files, g.record, studyNumberOf(study));
     const StudyReport report = exportStudy(m, s, g, options);
+    if (pdfApp->parsed()) {
+      printToPdf(htmlReport(report), output);
+      return 0;
+    }
     writeOut(htmlApp->parsed() ? htmlReport(report)
              : csv             ? (readings ? csvReadings(report) : csvReport(report))
                                : jsonReport(report),
@@ -367,9 +342,11 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   ListCommand list;
   ExportCommand exporting;
   ImportCommand importing;
+  OverviewCommandLine lab;
   list.add(app, common);
   exporting.add(app, common);
   importing.add(app, common);
+  lab.add(app);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -387,6 +364,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   try {
     if (importing.app->parsed()) return importing.run(common, in, out, err);
     if (list.app->parsed()) return list.run(common, out, err);
+    if (lab.parsed()) return lab.run(dataDirectoryOf(common), out, err);
     return exporting.run(common, out);
   } catch (const Refusal& e) {
     err << "msr-report: " << utf8Message(e.message()) << "\n";

@@ -1,5 +1,6 @@
 #include "reports/report_writers.h"
 
+#include "reports/report_error.h"
 #include "reports/svg_charts.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
@@ -58,6 +61,8 @@ bool readAsFormula(std::string_view s) {
   return !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos && !isNumberText(s);
 }
 
+}  // namespace
+
 std::string csvField(const std::string& text) {
   const std::string s = readAsFormula(text) ? "'" + text : text;
   if (s.find_first_of(",\"\r\n\t") == std::string::npos) return s;
@@ -68,6 +73,8 @@ std::string csvField(const std::string& text) {
   }
   return out + '"';
 }
+
+namespace {
 
 void csvRow(std::string& out, std::initializer_list<std::string> fields) {
   bool first = true;
@@ -365,6 +372,32 @@ std::string htmlReport(const StudyReport& r) {
   }
   h << "</body></html>\n";
   return h.str();
+}
+
+void writeOut(const std::string& text, const std::string& file, std::ostream& out) {
+  namespace fs = std::filesystem;
+  if (file.empty()) {
+    out << text;
+    return;
+  }
+  // Whole or not at all: a temporary file renamed over the target.
+  const fs::path target(file), temporary = target.string() + ".tmp";
+  {
+    std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
+    f << text;
+    f.close();
+    if (!f) {
+      std::error_code ec;
+      fs::remove(temporary, ec);
+      throw ReportError("cannot write " + file);
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    throw ReportError("cannot write " + file);
+  }
 }
 
 }  // namespace reports

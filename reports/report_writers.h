@@ -8,6 +8,7 @@
 // Every text of the report is UTF-8 when it reaches them; a CSV text cell that
 // a spreadsheet would take for a formula is written so that it shows as text.
 
+#include <ostream>
 #include <string>
 
 #include "methodkit/report_model.h"
@@ -21,5 +22,14 @@ std::string csvReport(const StudyReport& report);
 std::string csvReadings(const StudyReport& report);
 std::string jsonReport(const StudyReport& report);
 std::string htmlReport(const StudyReport& report);
+
+// The text to `out` when file is empty, else into the file whole or not at
+// all (a temporary file renamed over it); a ReportError when it cannot be
+// written.
+void writeOut(const std::string& text, const std::string& file, std::ostream& out);
+
+// A CSV field: quoted when it must be, a text a spreadsheet would take for a
+// formula written as text.
+std::string csvField(const std::string& text);
 
 }  // namespace reports

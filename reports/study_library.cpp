@@ -87,6 +87,18 @@ std::optional<std::vector<std::string>> DataDirectory::records(std::string_view 
   return out;
 }
 
+int studyNumberOf(const std::string& text) {
+  std::size_t used = 0;
+  int n = 0;
+  try {
+    n = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || n < 1 || n > 999) throw ReportError("study number " + text + " is not 1 to 999");
+  return n;
+}
+
 std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program) {
   std::vector<GageEntry> gages;
   const auto records = dir.records(program.library, workbench::kGageRecordLength, workbench::kMaxGages);
@@ -143,16 +155,16 @@ std::vector<StudyEntry> studiesOf(const DataDirectory& dir, const ProgramFiles& 
 }
 
 StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int gageRecord, int study) {
+  for (const StudyEntry& s : studiesOf(dir, program, gageRecord))
+    if (s.number == study) return readStudy(dir, program, gageRecord, s);
+  throw ReportError("no study " + std::to_string(study) + " of this gage");
+}
+
+StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int gageRecord, const StudyEntry& study) {
   StudyFile file;
   file.gageRecord = gageRecord;
-  bool listed = false;
-  for (StudyEntry& s : studiesOf(dir, program, gageRecord))
-    if (s.number == study) {
-      file.study = std::move(s);
-      listed = true;
-    }
-  if (!listed) throw ReportError("no study " + std::to_string(study) + " of this gage");
-  const std::string name = workbench::studyDataName(program.prefix, gageRecord, study);
+  file.study = study;
+  const std::string name = workbench::studyDataName(program.prefix, gageRecord, study.number);
   const auto records = dir.records(name, workbench::kStudyRecordLength, kMaxStudyFileRecords);
   if (!records || records->empty()) throw ReportError("study file " + name + " is missing or empty");
 

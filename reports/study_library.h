@@ -63,6 +63,10 @@ using GageEntry = methodkit::GageInfo;
 using methodkit::StudyEntry;
 using methodkit::StudyFile;
 
+// A study number as given on a command line: 1 to 999; a ReportError
+// otherwise.
+int studyNumberOf(const std::string& text);
+
 // The gages in use, in record order.
 std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program);
 // Says so when the library file ends inside a record: the gages before it
@@ -81,5 +85,7 @@ std::vector<StudyEntry> studiesOf(const DataDirectory& dir, const ProgramFiles& 
 // One study with its header texts and data records; a ReportError when the
 // study is not in the gage's directory or its file is missing.
 StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int gageRecord, int study);
+// The same for a study of the gage's directory as studiesOf gave it.
+StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int gageRecord, const StudyEntry& study);
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 // reference +- K/200 x T and mean +- L/2 x s.
 
 #include "type1/type1_computation.h"
+#include "type1/type1_headline.h"
 #include "type1/type1_program.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report_layout.h"
@@ -74,7 +75,7 @@ Section type1Section(const Type1Results& c) {
   s.figures.push_back(numberFigure("type1.n", "Readings n", c.readings, std::to_string(c.readings),
                                    "the readings that are not blank"));
   s.figures.push_back(figureOf("type1.reference", "Reference value", c.reference));
-  s.figures.push_back(shownFigure(c, "type1.mean", "Mean", c.mean, places.mean));
+  s.figures.push_back(shownFigure(c, "type1.mean", "Mean", static_cast<float>(c.mean), places.mean));
   s.figures.push_back(shownFigure(c, "type1.s", "Standard deviation s", c.standardDeviation, places.deviation, "n - 1"));
   s.figures.push_back(shownFigure(c, "type1.bias", "Bias (mean - reference)", c.bias, places.mean));
   s.figures.push_back(figureOf("type1.tolerance", "Tolerance T", c.tolerance,
@@ -156,6 +157,18 @@ ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& option
   return {counts, notes};
 }
 
+Type1Results computeType1Of(const StudyFile& study, const capability::Type1Readings& readings) {
+  return capability::computeType1(
+      readings, {study.text(capability::kReferenceValue), study.text(StudyText::MinimumSpec),
+                 study.text(StudyText::MaximumSpec), study.text(capability::kTolerancePercent),
+                 study.text(capability::kStudyVariation)});
+}
+
+Headline type1StudyHeadline(const StudyFile& study, const GageInfo&, StudyReport& notes) {
+  requireDataRecords(study);
+  return capability::type1Headline(computeType1Of(study, readReadings(notes, study)));
+}
+
 }  // namespace
 
 StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
@@ -169,9 +182,7 @@ StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
   requireDataRecords(study);
   const capability::Type1Readings readings = readReadings(r, study);
   const std::string reference = study.text(capability::kReferenceValue);
-  const Type1Results c = capability::computeType1(
-      readings, {reference, study.text(StudyText::MinimumSpec), study.text(StudyText::MaximumSpec),
-                 study.text(capability::kTolerancePercent), study.text(capability::kStudyVariation)});
+  const Type1Results c = computeType1Of(study, readings);
   addReadings(r, readings, fileText(reference));
   r.sections.push_back(type1Section(c));
   addCharts(r, readings, c);
@@ -190,6 +201,8 @@ ReportSide type1Side() {
                              {"--study-variation", capability::kStudyVariation, "study template text"}};
   side.import.masterHelp = "the master's reference value";
   side.import.columns = "reading (10 to 50; the master's reference value is an option)";
+  side.headlineKind = capability::type1HeadlineKind();
+  side.headline = type1StudyHeadline;
   return side;
 }
 

@@ -19,9 +19,10 @@ msr_packages_test=(libgtest-dev libbenchmark-dev tmux dpkg-dev file)
 
 # Tests that are skipped, saying so, where these are missing: lintian and
 # the shell checker for the package and its launcher, the headless browser to
-# render the HTML reports, pandas and jsonschema to load and validate msr-report's CSV
-# and JSON exports.
-msr_packages_optional=(lintian shellcheck chromium-headless-shell python3-pandas python3-jsonschema)
+# render the HTML reports (and print them to PDF), pdftotext to read the
+# PDFs, pandas and jsonschema to load and validate msr-report's CSV and JSON
+# exports.
+msr_packages_optional=(lintian shellcheck chromium-headless-shell poppler-utils python3-pandas python3-jsonschema)
 
 # The libFuzzer targets of the readers, which .ci/run runs a few seconds each.
 msr_packages_fuzz=(clang-14 libclang-rt-14-dev)

@@ -72,10 +72,11 @@ ShortComputation computeShortResults(const ShortMeasurementGrid& grid, const Sho
   return c;
 }
 
-std::string_view shortVerdict(const ShortResults& results) {
+methodkit::GageVerdict shortGageVerdict(const ShortResults& results) {
   const float percent = results[E::PercentOfTolerance];
-  return methodkit::verdictText(methodkit::available(percent) ? methodkit::gageVerdict(percent)
-                                                              : methodkit::GageVerdict::NotAvailable);
+  return methodkit::available(percent) ? methodkit::gageVerdict(percent) : methodkit::GageVerdict::NotAvailable;
 }
+
+std::string_view shortVerdict(const ShortResults& results) { return methodkit::verdictText(shortGageVerdict(results)); }
 
 }  // namespace shortmethod

@@ -55,5 +55,6 @@ ShortComputation computeShortResults(const ShortMeasurementGrid& grid, const Sho
 // system needs improvement. ..." above 30, "Gage may be acceptable ..." from
 // 10 to 30; "N/A" when there is no tolerance to judge by.
 std::string_view shortVerdict(const ShortResults& results);
+methodkit::GageVerdict shortGageVerdict(const ShortResults& results);
 
 }  // namespace shortmethod

@@ -15,7 +15,6 @@ using methodkit::ReportLine;
 
 constexpr int kRangeColumn = 72;
 constexpr int kRightColumn = 50;
-constexpr std::string_view kPercentMask = "###.##";
 constexpr std::string_view kPartNumberMask = "##";
 
 int operatorColumn(int op) { return 12 * op; }

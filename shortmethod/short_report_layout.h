@@ -7,6 +7,7 @@
 // printer.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "methodkit/report_layout.h"
@@ -15,6 +16,9 @@
 #include "shortmethod/short_measurement_grid.h"
 
 namespace shortmethod {
+
+// The mask of the percentages.
+inline constexpr std::string_view kPercentMask = "###.##";
 
 // The screen shows the stored single values and leaves a percentage that
 // is not available out; paper takes the result figures from their decimal

@@ -1,5 +1,6 @@
 #include "shortmethod/short_report_side.h"
 
+#include "shortmethod/short_headline.h"
 #include "shortmethod/short_method_program.h"
 
 namespace shortmethod {
@@ -34,6 +35,8 @@ methodkit::ReportSide reportSide() {
                   const methodkit::ReportOptionValues&) { return shortStudyReport(study, gage); };
   side.import.take = takeReadings;
   side.import.columns = "part, operator, reading";
+  side.headlineKind = shortHeadlineKind();
+  side.headline = shortStudyHeadline;
   return side;
 }
 

@@ -14,4 +14,8 @@ methodkit::ReportSide reportSide();
 // The export of one stored study.
 methodkit::StudyReport shortStudyReport(const methodkit::StudyFile& study, const methodkit::GageInfo& gage);
 
+// The headline of one stored study (short_headline.h).
+methodkit::Headline shortStudyHeadline(const methodkit::StudyFile& study, const methodkit::GageInfo& gage,
+                                       methodkit::StudyReport& notes);
+
 }  // namespace shortmethod

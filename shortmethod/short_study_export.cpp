@@ -9,6 +9,7 @@
 #include "methodkit/specification_rules.h"
 #include "shortmethod/short_computation.h"
 #include "shortmethod/short_data_record.h"
+#include "shortmethod/short_headline.h"
 #include "shortmethod/short_method_program.h"
 #include "shortmethod/short_report_side.h"
 #include "workbench/numbers.h"
@@ -158,6 +159,11 @@ Chart rangesChart(const ShortStudy& s) {
 }
 
 }  // namespace
+
+methodkit::Headline shortStudyHeadline(const StudyFile& study, const methodkit::GageInfo&, StudyReport& notes) {
+  methodkit::requireDataRecords(study);
+  return shortHeadline(readShortStudy(notes, study).computation);
+}
 
 StudyReport shortStudyReport(const StudyFile& study, const methodkit::GageInfo& gage) {
   StudyReport r = methodkit::reportShell(study, gage,

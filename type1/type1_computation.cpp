@@ -8,6 +8,8 @@
 #include "methodkit/not_available.h"
 #include "methodkit/specification_rules.h"
 #include "workbench/numbers.h"
+#include "workbench/record_fields.h"
+#include "workbench/study_template.h"
 
 namespace capability {
 
@@ -43,30 +45,60 @@ bool studyVariationTaken(double l, bool templateRanges) {
   return l > 0.0 && std::isfinite(l);
 }
 
-bool reachesCapableIndex(float index) {
-  return workbench::roundTo(index, 3) >= workbench::roundTo(kCapableIndex, 3);
+
+// Whole units of `decimals` places of a text, exact for texts of 8
+// characters.
+double unitsOf(std::string_view text, int decimals) {
+  return std::nearbyint(workbench::valueOf(text) * workbench::detail::kExactPowers[static_cast<std::size_t>(decimals)]);
+}
+
+// One unit of the readings' last decimal above 5 % of |max - min|, decided
+// in whole units of the finest decimal among the readings and both
+// specification texts: 20 x resolution > T.
+bool coarseResolution(int readingDecimals, const Type1Specification& spec) {
+  const std::string texts[] = {spec.minimumSpec, spec.maximumSpec};
+  const int finest = std::max(readingDecimals, std::clamp(workbench::dataFormat(texts).decimals, 0, kMostDecimals));
+  const double tolerance = std::fabs(unitsOf(spec.maximumSpec, finest) - unitsOf(spec.minimumSpec, finest));
+  const double resolution = workbench::detail::kExactPowers[static_cast<std::size_t>(finest - readingDecimals)];
+  return 100.0 * resolution > static_cast<double>(kCoarseResolutionPercent) * tolerance;
 }
 
 }  // namespace
 
 Type1Results computeType1(std::span<const std::string> typed, const Type1Specification& spec) {
   Type1Results r;
-  for (float* f : {&r.mean, &r.standardDeviation, &r.bias, &r.cg, &r.cgk, &r.percentVariationEV,
+  for (float* f : {&r.standardDeviation, &r.bias, &r.cg, &r.cgk, &r.percentVariationEV,
                    &r.percentVariationEVBias, &r.biasPercentOfTolerance, &r.t, &r.p, &r.confidenceLow,
                    &r.confidenceHigh, &r.resolution, &r.resolutionPercent})
     *f = kNotAvailable;
 
   std::vector<std::string> readings;
-  for (const std::string& text : typed)
-    if (!methodkit::blankText(text)) readings.push_back(text);
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const std::string& text = typed[i];
+    if (methodkit::blankText(text)) continue;
+    if (!workbench::isNumberText(text)) {
+      if (r.notANumber == 0) {
+        r.notANumber = static_cast<int>(i) + 1;
+        r.notANumberText = workbench::trimTrailingBlanks(text.substr(text.find_first_not_of(' ')));
+      }
+      continue;
+    }
+    readings.push_back(text);
+  }
   const int n = static_cast<int>(readings.size());
   r.readings = n;
+  r.planned = methodkit::blankText(spec.plannedReadings) ? 0 : workbench::countOfText(spec.plannedReadings);
   r.decimals = decimalsOf(readings);
   r.reference = static_cast<float>(workbench::valueOf(spec.referenceValue));
+  r.mean = static_cast<double>(kNotAvailable);
   r.tolerance = methodkit::toleranceOf(spec.minimumSpec, spec.maximumSpec);
   r.tolerancePercent = static_cast<float>(workbench::valueOf(spec.tolerancePercent));
   const double l = workbench::valueOf(spec.studyVariation);
   r.studyVariation = static_cast<float>(l);
+  if (r.notANumber > 0) {
+    r.shortfall = Type1Shortfall::NotANumber;
+    return r;
+  }
   if (n == 0) {
     r.shortfall = Type1Shortfall::NoReadings;
     return r;
@@ -87,20 +119,23 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
   const float unitsPerValue = static_cast<float>(scale);
   const float meanUnits = sum / static_cast<float>(n);
   r.bias = meanUnits / unitsPerValue;
-  r.mean = r.reference + r.bias;
+  // The reference's units are whole and the mean's the decimal text of a
+  // single: their sum is exact, its quotient the double nearest the mean.
+  r.mean = (referenceUnits + workbench::decimalTextValue(meanUnits)) / scale;
 
   r.resolution = 1.0f / static_cast<float>(workbench::detail::kExactPowers[static_cast<std::size_t>(r.decimals)]);
   const bool toleranceKnown = available(r.tolerance);
   if (toleranceKnown) {
     r.biasPercentOfTolerance = methodkit::percentOf(std::fabs(r.bias), r.tolerance);
     r.resolutionPercent = methodkit::percentOf(r.resolution, r.tolerance);
-    r.resolutionTooCoarse = available(r.resolutionPercent) && r.resolutionPercent > kCoarseResolutionPercent;
+    r.resolutionTooCoarse = available(r.resolutionPercent) && coarseResolution(r.decimals, spec);
   }
 
   if (n < 2) {
     r.shortfall = Type1Shortfall::OneReading;
     return r;
   }
+  r.degreesOfFreedom = n - 1;
   float squares = 0.0f;
   for (float u : units) squares += (u - meanUnits) * (u - meanUnits);
   const float sUnits = std::sqrt(squares / static_cast<float>(n - 1));
@@ -112,7 +147,6 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
 
   // The t-test of the bias against 0.
   const float rootN = std::sqrt(static_cast<float>(n));
-  r.degreesOfFreedom = n - 1;
   r.t = meanUnits / (sUnits / rootN);
   const boost::math::students_t_distribution<float> t(static_cast<float>(r.degreesOfFreedom));
   r.p = checked(2.0f * boost::math::cdf(boost::math::complement(t, std::fabs(r.t))));
@@ -132,6 +166,10 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
   }
   if (!studyVariationTaken(l, spec.templateRanges)) {
     r.shortfall = Type1Shortfall::StudyVariation;
+    return r;
+  }
+  if (n < kFewestReadings) {
+    r.shortfall = Type1Shortfall::FewReadings;
     return r;
   }
   const float allowed = r.tolerancePercent / 100.0f * r.tolerance;
@@ -158,6 +196,8 @@ std::string_view shortfallText(Type1Shortfall shortfall) {
   switch (shortfall) {
     case Type1Shortfall::None:
       return "";
+    case Type1Shortfall::NotANumber:
+      return "N/A: a reading is not a number";
     case Type1Shortfall::NoReadings:
       return "N/A: no readings in the study";
     case Type1Shortfall::OneReading:
@@ -170,10 +210,18 @@ std::string_view shortfallText(Type1Shortfall shortfall) {
       return "N/A: Percent of Tolerance K is outside its range";
     case Type1Shortfall::StudyVariation:
       return "N/A: Study Variation is not 4, 5.15 or 6";
+    case Type1Shortfall::FewReadings:
+      return "N/A: fewer than 10 readings, no Cg, Cgk or verdict";
     case Type1Shortfall::CgkNotPositive:
       return "N/A: Cgk is not above 0, no %Var(EV+Bias)";
   }
   return "";
+}
+
+std::string shortfallReason(const Type1Results& r) {
+  if (r.shortfall == Type1Shortfall::NotANumber)
+    return "N/A: reading " + std::to_string(r.notANumber) + " is not a number (" + r.notANumberText + ")";
+  return std::string(shortfallText(r.shortfall));
 }
 
 std::string_view verdictText(Type1Verdict verdict) {

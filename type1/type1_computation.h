@@ -10,6 +10,11 @@
 //   the 95 % confidence interval of the bias,
 //   the resolution (one unit of the readings' last decimal) as % of T.
 //
+// Cg, Cgk and the %Var figures need 10 readings; a reading that is not a
+// number makes the whole study N/A. The verdicts compare the computed values
+// with their decimal limits exactly (Cg and Cgk at least 1.33, p below 0.05,
+// the resolution above 5 % of T, this one decided from the texts' decimals).
+//
 // T is the tolerance |max - min|, K the share of it allowed for the gage (%)
 // and L the study variation in standard deviations.
 //
@@ -39,31 +44,47 @@ struct Type1Specification {
   // its template does; the report tool's Type 1 study beside an accuracy
   // study takes the lab's own K above 0 up to 100 and any L above 0.
   bool templateRanges = true;
+  // The number of readings the template plans; blank where none is planned.
+  std::string plannedReadings = {};
 };
 
 // Why figures are N/A, the first that applies.
 enum class Type1Shortfall {
   None,
+  NotANumber,          // a reading that is not a number: nothing but the counts
   NoReadings,          // no reading typed: nothing but the counts
   OneReading,          // no standard deviation
   NoSpread,            // every reading the same: s = 0
   NoTolerance,         // minimum spec blank, or both specifications equal
   ToleranceShare,      // K outside its range
   StudyVariation,      // L not one the study takes
+  FewReadings,         // fewer than kFewestReadings: no Cg, Cgk or verdict
   CgkNotPositive,      // the bias takes all of K/2 x T: no %Var(EV+Bias)
 };
 
 enum class Type1Verdict { NotAvailable, Capable, NotCapable };
 
+// The limits of the verdicts: each the single nearest its decimal, which is
+// the smallest single not below it, so that comparing a computed single
+// with it is comparing with the decimal itself (v >= 1.33, p < 0.05).
 inline constexpr float kCapableIndex = 1.33f;
 inline constexpr float kSignificance = 0.05f;
 inline constexpr float kCoarseResolutionPercent = 5.0f;
+// Cg, Cgk and the verdict need this many readings.
+inline constexpr int kFewestReadings = 10;
 
 struct Type1Results {
-  int readings = 0;          // n
+  int readings = 0;          // n: the readings that are numbers
+  int planned = 0;           // the readings the template plans, 0 for none
   int decimals = 0;          // the readings' decimals: the resolution's place
+  // The first reading (its number among the texts, counted from 1) that is
+  // not a number, and its text; 0 when every reading is one.
+  int notANumber = 0;
+  std::string notANumberText;
   float reference = 0.0f;
-  float mean = 0.0f;
+  // The reference plus the bias, in double: a single holds only 7 of the 8
+  // significant digits a mean of 8-character readings is shown with.
+  double mean = 0.0;
   float standardDeviation = 0.0f;  // s
   float bias = 0.0f;
   float tolerance = 0.0f;          // T
@@ -88,6 +109,12 @@ struct Type1Results {
   bool resolutionTooCoarse = false;  // resolution above 5 % of T
 };
 
+// Cg or Cgk at least 1.33.
+inline bool reachesCapableIndex(float index) { return index >= kCapableIndex; }
+
+// Whether fewer readings were typed than the template plans.
+inline bool fewerThanPlanned(const Type1Results& r) { return r.planned > 0 && r.readings < r.planned; }
+
 // Over the readings as typed (blank ones left out, wherever they stand).
 Type1Results computeType1(std::span<const std::string> readings, const Type1Specification& specification);
 // The readings of a study in memory.
@@ -96,8 +123,12 @@ Type1Results computeType1(const Type1Readings& readings, const Type1Specificatio
 // Whether a study of MSR-CGK takes the study variation text: 4, 5.15 or 6.
 bool studyVariationTaken(std::string_view text);
 
-// The notice a shortfall gives, empty for None.
+// The notice a shortfall gives, empty for None; the reading that is not a
+// number is named by shortfallReason.
 std::string_view shortfallText(Type1Shortfall shortfall);
+// The study's shortfall as its notice: "N/A: reading 12 is not a number
+// (1-3)", otherwise shortfallText.
+std::string shortfallReason(const Type1Results& results);
 // "Gage capable", "Gage not capable" or "N/A".
 std::string_view verdictText(Type1Verdict verdict);
 

@@ -7,8 +7,9 @@
 
 namespace capability {
 
-// The number of the reading the cursor stands on (1 to 50) goes into
-// `reading` for the InfoLine.
+// The grid offers the readings the template plans and any held beyond them;
+// it takes numbers only. The number of the reading the cursor stands on (1
+// to 50) goes into `reading` for the InfoLine.
 void type1DataEntry(workbench::StudySession& session, Type1Readings& readings, int& reading);
 
 }  // namespace capability

@@ -56,8 +56,9 @@ StudyProgramDescription describe() {
 
 Type1Specification specificationOf(const workbench::StudySession& session) {
   const workbench::Workspace& w = session.workspace;
-  return {w.text(kReferenceValue), w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec),
-          w.text(kTolerancePercent), w.text(kStudyVariation)};
+  return {w.text(kReferenceValue),   w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec),
+          w.text(kTolerancePercent), w.text(kStudyVariation),        true,
+          w.text(kPlannedReadings)};
 }
 
 std::string Type1Method::infoLineText(const workbench::StudySession& session, int screen) const {

@@ -31,13 +31,12 @@ void type1Report(workbench::StudySession& session, const Type1Readings& readings
   report.pages.push_back({std::string(kNotesKey), [&](const methodkit::ReportTexts& texts) {
                             methodkit::ReportPage page;
                             page.screen = kNotesScreen;
-                            page.layout =
-                                type1NotesLayout(texts, results, session.workspace.text(kPlannedReadings));
+                            page.layout = type1NotesLayout(texts, results);
                             page.printout = printout;
                             page.formFeed = methodkit::FormFeed::OnLastLine;
                             return page;
                           }});
-  report.resultLines = [&] { return type1ResultLines(results); };
+  report.resultLines = [&] { return type1ResultLines(results, specification); };
   report.printLocation = kLocationPrintReport;
   report.transferLocation = kLocationTransfer;
   methodkit::showReport(session, report);

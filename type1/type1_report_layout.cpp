@@ -1,6 +1,7 @@
 #include "type1/type1_report_layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "methodkit/not_available.h"
@@ -88,6 +89,72 @@ void addReadingsList(ReportLayout& layout, const Type1Readings& readings) {
   if (!line.items.empty()) layout.push_back(std::move(line));
 }
 
+// The figure text of a whole number of units of `places` decimals: a 0
+// before the point, a minus sign unless it is 0.
+std::string unitsFigure(long long units, int places) {
+  const bool negative = units < 0;
+  std::string digits = std::to_string(negative ? -units : units);
+  if (places > 0) {
+    if (digits.size() <= static_cast<std::size_t>(places))
+      digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+  }
+  return (negative ? "-" : "") + digits;
+}
+
+// A number text as whole units of `places` decimals, when it has no more
+// decimals than that and the units have at most 18 digits (an 8-character
+// text at 9 places): exact in 64 bits.
+std::optional<long long> unitsOfText(std::string_view text, int places) {
+  constexpr int kMostDigits = 18;
+  if (!workbench::isNumberText(text)) return std::nullopt;
+  const std::string t = workbench::trimTrailingBlanks(text.substr(text.find_first_not_of(' ')));
+  const bool negative = t.front() == '-';
+  long long units = 0;
+  int decimals = -1;
+  int digits = 0;
+  for (char c : t) {
+    if (c == '.') {
+      decimals = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (++digits + places > kMostDigits) return std::nullopt;
+      units = units * 10 + (c - '0');
+      if (decimals >= 0) ++decimals;
+    }
+  }
+  if (decimals > places) return std::nullopt;
+  for (int d = std::max(decimals, 0); d < places; ++d) units *= 10;
+  return negative ? -units : units;
+}
+
+// Mean = reference + bias to the places the bias is shown with, the sum of
+// the two texts, so that the page's Mean - Reference is its Bias; a
+// reference with more decimals than that takes the mean as computed.
+std::string meanFigure(const Type1Results& r, const std::string& reference, const std::string& bias, int places) {
+  if (!methodkit::available(r.bias)) return std::string(workbench::kNotAvailableText);
+  const std::optional<long long> referenceUnits = unitsOfText(reference, places);
+  const std::optional<long long> biasUnits = unitsOfText(bias, places);
+  if (referenceUnits && biasUnits) return unitsFigure(*referenceUnits + *biasUnits, places);
+  std::string mask(12, '#');
+  if (places > 0) mask += "." + std::string(static_cast<std::size_t>(places), '#');
+  const std::string figure = workbench::formatMask(r.mean, mask);
+  return figure.substr(figure.find_first_not_of(' '));
+}
+
+// A figure text as a result line writes it: no 0 before the point, no
+// trailing zeros, no point without decimals (".00048", "5", "-.5").
+std::string resultLineFigure(std::string figure) {
+  if (figure == workbench::kNotAvailableText) return figure;
+  if (figure.find('.') != std::string::npos) {
+    figure.erase(figure.find_last_not_of('0') + 1);
+    if (figure.back() == '.') figure.pop_back();
+  }
+  const std::size_t zero = figure.front() == '-' ? 1 : 0;
+  if (figure.size() > zero + 1 && figure.compare(zero, 2, "0.") == 0) figure.erase(zero, 1);
+  if (figure.empty() || figure == "-" || figure == "-0") figure = "0";
+  return figure;
+}
+
 }  // namespace
 
 Type1Places placesOf(const Type1Results& r) { return {r.decimals + 2, r.decimals + 4}; }
@@ -100,12 +167,13 @@ std::string fixedFigure(float v, int decimals) {
   return figure.substr(figure.find_first_not_of(' '));
 }
 
-std::string limitFigure(float v, int decimals, double limit, bool strict) {
+std::string limitFigure(float v, int decimals, float limit, bool strict, bool above) {
   if (!methodkit::available(v)) return std::string(workbench::kNotAvailableText);
-  const auto side = [&](double x) { return strict ? x > limit : x >= limit; };
-  const bool decided = side(static_cast<double>(v));
+  // The figure against the limit's decimal, 1.33 for 1.33f.
+  const double decimalLimit = workbench::decimalTextValue(limit);
+  const auto side = [&](double x) { return strict ? x > decimalLimit : x >= decimalLimit; };
   std::string figure = fixedFigure(v, decimals);
-  for (int extra = 1; extra <= kMostExtraPlaces && side(workbench::valueOf(figure)) != decided; ++extra)
+  for (int extra = 1; extra <= kMostExtraPlaces && side(workbench::valueOf(figure)) != above; ++extra)
     figure = fixedFigure(v, decimals + extra);
   return figure;
 }
@@ -119,23 +187,24 @@ Type1FigureTexts type1FigureTexts(const Type1Results& r, const Type1Specificatio
   t.tolerance = fixedFigure(r.tolerance, workbench::dataFormat(specTexts).decimals);
   t.tolerancePercent = workbench::numberText(r.tolerancePercent, false);
   t.studyVariation = workbench::numberText(r.studyVariation, false);
-  t.mean = fixedFigure(r.mean, places.mean);
   t.deviation = fixedFigure(r.standardDeviation, places.deviation);
   t.bias = fixedFigure(r.bias, places.mean);
+  t.mean = meanFigure(r, t.reference, t.bias, places.mean);
   t.biasPercentOfTolerance = fixedFigure(r.biasPercentOfTolerance, kPercentPlaces);
-  t.cg = limitFigure(r.cg, kIndexPlaces, kCapableIndex, false);
-  t.cgk = limitFigure(r.cgk, kIndexPlaces, kCapableIndex, false);
+  t.cg = limitFigure(r.cg, kIndexPlaces, kCapableIndex, false, reachesCapableIndex(r.cg));
+  t.cgk = limitFigure(r.cgk, kIndexPlaces, kCapableIndex, false, reachesCapableIndex(r.cgk));
   t.percentVariationEV = fixedFigure(r.percentVariationEV, kPercentPlaces);
   t.percentVariationEVBias = fixedFigure(r.percentVariationEVBias, kPercentPlaces);
   t.degreesOfFreedom = r.degreesOfFreedom > 0 ? countFigure(r.degreesOfFreedom) : std::string(workbench::kNotAvailableText);
   t.t = fixedFigure(r.t, kIndexPlaces);
-  t.p = limitFigure(r.p, kIndexPlaces, kSignificance, false);
+  t.p = limitFigure(r.p, kIndexPlaces, kSignificance, false, !r.biasSignificant);
   t.confidenceLow = fixedFigure(r.confidenceLow, places.mean);
   t.confidenceHigh = fixedFigure(r.confidenceHigh, places.mean);
   t.interval = methodkit::available(r.confidenceLow) ? t.confidenceLow + " to " + t.confidenceHigh
                                                      : std::string(workbench::kNotAvailableText);
   t.resolution = fixedFigure(r.resolution, r.decimals);
-  t.resolutionPercent = limitFigure(r.resolutionPercent, kResolutionPlaces, kCoarseResolutionPercent, true);
+  t.resolutionPercent =
+      limitFigure(r.resolutionPercent, kResolutionPlaces, kCoarseResolutionPercent, true, r.resolutionTooCoarse);
   t.verdict = std::string(verdictText(r.verdict));
   t.biasTest = biasTestText(r);
   return t;
@@ -143,9 +212,15 @@ Type1FigureTexts type1FigureTexts(const Type1Results& r, const Type1Specificatio
 
 std::vector<std::string> type1Notices(const Type1Results& r) {
   std::vector<std::string> notices;
-  if (r.shortfall != Type1Shortfall::None) notices.emplace_back(shortfallText(r.shortfall));
+  if (r.shortfall != Type1Shortfall::None) notices.push_back(shortfallReason(r));
+  if (r.planned > 0 && r.readings != r.planned) notices.push_back(plannedNotice(r));
   if (r.resolutionTooCoarse) notices.emplace_back("Resolution above 5 % of the tolerance");
   return notices;
+}
+
+std::string plannedNotice(const Type1Results& r) {
+  return std::string(fewerThanPlanned(r) ? "Fewer" : "More") + " readings than planned: " + std::to_string(r.readings) +
+         " of " + std::to_string(r.planned);
 }
 
 ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const Type1Specification& spec,
@@ -197,14 +272,13 @@ ReportLayout type1ReportLayout(const methodkit::ReportTexts& t, const Type1Speci
   return layout;
 }
 
-ReportLayout type1NotesLayout(const methodkit::ReportTexts& t, const Type1Results& r,
-                              std::string_view plannedReadings) {
+ReportLayout type1NotesLayout(const methodkit::ReportTexts& t, const Type1Results& r) {
   ReportLayout layout;
   layout.push_back(pairLine(4, "Gage Number:", t.gageNumber, "Study Number:", t.studyNumber));
   layout.push_back(pairLine(5, "Part No./Name:", t.partNumber, "Study Date:", t.studyDate));
   layout.push_back(pairLine(6, "Performed By:", t.performedBy, "Unit:", t.unit));
   layout.push_back(pairLine(8, "Readings (n):", countFigure(r.readings), "Readings Planned:",
-                            workbench::trimTrailingBlanks(std::string(plannedReadings))));
+                            r.planned > 0 ? countFigure(r.planned) : std::string()));
   layout.push_back({10, true, {margin("Notices:")}});
   const std::vector<std::string> notices = type1Notices(r);
   int row = 11;
@@ -213,9 +287,9 @@ ReportLayout type1NotesLayout(const methodkit::ReportTexts& t, const Type1Result
   return layout;
 }
 
-std::array<std::string, 5> type1ResultLines(const Type1Results& r) {
+std::array<std::string, 5> type1ResultLines(const Type1Results& r, const Type1Specification& spec) {
   using workbench::writeResultValue;
-  const Type1Places places = placesOf(r);
+  const Type1FigureTexts f = type1FigureTexts(r, spec);
   std::array<std::string, 5> lines = {
       workbench::resultLine("Cg:                   Cgk:"), workbench::resultLine("Bias:                 p:"),
       workbench::resultLine("%Var(EV):             %Var(EV+Bias):"),
@@ -223,16 +297,18 @@ std::array<std::string, 5> type1ResultLines(const Type1Results& r) {
   const auto value = [](std::string& line, std::size_t position, float v, int decimals) {
     writeResultValue(line, position, v, decimals, methodkit::available(v));
   };
-  value(lines[0], 5, r.cg, kIndexPlaces);
-  value(lines[0], 28, r.cgk, kIndexPlaces);
-  value(lines[1], 7, r.bias, places.mean);
-  value(lines[1], 26, r.p, kIndexPlaces);
+  // Cg, Cgk and p with the places the report shows them with, the mean and
+  // the reference as their texts: every digit of 8 significant ones.
+  workbench::writeIntoResultLine(lines[0], 5, resultLineFigure(f.cg));
+  workbench::writeIntoResultLine(lines[0], 28, resultLineFigure(f.cgk));
+  workbench::writeIntoResultLine(lines[1], 7, resultLineFigure(f.bias));
+  workbench::writeIntoResultLine(lines[1], 26, resultLineFigure(f.p));
   value(lines[2], 11, r.percentVariationEV, kPercentPlaces);
   value(lines[2], 38, r.percentVariationEVBias, kPercentPlaces);
-  value(lines[3], 7, r.mean, places.mean);
-  value(lines[3], 32, r.standardDeviation, places.deviation);
+  workbench::writeIntoResultLine(lines[3], 7, resultLineFigure(f.mean));
+  workbench::writeIntoResultLine(lines[3], 32, resultLineFigure(f.deviation));
   workbench::writeIntoResultLine(lines[4], 4, countFigure(r.readings));
-  value(lines[4], 28, r.reference, places.mean);
+  workbench::writeIntoResultLine(lines[4], 28, resultLineFigure(f.reference));
   return lines;
 }
 

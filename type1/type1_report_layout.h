@@ -33,10 +33,10 @@ std::string fixedFigure(float v, int decimals);
 
 // A figure compared with a decimal limit: with `decimals` places, and with
 // more where the rounded figure would stand on the other side of the limit
-// than the value itself (1.32952 against 1.33 is "1.3295", not "1.330"), so
-// that the printed figure and the decision taken from the value agree.
-// `strict`: the decision is v > limit, otherwise v >= limit.
-std::string limitFigure(float v, int decimals, double limit, bool strict);
+// than the decision taken from the value (1.32952 against 1.33 is "1.3295",
+// not "1.330"), so that paper and verdict agree. `above` is the decision:
+// v > limit when `strict`, otherwise v >= limit.
+std::string limitFigure(float v, int decimals, float limit, bool strict, bool above);
 
 // Every figure of the report as its screen shows it.
 struct Type1FigureTexts {
@@ -51,9 +51,12 @@ struct Type1FigureTexts {
 // The reference value and specifications as typed.
 Type1FigureTexts type1FigureTexts(const Type1Results& r, const Type1Specification& specification);
 
-// The notices the study raises, each shown: why figures are N/A, a
-// resolution above 5 % of the tolerance.
+// The notices the study raises, each shown: why figures are N/A, fewer
+// or more readings than planned, a resolution above 5 % of the tolerance.
 std::vector<std::string> type1Notices(const Type1Results& r);
+// "Fewer readings than planned: 5 of 10" (or "More ..." for a study
+// holding readings beyond the planned number).
+std::string plannedNotice(const Type1Results& r);
 
 // The report's first page, report screen 7: the header from screen row 5
 // (reference value and specifications in its right column, the performer
@@ -72,12 +75,13 @@ inline constexpr int kNotesScreen = 5;
 // The second page, screen 5: the study (number, date, unit, performer, the
 // readings typed and planned) and every notice. Its paper is the first
 // page's, which holds all of it.
-methodkit::ReportLayout type1NotesLayout(const methodkit::ReportTexts& texts, const Type1Results& results,
-                                         std::string_view plannedReadings);
+methodkit::ReportLayout type1NotesLayout(const methodkit::ReportTexts& texts, const Type1Results& results);
 
 // The 45-character result lines: "Cg: ... Cgk: ...", "Bias: ... p: ...",
 // "%Var(EV): ... %Var(EV+Bias): ...", "Mean: ... Std Dev: ...",
 // "n: ... Ref: ...".
-std::array<std::string, 5> type1ResultLines(const Type1Results& results);
+// The figures with the places the report shows them with, the mean and the
+// reference as their texts.
+std::array<std::string, 5> type1ResultLines(const Type1Results& results, const Type1Specification& specification);
 
 }  // namespace capability

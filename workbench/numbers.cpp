@@ -248,6 +248,25 @@ std::string numberText(float v, bool leadingBlank) {
   return (v < 0 ? "-" : blank) + body;
 }
 
+bool isNumberText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::string_view t = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::size_t i = t.front() == '+' || t.front() == '-' ? 1 : 0;
+  int digits = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') {
+      ++digits;
+    } else if (t[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
 double decimalTextValue(float v) {
   if (!std::isfinite(v)) return static_cast<double>(v);
   if (v == 0.0f) return 0.0;

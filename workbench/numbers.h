@@ -29,6 +29,12 @@ namespace workbench {
 // (Defined below, inline: it runs for every measurement of every report.)
 inline double valueOf(std::string_view text);
 
+// Whether a text, blanks around it aside, is one decimal number that valueOf
+// reads whole: an optional sign, then digits with at most one point among,
+// before or after them, at least one digit. "1-3", "0..1", "-", "." and a
+// blank text are not.
+bool isNumberText(std::string_view text);
+
 // ---------------------------------------------------------------------------
 // Number-to-text form
 //

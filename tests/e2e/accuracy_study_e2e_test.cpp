@@ -128,24 +128,13 @@ TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {
   // T: the five result lines to LEDGPOST.
   terminal->keys({"F8"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "ACCURACY REPORT - Based on Long Method Data"));
-  terminal->keys({"T"});
-  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
-  const std::vector<std::string> lines = logLines();
-  EXPECT_EQ(lines[5], "3");  // resume flag: MSR-BIA
-  EXPECT_EQ(lines[6], "1");  // gage record
-  EXPECT_EQ(lines[7], "1");  // study position
-  EXPECT_EQ(lines[8], "OPR    AVG      ACCURACY   %TOL    %VARIATION");
-  EXPECT_EQ(lines[9], " A    1.26     .01          2         1.7    ");
-  EXPECT_EQ(lines[10], " B    1.28     .03          6         5      ");
-  EXPECT_EQ(lines[11], std::string(45, ' '));
-  EXPECT_EQ(lines[12], "GRAND 1.27     .02          4         3.3    ");
-
-  // Any key: MSR-BIA again on the same gage and study.
-  terminal->keys({"Enter"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kAccuracyTitle));
-  terminal->keys({"F8"});
-  ASSERT_TRUE(terminal->waitForText(3, 9, "ACCURACY REPORT - Based on Long Method Data"));
+  // MSR-BIA again on the same gage and study.
+  ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-BIA",
+                                             {"OPR    AVG      ACCURACY   %TOL    %VARIATION",
+                                              " A    1.26     .01          2         1.7    ",
+                                              " B    1.28     .03          6         5      ", std::string(45, ' '),
+                                              "GRAND 1.27     .02          4         3.3    "},
+                                             3, 9, "ACCURACY REPORT - Based on Long Method Data"}));
   EXPECT_TRUE(terminal->waitForText(5, 18, "G-7"));
   EXPECT_TRUE(terminal->waitForText(12, 2, "Master Avg: 1.25"));
   terminal->keys({"Escape"});

@@ -115,24 +115,14 @@ TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
     EXPECT_NE(printout.find(line), std::string::npos) << line << printout;
   EXPECT_EQ(printout.back(), '\f');
 
-  terminal->keys({"T"});
-  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
-  const std::vector<std::string> lines = logLines();
-  EXPECT_EQ(lines[5], "4");  // resume flag: MSR-SLP
-  EXPECT_EQ(lines[6], "1");  // gage record
-  EXPECT_EQ(lines[7], "1");  // study position
-  EXPECT_EQ(lines[8], "ACCURACY = .13 * (Master Meas) - .74         ");
-  EXPECT_EQ(lines[9], "LINEARITY: .79           %LINEARITY: 13.2    ");
-  EXPECT_EQ(lines[10], "GOODNESS OF FIT: .98                         ");
-  EXPECT_EQ(lines[11], std::string(45, ' '));
-  EXPECT_EQ(lines[12], std::string(45, ' '));
-
-  // Any key: MSR-SLP again, with the same gage and study and its readings.
-  terminal->keys({"Enter"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLinearityTitle));
-  terminal->keys({"F8"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "GAGE LINEARITY REPORT"));
+  // T: LEDGPOST logs the results; MSR-SLP again, with the same gage and
+  // study and its readings.
+  ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-SLP",
+                                             {"ACCURACY = .13 * (Master Meas) - .74         ",
+                                              "LINEARITY: .79           %LINEARITY: 13.2    ",
+                                              "GOODNESS OF FIT: .98                         ", std::string(45, ' '),
+                                              std::string(45, ' ')},
+                                             2, 9, "GAGE LINEARITY REPORT"}));
   EXPECT_TRUE(terminal->waitForText(4, 18, "G-7"));
   EXPECT_TRUE(terminal->waitForText(18, 2, "Accuracy =  0.13 * (Master Meas.) - 0.74"));
   terminal->keys({"Escape"});

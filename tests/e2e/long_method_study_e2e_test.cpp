@@ -114,26 +114,15 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   // tolerance .5, process .6 x 5.15 / 6 = .515; ndc 8.89.
   for (const char* line : kPrintedFigures) EXPECT_NE(printout.find(line), std::string::npos) << line << printout;
 
-  // T: LEDGPOST takes the results and logs them.
-  terminal->keys({"T"});
-  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
-  // The date, then values 1-7, then the five result lines of 45 characters.
-  const std::vector<std::string> lines = logLines();
-  EXPECT_EQ(lines[5], "2");  // resume flag: MSR-AVR
-  EXPECT_EQ(lines[6], "1");  // gage record
-  EXPECT_EQ(lines[7], "1");  // study position
-  EXPECT_EQ(lines[8], "         5.15STD    %VAR    %TOL    %PROCESS ");
-  EXPECT_EQ(lines[9], "REPEAT    .05        15.6    10.6       10.3 ");
-  EXPECT_EQ(lines[10], "REPROD    .01        1.9     1.3        1.3  ");
-  EXPECT_EQ(lines[11], "G R&R     .05        15.7    10.7       10.4 ");
-  EXPECT_EQ(lines[12], "PART      .34        98.8    67.6       99.5 ");
-
-  // Any key: MSR-AVR again, with the same gage and study in memory.
-  terminal->keys({"Enter"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
-  terminal->keys({"F8"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "VERIFY RANGES AGAINST DERIVED UCL"));
+  // T: LEDGPOST takes the results and logs them; MSR-AVR again, with the
+  // same gage and study in memory.
+  ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-AVR",
+                                             {"         5.15STD    %VAR    %TOL    %PROCESS ",
+                                              "REPEAT    .05        15.6    10.6       10.3 ",
+                                              "REPROD    .01        1.9     1.3        1.3  ",
+                                              "G R&R     .05        15.7    10.7       10.4 ",
+                                              "PART      .34        98.8    67.6       99.5 "},
+                                             2, 9, "VERIFY RANGES AGAINST DERIVED UCL"}));
   EXPECT_TRUE(terminal->waitForText(18, 2, "GAGE #: G-7"));
   EXPECT_TRUE(terminal->waitForText(7, 12, "1.20"));
 }

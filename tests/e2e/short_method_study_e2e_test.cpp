@@ -110,29 +110,18 @@ TEST_F(ShortMethodStudy, TypedInReportedPrintedTransferredAndResumed) {
     EXPECT_NE(printout.find(line), std::string::npos) << line << printout;
   EXPECT_EQ(printout.substr(printout.size() - 3), "\f\r\n");
 
-  // T: LEDGPOST takes the results and logs them.
-  terminal->keys({"T"});
-  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
-  // The date, then values 1-7, then the five result lines of 45 characters
-  // and the study date.
-  const std::vector<std::string> lines = logLines();
+  // T: LEDGPOST takes the results and logs them; MSR-RNG again, the same
+  // gage and study with its readings.
+  std::vector<std::string> lines;
+  ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-RNG",
+                                             {"Process Var (Adj.): .4         Tol:  .5      ",
+                                              "Average Range:      .07       GR&R:  .3      ",
+                                              "% GRR (Tolerance):    60.59                  ",
+                                              "% GRR (Process Var.): 75.71                  ", std::string(45, ' ')},
+                                             2, 9, kReportTitle},
+                                            &lines));
   EXPECT_EQ(lines[1], "DATA");
-  EXPECT_EQ(lines[5], "1");  // resume flag: MSR-RNG
-  EXPECT_EQ(lines[6], "1");  // gage record
-  EXPECT_EQ(lines[7], "1");  // study position
-  EXPECT_EQ(lines[8], "Process Var (Adj.): .4         Tol:  .5      ");
-  EXPECT_EQ(lines[9], "Average Range:      .07       GR&R:  .3      ");
-  EXPECT_EQ(lines[10], "% GRR (Tolerance):    60.59                  ");
-  EXPECT_EQ(lines[11], "% GRR (Process Var.): 75.71                  ");
-  EXPECT_EQ(lines[12], std::string(45, ' '));
   EXPECT_EQ(lines[13], lines[0]);  // the study was made today
-
-  // Any key: MSR-RNG again, the same gage and study with its readings.
-  terminal->keys({"Enter"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kShortMethodTitle));
-  terminal->keys({"F8"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kReportTitle));
   expectReportFigures();
 }
 

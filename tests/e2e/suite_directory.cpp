@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "workbench/suite_programs.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -32,6 +34,27 @@ void SuiteTest::TearDown() {
 void SuiteTest::start(const std::string& program) {
   terminal = std::make_unique<TmuxSession>(
       scratch_, suite(), "./" + program + " 2>>'" + (scratch_ / "stderr").string() + "'");
+}
+
+void SuiteTest::transferAndResume(const TransferAndResume& row, std::vector<std::string>* log) {
+  const workbench::SuiteProgram& program = workbench::suiteProgram(row.program);
+  terminal->keys({"T"});
+  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
+  // The date, then values 1-7, then the five result lines of 45 characters
+  // and the study date.
+  const std::vector<std::string> lines = logLines();
+  EXPECT_EQ(lines[5], std::to_string(program.resumeFlag)) << "the resume flag of " << row.program;
+  EXPECT_EQ(lines[6], "1");  // gage record
+  EXPECT_EQ(lines[7], "1");  // study position
+  for (std::size_t i = 0; i < row.resultLines.size(); ++i) EXPECT_EQ(lines[8 + i], row.resultLines[i]) << "line " << i + 1;
+  if (log) *log = lines;
+
+  // Any key: the program again, with the same gage and study in memory.
+  terminal->keys({"Enter"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, workbench::optionMenuTitle(program)));
+  terminal->keys({"F8"});
+  ASSERT_TRUE(terminal->waitForText(row.reportRow, row.reportColumn, row.reportText));
 }
 
 void SuiteTest::failOnErrorOutput() const {

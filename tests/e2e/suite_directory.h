@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,17 @@
 #include "tests/e2e/tmux_session.h"
 
 namespace e2e {
+
+// What a study program hands over from its report and shows again when
+// LEDGPOST has started it anew: the five result lines, and the report F8
+// opens on the option menu, by a text of it on its screen.
+struct TransferAndResume {
+  std::string program;
+  std::array<std::string, 5> resultLines;
+  int reportRow = 0;
+  int reportColumn = 0;
+  std::string reportText;
+};
 
 class SuiteTest : public ::testing::Test {
  protected:
@@ -39,6 +51,13 @@ class SuiteTest : public ::testing::Test {
   // written last, so the save is done when the library holds it.
   void createFirstGage(std::string_view menuTitle, std::string_view number, std::string_view name,
                        std::string_view type, const std::string& library);
+
+  // From the program's report on the screen: T hands the results to
+  // LEDGPOST, which logs them (the program's resume flag from the program
+  // table, gage record 1, study position 1, the result lines) and on a key
+  // starts the program again; its option menu comes back, and F8 opens the
+  // report of the same gage and study. log: the log's lines, if asked for.
+  void transferAndResume(const TransferAndResume& row, std::vector<std::string>* log = nullptr);
 
   std::unique_ptr<TmuxSession> terminal;
 

@@ -47,7 +47,8 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
   ASSERT_TRUE(terminal->waitForText(2, 9, "TYPE 1 STUDY - READINGS OF THE MASTER PART"));
   for (const std::string& value : kReadings) enter(value);
   ASSERT_TRUE(terminal->waitForText(9, 38, "25) 5.001"));
-  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    READING: 26"));
+  // The template plans 25: the cursor stays on the last reading offered.
+  ASSERT_TRUE(terminal->waitForText(17, 35, "STUDY #: 1    READING: 25"));
   terminal->keys({"F5"});
   ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT DATA"));
   const std::string study = read("DATA/GCG-1.1");
@@ -91,24 +92,14 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
   EXPECT_EQ(printout.substr(printout.size() - 10), "25) 5.001\f");
   // The report stays on the screen after P: T hands the results over.
   ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
-  terminal->keys({"T"});
-  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
-  const std::vector<std::string> lines = logLines();
-  EXPECT_EQ(lines[5], "5");  // resume flag: MSR-CGK
-  EXPECT_EQ(lines[6], "1");  // gage record
-  EXPECT_EQ(lines[7], "1");  // study position
-  EXPECT_EQ(lines[8], "Cg: 3.79              Cgk: 3.7               ");
-  EXPECT_EQ(lines[9], "Bias: .00048          p: .185                ");
-  EXPECT_EQ(lines[10], "%Var(EV): 5.28        %Var(EV+Bias): 5.41    ");
-  EXPECT_EQ(lines[11], "Mean: 5.00048         Std Dev: .0017588      ");
-  EXPECT_EQ(lines[12], "n: 25                 Ref: 5                 ");
-
-  // Any key: MSR-CGK again, with the same gage and study and its readings.
-  terminal->keys({"Enter"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
-  terminal->keys({"F8"});
-  ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
+  // MSR-CGK again, with the same gage and study and its readings.
+  ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-CGK",
+                                             {"Cg: 3.79              Cgk: 3.7               ",
+                                              "Bias: .00048          p: .185                ",
+                                              "%Var(EV): 5.28        %Var(EV+Bias): 5.41    ",
+                                              "Mean: 5.00048         Std Dev: .0017588      ",
+                                              "n: 25                 Ref: 5                 "},
+                                             3, 9, "TYPE 1 GAGE STUDY REPORT"}));
   EXPECT_TRUE(terminal->waitForText(5, 18, "M-5"));
   EXPECT_TRUE(terminal->waitForText(16, 18, "3.790"));
   terminal->keys({"Escape"});

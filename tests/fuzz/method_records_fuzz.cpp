@@ -1,4 +1,4 @@
-// The records of MSR-RNG, MSR-BIA, MSR-SLP, MSR-CGK and MSR-NST read from any bytes
+// The records of MSR-RNG, MSR-BIA, MSR-SLP, MSR-CGK, MSR-NST and MSR-ATT read from any bytes
 // and written again: each program's study header record, the short method
 // data record, the accuracy records 2 and 3 (raw data and long method data),
 // the linearity data record and the Type 1 reading records. A record written
@@ -6,7 +6,11 @@
 // file (offset 0, and the bytes around the linearity block) stays as it was
 // read. The Type 1 study computed from the readings read gives a number or
 // NotAvailableValue for every figure, never an infinity or a NaN; so does the
-// nested gage R&R of the readings a nested data record holds.
+// nested gage R&R of the readings a nested data record holds. The attribute
+// ratings record reads back and is written again the same; the attribute
+// agreement of a whole study of its ratings keeps every percentage within
+// its interval and 0 to 100, every kappa finite and at most 1, Kendall's W
+// within 0 to 1 and tau-b within -1 to 1.
 
 #include <cmath>
 #include <map>
@@ -14,9 +18,13 @@
 
 #include "accuracy/accuracy_program.h"
 #include "accuracy/accuracy_records.h"
+#include "attribute/attribute_computation.h"
+#include "attribute/attribute_program.h"
+#include "attribute/attribute_records.h"
 #include "type1/type1_computation.h"
 #include "type1/type1_program.h"
 #include "type1/type1_records.h"
+#include "type1/type1_report_layout.h"
 #include "fuzz_check.h"
 #include "linearity/linearity_grid.h"
 #include "linearity/linearity_program.h"
@@ -48,7 +56,7 @@ std::string studyHeaderWritten(const workbench::StudyHeaderLayout& layout, std::
 void studyHeaders(const std::string& r) {
   for (const auto* program : {&shortmethod::shortMethodProgram(), &accuracy::accuracyProgram(),
                               &linearity::linearityProgram(), &capability::type1Program(),
-                              &nested::nestedProgram()}) {
+                              &nested::nestedProgram(), &attribute::attributeProgram()}) {
     const std::string once = studyHeaderWritten(program->studyHeader, r);
     require(once.size() == kRecordLength, "study header length", once);
     require(studyHeaderWritten(program->studyHeader, once) == once, "study header written otherwise", r);
@@ -118,7 +126,11 @@ void type1Records(const std::string& r, int k, const capability::Type1Specificat
   for (int i = 1; i <= capability::kMaxReadings; ++i)
     readings.text(i) = readings.text(capability::kReadingsPerRecord * (k - 1) + 1 + (i - 1) % 10);
   const capability::Type1Results c = capability::computeType1(readings, specification);
-  for (float v : {c.mean, c.standardDeviation, c.bias, c.cg, c.cgk, c.percentVariationEV, c.percentVariationEVBias,
+  require(std::isfinite(c.mean), "Type 1 mean not finite", r);
+  // Every figure's text and the report's pages are made of anything read.
+  (void)capability::type1ReportLayout({}, specification, c, readings);
+  (void)capability::type1ResultLines(c, specification);
+  for (float v : {c.standardDeviation, c.bias, c.cg, c.cgk, c.percentVariationEV, c.percentVariationEVBias,
                   c.biasPercentOfTolerance, c.t, c.p, c.confidenceLow, c.confidenceHigh, c.resolution,
                   c.resolutionPercent})
     require(std::isfinite(v), "Type 1 figure not finite", r);
@@ -153,6 +165,54 @@ void nestedRecords(const std::string& r, int k, const nested::NestedCounts& coun
   require(!c.distinctCategories || *c.distinctCategories >= 1, "nested categories below 1", r);
 }
 
+void attributeRecords(const std::string& r, int k, unsigned char shape, unsigned char counts) {
+  attribute::AttributeRatings ratings;
+  attribute::splitRatingsRecord(r, k, ratings);
+  const std::string once = attribute::composeRatingsRecord(ratings, k);
+  require(once.size() == kRecordLength, "attribute record length", once);
+  attribute::AttributeRatings again;
+  attribute::splitRatingsRecord(once, k, again);
+  require(again.ratings == ratings.ratings && again.standards == ratings.standards,
+          "attribute record reads back otherwise", r);
+  require(attribute::composeRatingsRecord(again, k) == once, "attribute record written otherwise", r);
+
+  // Every part rated from the record, shifted by the part so that parts differ.
+  for (int p = 1; p <= attribute::kMaxParts; ++p) attribute::splitRatingsRecord(r.substr(p % 4) + r.substr(0, p % 4), p, ratings);
+  attribute::AttributeStudy study;
+  study.counts = {1 + shape % attribute::kMaxAppraisers, 1 + counts % attribute::kMaxParts,
+                  1 + (shape >> 3) % attribute::kMaxTrials};
+  study.scale = static_cast<attribute::RatingScale>((counts >> 6) % 3);
+  study.acceptRating = r.substr(1, 3);
+  study.knownStandard = (shape & 0x80) != 0;
+  study.ratings = &ratings;
+  const attribute::AttributeResults c = attribute::computeAttributeAgreement(study);
+  const auto agreement = [&](const attribute::Agreement& a) {
+    if (!a.available()) return;
+    require(a.percent >= 0.0 && a.percent <= 100.0, "attribute percent outside 0-100", r);
+    require(a.interval.low <= a.percent + 1e-9 && a.percent <= a.interval.high + 1e-9, "attribute percent outside its interval", r);
+  };
+  const auto statistic = [&](const attribute::Statistic& s, double low, const char* what) {
+    require(!s.available() || (std::isfinite(s.value) && s.value >= low - 1e-9 && s.value <= 1.0 + 1e-9), what, r);
+  };
+  for (const attribute::AppraiserResults& a : c.appraisers) {
+    for (const attribute::Agreement* g : {&a.within, &a.vsStandard, &a.effectiveness, &a.missRate, &a.falseAlarmRate})
+      agreement(*g);
+    for (const attribute::Statistic* s : {&a.fleissWithin, &a.fleissVsStandard, &a.cohenVsStandard})
+      statistic(*s, -1e300, "attribute kappa not finite or above 1");
+    statistic(a.kendallWithin, 0.0, "Kendall's W outside 0-1");
+    statistic(a.tauVsStandard, -1.0, "tau-b outside -1 to 1");
+  }
+  for (const attribute::PairResults& p : c.pairs) {
+    statistic(p.cohen, -1e300, "attribute kappa not finite or above 1");
+    statistic(p.tauB, -1.0, "tau-b outside -1 to 1");
+  }
+  agreement(c.between);
+  agreement(c.allVsStandard);
+  for (const attribute::Statistic* s : {&c.fleissBetween, &c.fleissAllVsStandard, &c.cohenAllVsStandard})
+    statistic(*s, -1e300, "attribute kappa not finite or above 1");
+  statistic(c.kendallBetween, 0.0, "Kendall's W outside 0-1");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -175,5 +235,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   nestedRecords(nestedRecord, 1 + (counts + shape) % nested::dataRecordCount(nested::kMaxOperators),
                 {2 + shape % 9, 2 + counts % 9, 2 + (shape >> 4) % 4},
                 {nestedTexts.substr(0, 8), nestedTexts.substr(8, 8), nestedTexts.substr(16, 8), nestedTexts.substr(24, 4)});
+  attributeRecords(record(in), 1 + (counts ^ shape) % attribute::kMaxParts, shape, counts);
   return 0;
 }

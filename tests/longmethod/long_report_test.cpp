@@ -11,6 +11,8 @@
 #include "longmethod/range_verification.h"
 #include "golden_row.h"
 #include "longmethod/long_anova_page.h"
+#include "longmethod/long_headline.h"
+#include "methodkit/report_texts.h"
 #include "manual_long_study.h"
 #include "virtual_platform.h"
 #include "workbench/hand_off.h"
@@ -147,6 +149,36 @@ TEST_F(ReportScreen, WithToleranceAndProcess) {
                  {{2, "No. Distinct Categories:"}, {27, std::string(" 5.7 ") + kAcceptable}}});
   const console::Cell& figure = p.con.cell(14, 20);
   EXPECT_EQ(std::pair(int{figure.fg}, int{figure.bg}), std::pair(15, 9));
+}
+
+// The lab overview's headline of the study is the screen's: its % R&R of
+// the tolerance and of the study variation and its categories, as shown on
+// rows 16 and 21, and the standing of the verdict on row 18.
+TEST_F(ReportScreen, HeadlineHoldsTheFiguresAndTheVerdictTheScreenShows) {
+  for (const bool tolerance : {true, false}) {
+    SCOPED_TRACE(tolerance);
+    if (!tolerance) session.workspace.text(StudyText::MinimumSpec) = "";
+    EXPECT_FALSE(run(""));
+    const methodkit::Headline h = longHeadline(
+        computeLongStudy(method.grid, studyCounts(session), methodkit::specificationTexts(session)));
+    const auto shown = [&](int column, int width) {
+      std::string t = p.con.text(16, column, width);
+      return t.substr(t.find_first_not_of(' '), t.find_last_not_of(' ') - t.find_first_not_of(' ') + 1);
+    };
+    ASSERT_EQ(h.figures.size(), 3u);
+    EXPECT_EQ(h.figures[1].text, shown(35, 6));
+    EXPECT_EQ(h.figures[2].text, p.con.text(21, 28, 3));
+    if (tolerance) {
+      EXPECT_EQ(h.figures[0].text, shown(49, 6));
+      EXPECT_EQ(h.standing, methodkit::Standing::Marginal);
+      EXPECT_EQ(h.reason, "Gage may be acceptable based upon importance of application.");
+      EXPECT_NE(p.con.row(18).find(h.reason), std::string::npos);
+    } else {
+      EXPECT_EQ(h.figures[0].text, "N/A");
+      EXPECT_EQ(h.standing, methodkit::Standing::NotAvailable);
+      EXPECT_NE(h.reason.find("no tolerance"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(ReportScreen, WithoutToleranceAndProcessAfterAStudyThatHadThem) {

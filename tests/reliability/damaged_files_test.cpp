@@ -1,7 +1,8 @@
 // Damaged files of every layout walked through MSR-AVR: the gage retrieve,
 // the study list and retrieve, the data entry, the verification, the report
 // and the data table, without a save; and MSR-CGK's files through its gage
-// and study retrieve, readings grid and report. The program ends as it
+// and study retrieve, readings grid and report, and MSR-ATT's through its
+// ratings grid and every report page. The program ends as it
 // should and no file is changed, whichever file is damaged and however.
 
 #include <gtest/gtest.h>
@@ -46,6 +47,18 @@ std::map<std::string, std::string> type1Files() {
   return {{"DATA/GCG-LIB", gage + gage},
           {"DATA/GCG-1.IDX", padded("1  1", 70) + padded("1  0  0  12-22-2026P-1", 70)},
           {"DATA/GCG-1.1", study + padded(readings, 140) + padded(" 5.004   4.999", 140)},
+          {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
+}
+
+// Two attribute gages, gage 1 with study 1: 2 appraisers, 2 parts, 2
+// trials, binary with the accept rating G and a known standard.
+std::map<std::string, std::string> attributeFiles() {
+  const std::string gage = "A" + padded("P-5", 15) + padded("PLUG", 15) + padded("GO/NO-GO", 20) + std::string(24, ' ');
+  const std::string study = padded("2 2 2 BG  Y", 140);
+  const std::string part1 = padded(" G  G  G           G  NG", 140), part2 = padded(" NG NG NG          NG G", 140);
+  return {{"DATA/GAT-LIB", gage + gage},
+          {"DATA/GAT-1.IDX", padded("1  1", 70) + padded("1  0  0  12-22-2026P-1", 70)},
+          {"DATA/GAT-1.1", study + part1 + part2},
           {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
 }
 
@@ -138,6 +151,13 @@ TEST(DamagedFiles, Type1StudyFilesAreReadWithoutACrashAndLeftAsTheyAre) {
   const int walks = walkDamagedFiles(programNamed("MSR-CGK"), type1Files(),
                                      "{F4}1{Enter}{F7}{F4}1{Enter}Y{Esc}{F3}{Enter}{Enter}{Esc}{F8}{Esc}{Esc}Y{Esc}{Esc}Y");
   std::printf("damaged files: %d walks through MSR-CGK, no file changed\n", walks);
+}
+
+TEST(DamagedFiles, AttributeStudyFilesAreReadWithoutACrashAndLeftAsTheyAre) {
+  const int walks = walkDamagedFiles(
+      programNamed("MSR-ATT"), attributeFiles(),
+      "{F4}1{Enter}{F7}{F4}1{Enter}Y{Esc}{F3}{Enter}{Enter}{CtrlPgDn}{PgDn}{Esc}{F8}K{Esc}C{Esc}E{Esc}{Esc}{Esc}Y{Esc}{Esc}Y");
+  std::printf("damaged files: %d walks through MSR-ATT, no file changed\n", walks);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accuracy/accuracy_program.h"
+#include "attribute/attribute_program.h"
 #include "type1/type1_program.h"
 #include "longmethod/long_method_program.h"
 #include "linearity/linearity_program.h"
@@ -98,6 +99,14 @@ inline const std::string kNestedPrepare =
     "{F7}1.20{Enter}1.30{Enter}1.22{Enter}1.31{Enter}{PgDn}1.21{Enter}1.32{Enter}1.23{Enter}1.30{Enter}{F5}"
     "{Esc}";
 
+// The attribute template (2 appraisers, 2 parts, 2 trials, binary with the
+// accept rating G and a known standard), the standards and appraiser A's
+// ratings, then appraiser B's; its report can be printed and transferred.
+inline const std::string kAttributePrepare =
+    "{Enter}P-1{Enter}OD{Enter}{Del}2{Enter}{Del}{Del}2{Enter}{Del}2{Enter}{Enter}G{Enter}{Del}Y{Enter}J. SMITH{F5}"
+    "{F7}G{Enter}NG{Enter}G{Enter}NG{Enter}G{Enter}NG{Enter}{CtrlPgDn}{Enter}{Enter}G{Enter}NG{Enter}G{Enter}G{Enter}"
+    "{F5}{Esc}";
+
 // F2 from the OptionMenu up to the choice of the long method study, whose
 // Enter makes the accuracy gage and its study; then the master of each part.
 inline const std::string kUseLongMethodStudy = "{F2}1{Enter}1";
@@ -124,6 +133,8 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
        true},
       {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
        {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
+      {attribute::attributeProgram, methodOf<attribute::AttributeMethod>(), kAttributePrepare,
+       {{"ratings", "{F3}G{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
       {nested::nestedProgram, methodOf<nested::NestedMethod>(), kNestedPrepare,
        {{"readings", "{F3}1.25{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };

@@ -2,6 +2,7 @@
 // Running msr-report's command in the test process, and finding a section
 // and a figure of its JSON by their names.
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +19,13 @@ struct CommandRun {
   int status;
   std::string out, err;
 };
+
+// The system's Python, which has the Debian packages (pandas, jsonschema).
+inline std::string python() {
+  for (const char* p : {"/usr/bin/python3", "/bin/python3"})
+    if (std::filesystem::exists(p)) return p;
+  return "python3";
+}
 
 inline CommandRun run(std::vector<std::string> arguments) {
   std::ostringstream out, err;

@@ -93,12 +93,6 @@ const std::vector<PlantedExample>& examples() {
   return all;
 }
 
-std::string python() {
-  for (const char* p : {"/usr/bin/python3", "/bin/python3"})
-    if (fs::exists(p)) return p;
-  return "python3";
-}
-
 TEST(ExportsForOtherTools, EveryExportValidatesAgainstTheSchemaAndLoadsInPandasWithNumericColumns) {
   testsupport::TempDirectory out;
   for (const PlantedExample& e : examples()) {
@@ -108,7 +102,7 @@ TEST(ExportsForOtherTools, EveryExportValidatesAgainstTheSchemaAndLoadsInPandasW
       std::ofstream(out.path() / (std::string(e.name) + suffix), std::ios::binary)
           << exported(dir.path(), format, e.program);
   }
-  const std::string command = python() + " '" MSR_SOURCE_DIR "/tests/reports/check_exports.py' '" MSR_SOURCE_DIR
+  const std::string command = reportstest::python() + " '" MSR_SOURCE_DIR "/tests/reports/check_exports.py' '" MSR_SOURCE_DIR
                               "/reports/schema/study-report.schema.json' '" + out.path().string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

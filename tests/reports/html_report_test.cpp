@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "headless_browser.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
 #include "reports/report_command.h"
@@ -24,33 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string browser() {
-  if (const char* b = std::getenv("MSR_HEADLESS_BROWSER")) return b;
-  for (const char* name : {"chromium-headless-shell", "chromium"}) {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin"})
-      if (fs::exists(fs::path(dir) / name)) return (fs::path(dir) / name).string();
-  }
-  return "";
-}
-
-// Runs the browser on the page; returns what it printed.
-std::string runBrowser(const std::string& exe, const fs::path& profile, const std::vector<std::string>& extra,
-                       const fs::path& page) {
-  std::ostringstream command;
-  command << "'" << exe << "' --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-          << " --disable-component-update --disable-sync --user-data-dir='" << profile.string() << "'";
-  if (::geteuid() == 0) command << " --no-sandbox";  // a browser refuses to start as root without it
-  for (const auto& e : extra) command << " " << e;
-  command << " 'file://" << page.string() << "' 2>/dev/null";
-  std::string output;
-  if (FILE* p = ::popen(command.str().c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
-    ::pclose(p);
-  }
-  return output;
-}
+using reportstest::browser;
+using reportstest::runBrowser;
 
 std::string fileText(const fs::path& p) {
   std::ifstream in(p);

@@ -50,8 +50,14 @@ TEST(Type1Study, TooFewOrEqualReadingsLeaveOutWhatCannotBeComputed) {
   EXPECT_FALSE(equal.cg);
   EXPECT_FALSE(equal.t);
   EXPECT_THROW(type1Study({}, "0", "1", "2", {}), std::invalid_argument);
-  // A clearly biased gage.
-  const Type1Study biased = type1Study({"2.1", "2.11", "2.09", "2.1", "2.12"}, "2.0", "1.5", "2.5", {});
+  // A clearly biased gage; Cg and Cgk need 10 readings, the bias test not.
+  const std::vector<std::string> five = {"2.1", "2.11", "2.09", "2.1", "2.12"};
+  const Type1Study fewer = type1Study(five, "2.0", "1.5", "2.5", {});
+  EXPECT_TRUE(fewer.biasSignificant);
+  EXPECT_FALSE(fewer.cg);
+  std::vector<std::string> ten = five;
+  ten.insert(ten.end(), five.begin(), five.end());
+  const Type1Study biased = type1Study(ten, "2.0", "1.5", "2.5", {});
   EXPECT_TRUE(biased.biasSignificant);
   EXPECT_LT(*biased.cgk, *biased.cg);
 }

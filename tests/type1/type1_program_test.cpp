@@ -61,12 +61,60 @@ TEST(Type1Entry, ScreenShowsTheNumbersBesideTheCells) {
   EXPECT_EQ(rig.text(5, 10, 12), " 1) 5.002\xFE\xFE\xFE");
   EXPECT_EQ(rig.text(14, 24, 12), "20) 5.000\xFE\xFE\xFE");
   EXPECT_EQ(rig.text(9, 38, 12), "25) 5.001\xFE\xFE\xFE");
-  EXPECT_EQ(rig.text(10, 38, 12), "26) \xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE");
-  EXPECT_EQ(rig.text(14, 66, 4), "50) ");
+  // The template plans 25 readings: the grid offers no more.
+  EXPECT_EQ(rig.text(10, 38, 12), std::string(12, ' '));
+  EXPECT_EQ(rig.text(14, 66, 4), "    ");
   EXPECT_EQ(rig.text(19, 2, 29), "<F5> Save     <F9> Clear Data");
   // Down the first column to the top of the second: the InfoLine follows.
   EXPECT_FALSE(rig.entry("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"));
   EXPECT_EQ(rig.text(17, 35, 25), "STUDY #: 1    READING: 11");
+}
+
+TEST(Type1Entry, TheGridOffersThePlannedReadingsAndAnyHeldBeyondThem) {
+  struct Case {
+    std::string planned;
+    int held;  // readings in memory
+    std::size_t offered;
+  };
+  const Case cases[] = {{"10", 0, 10}, {"25", 0, 25}, {"50", 0, 50}, {"", 0, 50}, {"10", 12, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planned + " planned, " + std::to_string(c.held) + " held");
+    Type1Rig rig;
+    rig.session.workspace.text(capability::kPlannedReadings) = c.planned;
+    rig.typedReadings(std::vector<std::string>(static_cast<std::size_t>(c.held), "5.001"));
+    EXPECT_FALSE(rig.entry(""));
+    std::size_t labels = 0;
+    for (int column = 1; column <= 5; ++column)
+      for (int row = 5; row <= 14; ++row) labels += rig.text(row, 14 * column - 4, 3).find(')') != std::string::npos;
+    EXPECT_EQ(labels, c.offered);
+    // Enter past the last reading offered stays on it.
+    std::string keys;
+    for (std::size_t i = 0; i < c.offered + 2; ++i) keys += "{Enter}";
+    EXPECT_FALSE(rig.entry(keys));
+    EXPECT_EQ(rig.method.reading, static_cast<int>(c.offered));
+  }
+}
+
+TEST(Type1Entry, AReadingThatIsNotANumberIsRefusedAndTheCellKeepsItsReading) {
+  for (const char* typed : {"0..1", "-", "1-3", "+."}) {
+    SCOPED_TRACE(typed);
+    Type1Rig rig;
+    rig.typedReadings(kMasterReadings);
+    // Typed over reading 1 and Enter: the cursor stays, the bottom row says
+    // why; F5 saves nothing of it.
+    EXPECT_FALSE(rig.entry(std::string(typed) + "{Del}{Del}{Del}{Del}{Del}{Enter}"));
+    EXPECT_EQ(rig.method.readings.text(1), "5.002");
+    EXPECT_EQ(rig.text(17, 35, 25), "STUDY #: 1    READING:  1");
+    EXPECT_EQ(rig.row(25), ("\"" + std::string(typed) +
+                            "\" is not a number: digits, one decimal point and a leading sign only" +
+                            std::string(80, ' '))
+                               .substr(0, 80));
+    // A number then goes in, and the bottom row is blank again.
+    EXPECT_FALSE(rig.entry(std::string(typed) + "{Del}{Del}{Del}{Del}{Del}{Enter}5.1{Del}{Del}{Enter}"));
+    EXPECT_EQ(rig.method.readings.text(1), "5.1");
+    EXPECT_EQ(rig.row(25), std::string(80, ' '));
+    EXPECT_EQ(rig.text(17, 35, 25), "STUDY #: 1    READING:  2");
+  }
 }
 
 TEST(Type1Template, KStudyVariationAndReadingsOutsideTheirRangesAreRefused) {
@@ -150,6 +198,38 @@ TEST(Type1Report, ScreenShowsEveryFigureOfTheStudy) {
   EXPECT_EQ(rig.text(23, 71, 9), "<N> Notes");
 }
 
+TEST(Type1Report, DegenerateStudiesShowNotAvailableAndWhy) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> readings;
+    std::string planned;
+    std::string cg, df, verdict, notice;
+  };
+  std::vector<std::string> typo = kMasterReadings;
+  typo[11] = "1-3";  // from a file written before the grid took numbers only
+  const Case cases[] = {
+      {"no spread", std::vector<std::string>(10, "5.000"), "10", "N/A", "9", "N/A",
+       "N/A: all readings are equal, the standard deviation is 0"},
+      {"five of ten", {"5.002", "4.998", "5.001", "5.003", "4.999"}, "10", "N/A", "4", "N/A",
+       "N/A: fewer than 10 readings, no Cg, Cgk or verdict (<N>: 1 more)"},
+      {"not a number", typo, "25", "N/A", "N/A", "N/A", "N/A: reading 12 is not a number (1-3) (<N>: 1 more)"},
+      {"twelve of ten", {"5.002", "4.998", "5.001", "5.003", "4.999", "5.000", "5.002", "4.997", "5.001", "5.000",
+                         "5.004", "4.999"},
+       "10", "3.225", "11", "Gage capable", "More readings than planned: 12 of 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Type1Rig rig;
+    rig.typedReadings(c.readings);
+    rig.session.workspace.text(capability::kPlannedReadings) = c.planned;
+    EXPECT_FALSE(rig.report(""));
+    EXPECT_EQ(rig.text(16, 18, 8), (c.cg + "        ").substr(0, 8));
+    EXPECT_EQ(rig.text(18, 2, 16), ("t (df " + c.df + "):" + std::string(16, ' ')).substr(0, 16));
+    EXPECT_EQ(rig.text(20, 2, 16), (c.verdict + std::string(16, ' ')).substr(0, 16));
+    EXPECT_EQ(rig.row(21), rowOf({{2, c.notice}}));
+  }
+}
+
 TEST(Type1Report, TheWidestIntervalOfEightCharacterReadingsHoldsItsRow) {
   // Readings of 8 characters at both ends of their range, a reference far
   // below them and five readings: the widest interval the row must hold.
@@ -182,9 +262,10 @@ TEST(Type1Report, EveryNoticeIsShownOnTheNotesPageAndOnPaper) {
   rig.session.workspace.text(workbench::StudyText::Unit) = "MM";
   rig.session.workspace.text(workbench::StudyText::PerformedBy) = "J. SMITH";
   const std::string cgk = "N/A: Cgk is not above 0, no %Var(EV+Bias)";
+  const std::string planned = "Fewer readings than planned: 10 of 25";
   const std::string coarse = "Resolution above 5 % of the tolerance";
   EXPECT_FALSE(rig.report(""));
-  EXPECT_EQ(rig.row(21), rowOf({{2, cgk + " (<N>: 1 more)"}}));
+  EXPECT_EQ(rig.row(21), rowOf({{2, cgk + " (<N>: 2 more)"}}));
 
   EXPECT_FALSE(rig.report("N"));
   EXPECT_EQ(rig.session.screenNumber, capability::kNotesScreen);
@@ -195,8 +276,9 @@ TEST(Type1Report, EveryNoticeIsShownOnTheNotesPageAndOnPaper) {
   EXPECT_EQ(rig.row(8), rowOf({{2, "Readings (n):"}, {18, "10"}, {41, "Readings Planned:"}, {64, "25"}}));
   EXPECT_EQ(rig.row(10), rowOf({{2, "Notices:"}}));
   EXPECT_EQ(rig.row(11), rowOf({{2, cgk}}));
-  EXPECT_EQ(rig.row(12), rowOf({{2, coarse}}));
-  EXPECT_EQ(rig.row(13), rowOf({}));
+  EXPECT_EQ(rig.row(12), rowOf({{2, planned}}));
+  EXPECT_EQ(rig.row(13), rowOf({{2, coarse}}));
+  EXPECT_EQ(rig.row(14), rowOf({}));
   EXPECT_EQ(rig.text(23, 20, 37), "<P> Print        <T> Transfer Results");
 
   // P there prints the whole report, the notices under the verdict.
@@ -205,9 +287,10 @@ TEST(Type1Report, EveryNoticeIsShownOnTheNotesPageAndOnPaper) {
   const auto verdict = std::find_if(lines.begin(), lines.end(),
                                     [](const std::string& line) { return line.starts_with("Gage not capable"); });
   ASSERT_NE(verdict, lines.end());
-  ASSERT_GE(lines.end() - verdict, 3);
+  ASSERT_GE(lines.end() - verdict, 4);
   EXPECT_EQ(*(verdict + 1), cgk);
-  EXPECT_EQ(*(verdict + 2), coarse);
+  EXPECT_EQ(*(verdict + 2), planned);
+  EXPECT_EQ(*(verdict + 3), coarse);
   EXPECT_EQ(lines[0], std::string(33, ' ') + "ACME GAGE LAB");
   EXPECT_EQ(lines.back().substr(lines.back().size() - 1), "\f");
   // Esc goes back to the first page.
