@@ -497,30 +497,41 @@ std::string FileSystem::readText(std::string_view dosName, std::size_t maxBytes)
   return text;
 }
 
-void FileSystem::writeText(std::string_view dosName, std::string_view bytes) {
-  const fs::path p = hostPath(dosName);
-  TemporaryFile temp = createTemporaryBeside(p, dosName);
+namespace {
+
+// The file p created anew with these bytes: written to a temporary file of
+// a name of its own beside it, created exclusively, and renamed over p.
+void writeWhole(const fs::path& p, std::string_view name, std::string_view bytes, FaultPlan* faults) {
+  TemporaryFile temp = createTemporaryBeside(p, name);
   // The injected fault strikes where a full disk would: the temporary file
   // exists and must go again.
-  checkFault(faults_, FaultOp::Write);
+  checkFault(faults, FaultOp::Write);
   struct stat old;
   if (::stat(p.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     [[maybe_unused]] const int rc = ::fchmod(temp.fd(), old.st_mode & 07777);
   }
   if (const int err = writeAllAt(temp.fd(), bytes.data(), bytes.size(), 0))
-    fail(faultCodeFromErrno(err), "write", dosName, err);
+    fail(faultCodeFromErrno(err), "write", name, err);
   while (::fsync(temp.fd()) != 0) {
     const int err = errno;
-    if (err != EINTR) fail(faultCodeFromErrno(err), "write", dosName, err);
+    if (err != EINTR) fail(faultCodeFromErrno(err), "write", name, err);
   }
-  if (const int err = temp.close()) fail(faultCodeFromErrno(err), "write", dosName, err);
+  if (const int err = temp.close()) fail(faultCodeFromErrno(err), "write", name, err);
   if (::rename(temp.path().c_str(), p.c_str()) != 0) {
     const int err = errno;
-    fail(faultCodeFromErrno(err), "write", dosName, err);
+    fail(faultCodeFromErrno(err), "write", name, err);
   }
   temp.keep();
   syncDirectory(parentOf(p));
 }
+
+}  // namespace
+
+void FileSystem::writeText(std::string_view dosName, std::string_view bytes) {
+  writeWhole(hostPath(dosName), dosName, bytes, faults_);
+}
+
+void writeHostFile(const fs::path& p, std::string_view bytes) { writeWhole(p, p.string(), bytes, nullptr); }
 
 // The queries answer false where the host cannot tell, and are no
 // operation a test makes fail.

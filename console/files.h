@@ -46,6 +46,12 @@ std::string specialFileKind(const std::filesystem::path& p);
 // pipe given on a command line) is read too, waiting for its writer.
 std::string readHostFile(const std::filesystem::path& p, std::size_t maxBytes, bool pipesToo = false);
 
+// A host file created anew with these bytes, whole or not at all: written
+// to a temporary file of a name of its own beside it, created exclusively
+// (a file or link planted there is never written through), then renamed
+// over it. A failure is thrown as a DeviceFault and leaves no temporary file.
+void writeHostFile(const std::filesystem::path& p, std::string_view bytes);
+
 class FileSystem {
  public:
   // programDir: the directory the programs run from (CAL.CNF, CAL.PTH, LPT1).

@@ -15,6 +15,7 @@
 #include "program_rig.h"
 #include "reports/report_command.h"
 #include "reports/report_error.h"
+#include "reports/study_import.h"
 #include "temp_directory.h"
 #include "workbench/configuration.h"
 #include "workbench/hand_off.h"
@@ -184,6 +185,46 @@ TEST(PlantedFiles, MessagesQuotingFileBytesAreUtf8) {
   ASSERT_TRUE(e.err.ends_with("\n"));
   const std::string message = e.err.substr(0, e.err.size() - 1);
   EXPECT_EQ(reports::utf8Message(message), message);
+}
+
+// The report written with -o: a link planted where a fixed temporary name
+// would be is never written through, and two exports to one file at once
+// leave it whole, one or the other.
+TEST(PlantedFiles, AReportFileIsWrittenWholeBesideAnythingPlanted) {
+  testsupport::TempDirectory dir;
+  reports::StudyImportOptions options;
+  options.newGage = reports::NewGage{"N", "T"};
+  reports::importStudy(dir.path(), "AVR", "G-1", "part,operator,trial,reading\n1,A,1,1\n1,A,2,1\n1,B,1,1\n1,B,2,1\n",
+                       "readings.csv", options);
+  const fs::path report = dir.path() / "report.html";
+  std::ofstream(dir.path() / "victim.txt") << "not a report";
+  for (const char* planted : {"report.html.tmp", ".report.html.tmp"}) fs::create_symlink("victim.txt", dir.path() / planted);
+  const std::string data = dir.path().string();
+  std::ostringstream err;
+  ASSERT_EQ(reportCommand({"--data", data, "html", "AVR", "G-1", "1", "-o", report.string()}, err), 0) << err.str();
+  EXPECT_EQ(testsupport::fileBytes(dir.path() / "victim.txt"), "not a report");
+  EXPECT_TRUE(testsupport::fileBytes(report).starts_with("<!DOCTYPE html>"));
+
+  std::ostringstream csvOut, jsonOut;
+  ASSERT_EQ(reports::runReportCommand({"--data", data, "export", "--csv", "AVR", "G-1", "1"}, csvOut, err), 0);
+  ASSERT_EQ(reports::runReportCommand({"--data", data, "export", "--json", "AVR", "G-1", "1"}, jsonOut, err), 0);
+  for (int round = 0; round < 10; ++round) {
+    std::vector<pid_t> writers;
+    for (const char* form : {"--csv", "--json"})
+      writers.push_back(startProcess([&, form] {
+        std::ostringstream e;
+        int status = 0;
+        for (int k = 0; k < 5 && status == 0; ++k)
+          status = reportCommand({"--data", data, "export", form, "AVR", "G-1", "1", "-o", report.string()}, e);
+        return status;
+      }));
+    for (const pid_t w : writers) EXPECT_TRUE(endedWell(w));
+    const std::string written = testsupport::fileBytes(report);
+    EXPECT_TRUE(written == csvOut.str() || written == jsonOut.str()) << "round " << round;
+  }
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".report.html.") && !fs::is_symlink(e.path()))
+        << e.path() << " left behind";
 }
 
 }  // namespace
