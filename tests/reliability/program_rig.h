@@ -239,6 +239,8 @@ inline std::vector<SavePath> savePaths(const StudyProgramUnderTest& under) {
       {"new study", "", gage1 + "{F7}{F1}", "{F5}", "{Esc}{Esc}Y"},
       {"study", "", gage1 + "{F7}{Enter}PART-9", "{F5}", "{Esc}{Esc}Y"},
       {"delete study", gage1 + "{F7}{F1}{F5}{Esc}{Esc}Y", gage1 + "{F7}", "{F6}Y", "{Esc}{Esc}Y", false},
+      {"delete first study", gage1 + "{F7}{F1}{F5}{Esc}{Esc}Y", gage1 + "{F7}{F4}1{Enter}Y", "{F6}Y", "{Esc}{Esc}Y",
+       false},
       {"delete gage", "", gage1, "{F6}{F1}", "{Esc}", false, true},
   };
   // The last study deleted with its measurements: study 2, made with the

@@ -85,15 +85,17 @@ inline std::vector<std::string> dataDirectoryProblems(const std::filesystem::pat
                std::to_string(chain.back()));
     // Every study of the directory is on the chain, but for one a deletion
     // cut short has passed by: its neighbours on the chain already link to
-    // each other. A last study is marked deleted before the link to it goes,
+    // each other, or the one after it already starts the chain. A last study is marked deleted before the link to it goes,
     // and a new study is linked before its entry is written, so neither
     // leaves an entry that nothing leads to.
     for (int s = 1; s <= static_cast<int>(entries.size()); ++s) {
       if (!wb::liveStudy(entries, s) || std::find(chain.begin(), chain.end(), s) != chain.end()) continue;
       const wb::StudyIndexEntry& e = entries[static_cast<std::size_t>(s - 1)];
       const auto on = [&](int t) { return std::find(chain.begin(), chain.end(), t) != chain.end(); };
-      const bool passedBy = e.previous != 0 && e.next != 0 && on(e.previous) && on(e.next) &&
-                            entries[static_cast<std::size_t>(e.previous - 1)].next == e.next;
+      const bool passedBy = e.next != 0 && on(e.next) &&
+                            (e.previous == 0 ? chain.front() == e.next
+                                             : on(e.previous) &&
+                                                   entries[static_cast<std::size_t>(e.previous - 1)].next == e.next);
       if (!passedBy) complain(indexName + " holds study " + std::to_string(s) + ", which is not on the chain");
     }
     for (int s : chain) {
