@@ -11,6 +11,7 @@
 #include "workbench/gage_library.h"
 #include "workbench/record_fields.h"
 #include "workbench/suite_programs.h"
+#include "accuracy/accuracy_report_side.h"
 
 namespace accuracy {
 
@@ -145,6 +146,8 @@ const StudyProgramDescription& accuracyProgram() {
   return program;
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {accuracyProgram, methodkit::newMethod<AccuracyMethod>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {accuracyProgram, methodkit::newMethod<AccuracyMethod>, reportSide};
+}
 
 }  // namespace accuracy

@@ -3,6 +3,7 @@
 #include "attribute/attribute_data_entry.h"
 #include "attribute/attribute_records.h"
 #include "attribute/attribute_report.h"
+#include "attribute/attribute_report_side.h"
 #include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
 
@@ -138,6 +139,8 @@ const StudyProgramDescription& attributeProgram() {
   return program;
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {attributeProgram, methodkit::newMethod<AttributeMethod>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {attributeProgram, methodkit::newMethod<AttributeMethod>, reportSide};
+}
 
 }  // namespace attribute

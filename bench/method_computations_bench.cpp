@@ -7,7 +7,7 @@
 #include <string>
 
 #include "accuracy/accuracy_computation.h"
-#include "type1/type1_computation.h"
+#include "type1/type1_study.h"
 #include "linearity/linearity_computation.h"
 #include "shortmethod/short_computation.h"
 
@@ -89,7 +89,7 @@ void BM_Type1StudyReport(benchmark::State& state) {
     readings.text(i) = "5.0" + std::to_string(10 + (i * 7) % 13);
   const capability::Type1Specification specification{"5.015", "4.9", "5.1", "20", "6"};
   for (auto _ : state) {
-    capability::Type1Results r = capability::computeType1(readings, specification);
+    capability::Type1Results r = capability::computeType1(capability::readingTexts(readings), specification);
     benchmark::DoNotOptimize(r);
   }
 }

@@ -199,8 +199,10 @@ NestedResults nestedAnova(const NestedReadings& readings, const NestedCounts& co
   r.counts = {within(counts.operators, kOperatorRange), within(counts.parts, kPartRange),
               within(counts.readings, kReadingRange)};
   r.studyVariationSigmas = studyVariationOf(spec.studyVariation).value_or(kSixSigmas);
-  const float tolerance = methodkit::toleranceOf(spec.minimumSpec, spec.maximumSpec);
-  if (methodkit::available(tolerance)) r.tolerance = tolerance;
+  // The kit's rule decides whether there is a tolerance; its value is taken
+  // in double precision, as every figure here.
+  if (methodkit::available(methodkit::toleranceOf(spec.minimumSpec, spec.maximumSpec)))
+    r.tolerance = std::fabs(workbench::valueOf(spec.maximumSpec) - workbench::valueOf(spec.minimumSpec));
   r.historicalDeviation = historicalOf(spec.historicalDeviation).deviation;
 
   findBlanks(readings, r);

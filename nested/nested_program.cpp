@@ -6,6 +6,7 @@
 #include "nested/nested_records.h"
 #include "nested/nested_report.h"
 #include "nested/nested_report_layout.h"
+#include "nested/nested_report_side.h"
 #include "workbench/gage_library.h"
 #include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
@@ -119,6 +120,8 @@ const StudyProgramDescription& nestedProgram() {
   return program;
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {nestedProgram, methodkit::newMethod<NestedMethod>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {nestedProgram, methodkit::newMethod<NestedMethod>, reportSide};
+}
 
 }  // namespace nested

@@ -26,11 +26,9 @@ constexpr int kPercentDecimals = 2;
 
 // The ANOVA table's columns.
 constexpr int kDfColumn = 20, kSsColumn = 25, kMsColumn = 39, kFColumn = 53, kPColumn = 66;
-constexpr std::size_t kStatisticWidth = 13, kFWidth = 11;
 // The components' columns.
 constexpr int kVarianceColumn = 19, kContributionColumn = 31, kDeviationColumn = 40, kSpreadColumn = 52,
               kStudyColumn = 64, kToleranceColumn = 72;
-constexpr std::size_t kComponentWidth = 11;
 
 std::string trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -39,10 +37,6 @@ std::string trimmed(std::string text) {
 
 std::string statistic(const std::optional<double>& v, std::size_t width) {
   return v ? statisticFigure(*v, width) : kNotAvailable;
-}
-
-std::string pValue(const std::optional<double>& p) {
-  return p ? trimmed(workbench::formatMask(*p, kPValueMask)) : kNotAvailable;
 }
 
 const char* const kSourceLabels[kAnovaSources] = {"Operator", "Part (Operator)", "Repeatability", "Total"};
@@ -58,7 +52,7 @@ ReportLine tableRow(int row, std::size_t i, const NestedResults& r) {
   if (!total) line.items.push_back(at(kMsColumn, statistic(a.ms, kStatisticWidth)));
   if (tested) {
     line.items.push_back(at(kFColumn, statistic(a.f, kFWidth)));
-    line.items.push_back(at(kPColumn, pValue(a.p)));
+    line.items.push_back(at(kPColumn, pValueFigure(a.p)));
   }
   return line;
 }
@@ -96,6 +90,10 @@ std::string statisticFigure(double v, std::size_t width) {
   }
   if (text.size() <= width) return text;
   return trimmed(workbench::fitFigure(v, mask, width));
+}
+
+std::string pValueFigure(const std::optional<double>& p) {
+  return p ? trimmed(workbench::formatMask(*p, kPValueMask)) : kNotAvailable;
 }
 
 std::string percentFigure(const std::optional<double>& v) {

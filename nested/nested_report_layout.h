@@ -26,6 +26,11 @@ inline constexpr int kComponentsScreen = 5;
 std::string statisticFigure(double v, std::size_t width);
 // "###.##" without its leading blanks; "N/A" for none.
 std::string percentFigure(const std::optional<double>& v);
+// "#.####" without its leading blanks; "N/A" for none.
+std::string pValueFigure(const std::optional<double>& p);
+// Widths of the report's columns: the ANOVA's SS and MS, its F, the
+// components' figures.
+inline constexpr std::size_t kStatisticWidth = 13, kFWidth = 11, kComponentWidth = 11;
 
 // The texts of the study the pages show besides the report texts.
 struct NestedPageTexts {

@@ -2,7 +2,6 @@
 
 #include "reports/csv_table.h"
 #include "reports/report_error.h"
-#include "reports/study_programs.h"
 #include "methodkit/study_program_code.h"
 #include "workbench/suite_programs.h"
 
@@ -30,12 +29,11 @@ const std::vector<MethodExport>& methodExports() {
     std::vector<MethodExport> all;
     for (const workbench::SuiteProgram* row : workbench::studyPrograms()) {
       const methodkit::StudyProgramCode& code = methodkit::studyProgramCode(row->name);
-      std::optional<ReportSide> side = code.reportSide ? std::optional(code.reportSide()) : sideKeptHere(row->name);
-      if (!side) continue;  // a program the tool does not offer
+      if (!code.reportSide) continue;  // a program the tool does not offer
       const workbench::StudyProgramDescription& d = code.program();
       // Its code is what follows the dash of the program's name ("MSR-AVR").
       all.push_back({d.programName.substr(d.programName.find('-') + 1), d.programName, filesOf(d), &d, code.makeMethod,
-                     std::move(*side)});
+                     code.reportSide()});
     }
     return all;
   }();

@@ -258,6 +258,7 @@ struct ImportCommand {
   std::vector<std::string> newGage;
   // The options of one program or a few, as given.
   std::map<std::string, CLI::Option*> ownOptions;
+  std::map<std::string, std::string> ownValues;
 
   void add(CLI::App& top, Common& c) {
     app = top.add_subcommand("import", "a new study of a gage from a CSV file of its readings");
@@ -287,13 +288,19 @@ struct ImportCommand {
                                                                                 "(today's, MM-DD-YYYY, when not given)"
                                                                               : "study template text");
     // The template texts of a method's own, and what --master is to each.
-    std::map<std::string, std::string> masterHelp;
+    // Two methods may name the same option for a text each keeps in a
+    // field of its own: the value is kept by the option's name and goes to
+    // the field of the program imported into (run).
+    std::map<std::string, std::string> masterHelp, ownHelp;
     for (const MethodExport& m : methodExports()) {
       for (const ImportTextOption& o : m.side.import.textOptions)
-        if (!ownOptions.count(o.name)) ownOptions[o.name] = textOption(o.name, o.text, m.code + ": " + o.help);
+        ownHelp[o.name] += (ownHelp[o.name].empty() ? "" : "; ") + m.code + ": " + o.help;
       if (!m.side.import.masterHelp.empty()) masterHelp["--master"] += (masterHelp["--master"].empty() ? "" : "; ") +
                                                                         m.code + ": " + m.side.import.masterHelp;
     }
+    for (const auto& [name, help] : ownHelp)
+      ownOptions[name] = app->add_option_function<std::string>(
+          name, [this, name = name](const std::string& v) { ownValues[name] = v; }, help);
     if (masterHelp.count("--master"))
       ownOptions["--master"] = app->add_option_function<std::string>(
           "--master", [this](const std::string& v) { options.master = v; }, masterHelp["--master"]);
@@ -314,7 +321,10 @@ struct ImportCommand {
     }
   }
   int run(const Common& c, std::istream& in, std::ostream& out, std::ostream& err) {
-    checkOwnOptions(methodExport(c.program));
+    const MethodExport& method = methodExport(c.program);
+    checkOwnOptions(method);
+    for (const ImportTextOption& o : method.side.import.textOptions)
+      if (const auto given = ownValues.find(o.name); given != ownValues.end()) options.texts[o.text] = given->second;
     const fs::path dataDirectory = dataDirectoryOf(c);
     if (newGage.size() == 2) options.newGage = NewGage{newGage[0], newGage[1]};
     std::string csvText;

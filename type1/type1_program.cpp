@@ -1,12 +1,13 @@
 #include "type1/type1_program.h"
 
-#include "type1/type1_computation.h"
+#include "type1/type1_study.h"
 #include "type1/type1_data_entry.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report.h"
 #include "type1/type1_report_layout.h"
 #include "workbench/study_files.h"
 #include "workbench/suite_programs.h"
+#include "type1/type1_report_side.h"
 
 namespace capability {
 
@@ -31,9 +32,11 @@ StudyProgramDescription describe() {
       std::move(start),
       {{kTolerancePercent, "Percent of Tolerance K (%):", 9, 2, 9, 30, 4, 4, workbench::FieldType::Numeric},
        {kStudyVariation, "Study Variation (sd):", 10, 2, 10, 30, 4, 4, workbench::FieldType::Numeric},
-       workbench::countField(kPlannedReadings, "Number of Readings (10-50):", 11, 2)});
-  p.studyTemplate.counts = {{kTolerancePercent, 1, 50, "20", "Percent of Tolerance K"},
-                            {kPlannedReadings, 10, 50, "50", "Number of Readings"}};
+       workbench::countField(kPlannedReadings,
+                             "Number of Readings (" + std::to_string(kReadingsRule.minimum) + "-" +
+                                 std::to_string(kReadingsRule.maximum) + "):",
+                             11, 2)});
+  p.studyTemplate.counts = {kToleranceRule, kReadingsRule};
   p.studyHeader.fields = {{StudyText::MinimumSpec, 0, 8},  {StudyText::MaximumSpec, 8, 8},
                           {StudyText::Unit, 16, 10},       {kReferenceValue, 26, 8},
                           {kTolerancePercent, 34, 4},      {kStudyVariation, 38, 4},
@@ -57,7 +60,7 @@ StudyProgramDescription describe() {
 Type1Specification specificationOf(const workbench::StudySession& session) {
   const workbench::Workspace& w = session.workspace;
   return {w.text(kReferenceValue),   w.text(StudyText::MinimumSpec), w.text(StudyText::MaximumSpec),
-          w.text(kTolerancePercent), w.text(kStudyVariation),        true,
+          w.text(kTolerancePercent), w.text(kStudyVariation),        Type1Ranges{},
           w.text(kPlannedReadings)};
 }
 
@@ -67,7 +70,7 @@ std::string Type1Method::infoLineText(const workbench::StudySession& session, in
 }
 
 void Type1Method::firstStudyTexts(workbench::StudySession& session) {
-  session.workspace.text(kStudyVariation) = "6";
+  session.workspace.text(kStudyVariation) = std::string(kFirstStudyVariation);
 }
 
 bool Type1Method::studyTextsValid(const workbench::StudySession& session) const {
@@ -101,6 +104,8 @@ const StudyProgramDescription& type1Program() {
   return program;
 }
 
-methodkit::StudyProgramCode studyProgramCode() { return {type1Program, methodkit::newMethod<Type1Method>}; }
+methodkit::StudyProgramCode studyProgramCode() {
+  return {type1Program, methodkit::newMethod<Type1Method>, reportSide};
+}
 
 }  // namespace capability

@@ -1,6 +1,6 @@
 #include "type1/type1_report.h"
 
-#include "type1/type1_computation.h"
+#include "type1/type1_study.h"
 #include "type1/type1_program.h"
 #include "type1/type1_report_layout.h"
 #include "methodkit/report_flow.h"
@@ -19,7 +19,7 @@ void type1Report(workbench::StudySession& session, const Type1Readings& readings
   report.firstPage = [&](const methodkit::ReportTexts& texts) {
     // The results are computed afresh from the texts in memory each time.
     specification = specificationOf(session);
-    results = computeType1(readings, specification);
+    results = computeType1(readingTexts(readings), specification);
     methodkit::ReportPage page;
     page.screen = 7;
     page.layout = type1ReportLayout(texts, specification, results, readings);

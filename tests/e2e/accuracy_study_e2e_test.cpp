@@ -28,12 +28,7 @@ class AccuracyStudy : public SuiteTest {
 };
 
 TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {
-  start("MSR-HUB");
-  ASSERT_TRUE(terminal->waitForText(2, 9, kMainMenuTitle));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(2, 5, kStudyMenuTitle));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  ASSERT_NO_FATAL_FAILURE(startFromStudyMenu("MSR-AVR"));
 
   // MSR-AVR: gage G-7 and a study of 2 operators, 2 parts, 2 trials,
   // tolerance 1.0 to 1.5, process 0.6.

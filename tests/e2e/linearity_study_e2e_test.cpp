@@ -30,12 +30,7 @@ class LinearityStudy : public SuiteTest {
 };
 
 TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
-  start("MSR-HUB");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(8, 4, "<F4> Gage Linearity"));
-  terminal->keys({"F4"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLinearityTitle));
+  ASSERT_NO_FATAL_FAILURE(startFromStudyMenu("MSR-SLP"));
 
   // Before a gage: F3 and F8 say so.
   terminal->keys({"F8"});

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/keys.h"
 #include "workbench/suite_programs.h"
 
 namespace e2e {
@@ -34,6 +35,19 @@ void SuiteTest::TearDown() {
 void SuiteTest::start(const std::string& program) {
   terminal = std::make_unique<TmuxSession>(
       scratch_, suite(), "./" + program + " 2>>'" + (scratch_ / "stderr").string() + "'");
+}
+
+void SuiteTest::startFromStudyMenu(const std::string& name) {
+  const workbench::SuiteProgram& program = workbench::suiteProgram(name);
+  // The function keys by their extended codes, F1 to F10 in a row.
+  const int f = program.studyMenu.key - console::key::kF1 + 1;
+  ASSERT_TRUE(f >= 1 && f <= 10) << name << " is started by no function key";
+  start("MSR-HUB");
+  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  terminal->keys({"F2"});
+  ASSERT_TRUE(terminal->waitForText(program.studyMenu.row, program.studyMenu.column, program.studyMenu.label));
+  terminal->keys({"F" + std::to_string(f)});
+  ASSERT_TRUE(terminal->waitForText(2, 9, workbench::optionMenuTitle(program)));
 }
 
 void SuiteTest::transferAndResume(const TransferAndResume& row, std::vector<std::string>* log) {

@@ -52,6 +52,11 @@ class SuiteTest : public ::testing::Test {
   void createFirstGage(std::string_view menuTitle, std::string_view number, std::string_view name,
                        std::string_view type, const std::string& library);
 
+  // MSR-HUB, F2 to its Study menu, and the key of the program's line there
+  // (its row of the program table: the label where the row puts it); waits
+  // for the program's option menu.
+  void startFromStudyMenu(const std::string& program);
+
   // From the program's report on the screen: T hands the results to
   // LEDGPOST, which logs them (the program's resume flag from the program
   // table, gage record 1, study position 1, the result lines) and on a key

@@ -21,12 +21,7 @@ const std::vector<std::string>& kReadings = testsupport::kType1MasterReadings;
 class Type1StudyProgram : public SuiteTest {};
 
 TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred) {
-  start("MSR-HUB");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(9, 4, "<F5> Gage Capability Type 1 (Cg/Cgk)"));
-  terminal->keys({"F5"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+  ASSERT_NO_FATAL_FAILURE(startFromStudyMenu("MSR-CGK"));
 
   ASSERT_NO_FATAL_FAILURE(createFirstGage(kType1Title, "m-5", "micrometer", "digital", "DATA/GCG-LIB"));
 

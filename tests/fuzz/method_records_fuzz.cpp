@@ -21,7 +21,7 @@
 #include "attribute/attribute_computation.h"
 #include "attribute/attribute_program.h"
 #include "attribute/attribute_records.h"
-#include "type1/type1_computation.h"
+#include "type1/type1_study.h"
 #include "type1/type1_program.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report_layout.h"
@@ -125,7 +125,7 @@ void type1Records(const std::string& r, int k, const capability::Type1Specificat
   // The same ten readings in every record: up to 50 readings of the bytes.
   for (int i = 1; i <= capability::kMaxReadings; ++i)
     readings.text(i) = readings.text(capability::kReadingsPerRecord * (k - 1) + 1 + (i - 1) % 10);
-  const capability::Type1Results c = capability::computeType1(readings, specification);
+  const capability::Type1Results c = capability::computeType1(capability::readingTexts(readings), specification);
   require(std::isfinite(c.mean), "Type 1 mean not finite", r);
   // Every figure's text and the report's pages are made of anything read.
   (void)capability::type1ReportLayout({}, specification, c, readings);

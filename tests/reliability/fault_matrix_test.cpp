@@ -12,6 +12,7 @@
 #include "mainmenu/main_menu.h"
 #include "program_rig.h"
 #include "temp_directory.h"
+#include "workbench/suite_programs.h"
 
 namespace reliability {
 namespace {
@@ -75,6 +76,11 @@ std::map<std::string, std::string> withoutReprint(std::map<std::string, std::str
                               expected->second) == 0)
     printed->second = expected->second;
   return got;
+}
+
+TEST(FaultMatrix, EveryStudyProgramOfTheProgramTableIsUnderTest) {
+  for (const workbench::SuiteProgram* row : workbench::studyPrograms())
+    EXPECT_NO_THROW(programNamed(std::string(row->name))) << row->name << " has no line in study_programs.h";
 }
 
 TEST(FaultMatrix, EverySavePathOfEveryStudyProgramAtEveryFileOperation) {

@@ -1,6 +1,7 @@
 #pragma once
 // The study programs the reliability tests cover: one line each. A line
-// names the program's description and method and, where the method has
+// names the program (its description and method come from the program
+// table's code, methodkit::studyProgramCode) and, where the method has
 // them, the keys of its own save paths, typed from the OptionMenu with gage
 // record 1 and its study 1 (with the measurements of `prepare`) in memory.
 
@@ -8,15 +9,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "accuracy/accuracy_program.h"
-#include "attribute/attribute_program.h"
-#include "type1/type1_program.h"
-#include "longmethod/long_method_program.h"
-#include "linearity/linearity_program.h"
-#include "nested/nested_program.h"
-#include "shortmethod/short_method_program.h"
+#include "methodkit/study_program_code.h"
 #include "workbench/study_program_description.h"
 #include "workbench/study_session.h"
 
@@ -34,6 +31,14 @@ struct MethodSavePath {
 };
 
 struct StudyProgramUnderTest {
+  StudyProgramUnderTest(std::string_view name, std::string prepareKeys, std::vector<MethodSavePath> paths,
+                        bool readsLong = false)
+      : program(methodkit::studyProgramCode(name).program),
+        makeMethod(methodkit::studyProgramCode(name).makeMethod),
+        prepare(std::move(prepareKeys)),
+        savePaths(std::move(paths)),
+        readsLongMethodStudy(readsLong) {}
+
   const workbench::StudyProgramDescription& (*program)();
   std::function<std::unique_ptr<workbench::StudyMethod>()> makeMethod;
   // From the study detail of the gage's first study: the template and the
@@ -44,11 +49,6 @@ struct StudyProgramUnderTest {
   // by MSR-AVR before `prepare`), whose files it never writes.
   bool readsLongMethodStudy = false;
 };
-
-template <class Method>
-std::function<std::unique_ptr<workbench::StudyMethod>()> methodOf() {
-  return [] { return std::make_unique<Method>(); };
-}
 
 // The long method's template (2 operators, 2 parts, 2 trials) and readings,
 // saved in the data entry; its report verifies and can be printed and
@@ -114,15 +114,15 @@ inline const std::string kLongMethodMasters = "1.20{Enter}1.30";
 
 inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
   static const std::vector<StudyProgramUnderTest> all = {
-      {longmethod::longMethodProgram, methodOf<longmethod::LongMethod>(), kLongPrepare,
+      {"MSR-AVR", kLongPrepare,
        {{"data", "{F3}1.25{Enter}", "{F5}", "{Esc}"},
         {"print", "{F8}{PgDn}{F7}", "P", "{Esc}{Esc}"},
         {"transfer", "{F8}{PgDn}{F7}", "T", ""}}},
-      {shortmethod::shortMethodProgram, methodOf<shortmethod::ShortMethod>(), kShortPrepare,
+      {"MSR-RNG", kShortPrepare,
        {{"data", "{F3}0.90{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
-      {linearity::linearityProgram, methodOf<linearity::LinearityMethod>(), kLinearityPrepare,
+      {"MSR-SLP", kLinearityPrepare,
        {{"data", "{F3}2.05{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
-      {accuracy::accuracyProgram, methodOf<accuracy::AccuracyMethod>(), kAccuracyPrepare,
+      {"MSR-BIA", kAccuracyPrepare,
        {{"raw data", "{F3}10.01{Enter}", "{F5}", "{Esc}"},
         {"print", "{F8}", "P", "{Esc}"},
         {"transfer", "{F8}", "T", ""},
@@ -131,11 +131,11 @@ inline const std::vector<StudyProgramUnderTest>& studyProgramsUnderTest() {
         {"long method data", "{F4}2{Enter}Y{F3}" + kLongMethodMasters, "{F5}", "{Esc}",
          "{F4}1{Enter}Y" + kUseLongMethodStudy + "{Enter}{Esc}{Esc}Y"}},
        true},
-      {capability::type1Program, methodOf<capability::Type1Method>(), kType1Prepare,
+      {"MSR-CGK", kType1Prepare,
        {{"readings", "{F3}5.001{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
-      {attribute::attributeProgram, methodOf<attribute::AttributeMethod>(), kAttributePrepare,
+      {"MSR-ATT", kAttributePrepare,
        {{"ratings", "{F3}G{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
-      {nested::nestedProgram, methodOf<nested::NestedMethod>(), kNestedPrepare,
+      {"MSR-NST", kNestedPrepare,
        {{"readings", "{F3}1.25{Enter}", "{F5}", "{Esc}"}, {"print", "{F8}", "P", "{Esc}"}, {"transfer", "{F8}", "T", ""}}},
   };
   return all;

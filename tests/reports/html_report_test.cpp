@@ -85,6 +85,20 @@ const MethodPage kPages[] = {
      },
      {"Run chart of the readings", "Histogram of the readings"},
      {"Cgk", "Reference 5", "Gage capable"}, 3000},
+    {"NST",
+     [](const fs::path& dir) {
+       reportstest::plantNestedStudy(
+           dir,
+           {{{"12.3", "12.5"}, {"12.9", "12.6"}, {"12.1", "12.0"}, {"12.7", "12.9"}, {"12.4", "12.2"}},
+            {{"12.8", "13.1"}, {"13.0", "12.7"}, {"12.6", "12.9"}, {"13.2", "13.0"}, {"12.9", "13.1"}},
+            {{"12.2", "12.4"}, {"12.5", "12.3"}, {"12.8", "12.6"}, {"12.1", "12.3"}, {"12.6", "12.7"}}},
+           {{workbench::StudyText::MinimumSpec, "12.0"}, {workbench::StudyText::MaximumSpec, "14.0"},
+            {nested::kStudyVariation, "6"}});
+     },
+     {"Components of variation", "Readings by operator", "Readings by part within operator", "Range chart by operator",
+      "X-bar chart by operator"},
+     {"Nested Analysis of Variance", "Part (Operator)", "Gage R&amp;R % Tolerance", "89.45", "X-double-bar", "UCL"},
+     3300},
 };
 
 // Appended to a copy of the page: for each chart its size on the page, how

@@ -19,6 +19,8 @@
 #include "linearity/linearity_program.h"
 #include "longmethod/long_measurement_grid.h"
 #include "longmethod/long_method_program.h"
+#include "nested/nested_program.h"
+#include "nested/nested_records.h"
 #include "shortmethod/short_data_record.h"
 #include "shortmethod/short_method_program.h"
 #include "workbench/study_program_description.h"
@@ -201,6 +203,25 @@ inline void plantType1Study(const std::filesystem::path& dir, const std::vector<
               {capability::kStudyVariation, "6"},
               {capability::kPlannedReadings, std::to_string(readings.size())}},
              records);
+}
+
+// A nested study: rows[o][p] the readings of operator o + 1's part p + 1,
+// with the study texts beside its counts.
+inline void plantNestedStudy(const std::filesystem::path& dir,
+                             const std::vector<std::vector<std::vector<std::string>>>& rows,
+                             std::map<workbench::StudyText, std::string> texts) {
+  nested::NestedReadings r;
+  for (std::size_t o = 0; o < rows.size(); ++o)
+    for (std::size_t p = 0; p < rows[o].size(); ++p)
+      for (std::size_t k = 0; k < rows[o][p].size(); ++k)
+        r.text(static_cast<int>(o + 1), static_cast<int>(p + 1), static_cast<int>(k + 1)) = rows[o][p][k];
+  std::vector<std::string> records;
+  const int operators = static_cast<int>(rows.size());
+  for (int k = 1; k <= nested::dataRecordCount(operators); ++k) records.push_back(nested::composeReadingsRecord(r, k));
+  texts[nested::kOperatorsText] = std::to_string(operators);
+  texts[nested::kPartsText] = std::to_string(rows[0].size());
+  texts[nested::kReadingsText] = std::to_string(rows[0][0].size());
+  plantStudy(dir, nested::nestedProgram(), texts, records);
 }
 
 }  // namespace reportstest

@@ -125,6 +125,17 @@ std::vector<RoundTrip> roundTrips() {
        [](const fs::path& d) { reportstest::plantType1Study(d, testsupport::kType1MasterReadings, "5.000", "4.9", "5.1"); },
        type1Csv,
        {"--master", "5.000", "--min-spec", "4.9", "--max-spec", "5.1"}},
+      // Each operator's own parts, labelled 7 and 3 under both and given in
+      // no order: KIM's part 7 is operator A's part 1.
+      {"NST",
+       [](const fs::path& d) {
+         reportstest::plantNestedStudy(d, {{{"1.20", "1.22"}, {"1.30", "1.31"}}, {{"1.21", "1.23"}, {"1.32", "1.30"}}},
+                                       {{StudyText::MinimumSpec, "1.0"}, {StudyText::MaximumSpec, "1.5"},
+                                        {nested::kHistoricalDeviation, "0.05"}, {nested::kStudyVariation, "5.15"}});
+       },
+       "operator,part,reading\nKIM,7,1.20\nLEE,7,1.21\nKIM,3,1.30\nKIM,7,1.22\nLEE,3,1.32\nLEE,7,1.23\n"
+       "KIM,3,1.31\nLEE,3,1.30\n",
+       {"--min-spec", "1.0", "--max-spec", "1.5", "--historical-sd", "0.05", "--study-variation", "5.15"}},
   };
 }
 
@@ -329,6 +340,12 @@ TEST(StudyImport, ABadFileChangesNothingAndNamesItsLineAndColumn) {
        "--study-variation \"5\" is not 4, 5.15 or 6"},
       {"CGK", "reading\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", {"--master", "5", "--k-percent", "60"},
        "--k-percent \"60\" is not within 1 to 50"},
+      {"NST", "operator,part,reading\nA,1,1\nA,1,2\nA,2,1\nA,2,2\nB,1,1\nB,1,2\nB,2,1\n", {},
+       "operator \"B\", part \"2\" has 1 reading, operator \"A\", part \"1\" 2: every part has as many readings"},
+      {"NST", "operator,part,reading\nA,1,1\nA,1,2\nA,2,1\nA,2,2\nB,1,1\nB,1,2\n", {},
+       "operator \"B\" has 1 part, operator \"A\" 2: every operator measures as many parts"},
+      {"NST", "operator,part,reading\nA,1,1\nA,1,2\nA,2,1\nA,2,2\nB,1,1\nB,1,2\nB,2,1\nB,2,2\n",
+       {"--study-variation", "4"}, "--study-variation \"4\" is not 6 or 5.15"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.message);

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "reports/report_writers.h"
-#include "reports/study_charts.h"
+#include "methodkit/not_available.h"
+#include "methodkit/report_model.h"
+#include "methodkit/type1_report_section.h"
 
 namespace reports {
 namespace {
@@ -318,12 +320,16 @@ TEST(SvgCharts, HistogramClassesAreLabelledWithTheirLimitsAsDrawn) {
 // The run chart of a Type 1 study: every reference line of the tolerance
 // and of the spread, and no line of T without a tolerance.
 TEST(SvgCharts, Type1ChartsDrawTheReferenceLines) {
-  Type1Study t;
-  t.master = 6.0;
-  t.average = 6.01;
-  t.standardDeviation = 0.1;
-  const std::vector<double> readings = {5.9, 6.0, 6.1, 6.0, 6.05};
-  const std::vector<Chart> charts = type1Charts(readings, 2.0, t);
+  methodkit::Type1Results t;
+  t.readings = 5;
+  t.reference = 6.0f;
+  t.mean = 6.01;
+  t.standardDeviation = 0.1f;
+  t.tolerance = 2.0f;
+  t.tolerancePercent = 20.0f;
+  t.studyVariation = 6.0f;
+  const std::vector<std::string> readings = {"5.9", "6.0", "", "6.1", "6.0", "6.05"};
+  const std::vector<Chart> charts = methodkit::type1Charts(readings, t);
   ASSERT_EQ(charts.size(), 2u);
   std::vector<std::pair<std::string, double>> lines;
   for (const ReferenceLine& l : charts[0].limits) lines.emplace_back(l.name, l.value);
@@ -333,11 +339,13 @@ TEST(SvgCharts, Type1ChartsDrawTheReferenceLines) {
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].first, expected[i].first);
-    EXPECT_NEAR(lines[i].second, expected[i].second, 1e-12);
+    EXPECT_NEAR(lines[i].second, expected[i].second, 1e-6);
   }
+  EXPECT_EQ(charts[0].series[0].points.size(), 5u);  // the blank reading left out
   EXPECT_EQ(charts[1].kind, ChartKind::Histogram);
   EXPECT_EQ(attributes(svgChart(charts[1]), "limit", "x1").size(), 6u);
-  EXPECT_EQ(type1Charts(readings, std::nullopt, t)[0].limits.size(), 4u);
+  t.tolerance = methodkit::kNotAvailable;
+  EXPECT_EQ(methodkit::type1Charts(readings, t)[0].limits.size(), 4u);
 }
 
 }  // namespace

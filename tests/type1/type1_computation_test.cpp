@@ -1,4 +1,4 @@
-#include "type1/type1_computation.h"
+#include "type1/type1_study.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +247,7 @@ TEST(Type1Computation, DegenerateStudiesGiveNotAvailableWithTheirReason) {
 
   // Outside the template's ranges a lab's own K and L are taken.
   Type1Specification own = spec("5.000", "4.9", "5.1", "60", "5");
-  own.templateRanges = false;
+  own.ranges = {0.1, 100.0, {}, 1.0, 12.0};
   const Type1Results labRule = computeType1(kMasterReadings, own);
   EXPECT_EQ(labRule.shortfall, Type1Shortfall::None);
   EXPECT_EQ(fixedFigure(labRule.cg, 3), "13.646");  // 0.6 x 0.2 / (5 x 0.00175879)

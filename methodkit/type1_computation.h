@@ -27,23 +27,34 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "type1/type1_study.h"
+#include "methodkit/specification_rules.h"
 
-namespace capability {
+
+namespace methodkit {
 
 // The texts of the study the computation reads: the reference value, the
 // specifications, K (%) and the study variation L.
+// The K (percent of the tolerance) and L (study variation in standard
+// deviations) a study takes. MSR-CGK's template takes K from 1 to 50 and L
+// of 4, 5.15 or 6 only; the Type 1 study the report tool puts beside an
+// accuracy study's raw readings takes the ranges of its own options.
+struct Type1Ranges {
+  double lowestPercent = 1.0, highestPercent = 50.0;  // K, both taken
+  // The values of L taken; when empty, lowestVariation to highestVariation.
+  std::vector<double> studyVariations{4.0, kStudySpreadSigmasDouble, kProcessSigmas};
+  double lowestVariation = 0.0, highestVariation = 0.0;
+};
+
 struct Type1Specification {
   std::string referenceValue;
   std::string minimumSpec;
   std::string maximumSpec;
   std::string tolerancePercent;
   std::string studyVariation;
-  // A study of MSR-CGK takes K from 1 to 50 and L of 4, 5.15 or 6 only, as
-  // its template does; the report tool's Type 1 study beside an accuracy
-  // study takes the lab's own K above 0 up to 100 and any L above 0.
-  bool templateRanges = true;
+  // MSR-CGK's template ranges unless given.
+  Type1Ranges ranges = {};
   // The number of readings the template plans; blank where none is planned.
   std::string plannedReadings = {};
 };
@@ -62,6 +73,9 @@ enum class Type1Shortfall {
   CgkNotPositive,      // the bias takes all of K/2 x T: no %Var(EV+Bias)
 };
 
+// Cg, Cgk and the verdict need this many readings.
+inline constexpr int kFewestReadings = 10;
+
 enum class Type1Verdict { NotAvailable, Capable, NotCapable };
 
 // The limits of the verdicts: each the single nearest its decimal, which is
@@ -70,8 +84,6 @@ enum class Type1Verdict { NotAvailable, Capable, NotCapable };
 inline constexpr float kCapableIndex = 1.33f;
 inline constexpr float kSignificance = 0.05f;
 inline constexpr float kCoarseResolutionPercent = 5.0f;
-// Cg, Cgk and the verdict need this many readings.
-inline constexpr int kFewestReadings = 10;
 
 struct Type1Results {
   int readings = 0;          // n: the readings that are numbers
@@ -117,8 +129,6 @@ inline bool fewerThanPlanned(const Type1Results& r) { return r.planned > 0 && r.
 
 // Over the readings as typed (blank ones left out, wherever they stand).
 Type1Results computeType1(std::span<const std::string> readings, const Type1Specification& specification);
-// The readings of a study in memory.
-Type1Results computeType1(const Type1Readings& readings, const Type1Specification& specification);
 
 // Whether a study of MSR-CGK takes the study variation text: 4, 5.15 or 6.
 bool studyVariationTaken(std::string_view text);
@@ -132,4 +142,4 @@ std::string shortfallReason(const Type1Results& results);
 // "Gage capable", "Gage not capable" or "N/A".
 std::string_view verdictText(Type1Verdict verdict);
 
-}  // namespace capability
+}  // namespace methodkit

@@ -1,4 +1,4 @@
-#include "type1/type1_computation.h"
+#include "methodkit/type1_computation.h"
 
 #include <algorithm>
 #include <boost/math/distributions/students_t.hpp>
@@ -11,7 +11,7 @@
 #include "workbench/record_fields.h"
 #include "workbench/study_template.h"
 
-namespace capability {
+namespace methodkit {
 
 namespace {
 
@@ -29,20 +29,14 @@ int decimalsOf(std::span<const std::string> texts) {
   return std::clamp(workbench::dataFormat(texts).decimals, 0, kMostDecimals);
 }
 
-// The Cg and Cgk of 3 decimals, as the report shows them, decide the verdict.
-bool toleranceShareTaken(float k, bool templateRanges) {
-  return templateRanges ? k >= 1.0f && k <= 50.0f : k > 0.0f && k <= 100.0f;
+bool toleranceShareTaken(float k, const Type1Ranges& ranges) {
+  return k >= ranges.lowestPercent && k <= ranges.highestPercent;
 }
 
-// The study variations a study takes: 4, 5.15 or 6 standard deviations.
-constexpr double kNarrowStudyVariation = 4.0;
-bool templateStudyVariation(double l) {
-  return l == kNarrowStudyVariation || l == methodkit::kStudySpreadSigmasDouble || l == methodkit::kProcessSigmas;
-}
-
-bool studyVariationTaken(double l, bool templateRanges) {
-  if (templateRanges) return templateStudyVariation(l);
-  return l > 0.0 && std::isfinite(l);
+bool studyVariationTaken(double l, const Type1Ranges& ranges) {
+  if (!ranges.studyVariations.empty())
+    return std::find(ranges.studyVariations.begin(), ranges.studyVariations.end(), l) != ranges.studyVariations.end();
+  return l >= ranges.lowestVariation && l <= ranges.highestVariation;
 }
 
 
@@ -160,11 +154,11 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
     r.shortfall = Type1Shortfall::NoTolerance;
     return r;
   }
-  if (!toleranceShareTaken(r.tolerancePercent, spec.templateRanges)) {
+  if (!toleranceShareTaken(r.tolerancePercent, spec.ranges)) {
     r.shortfall = Type1Shortfall::ToleranceShare;
     return r;
   }
-  if (!studyVariationTaken(l, spec.templateRanges)) {
+  if (!studyVariationTaken(l, spec.ranges)) {
     r.shortfall = Type1Shortfall::StudyVariation;
     return r;
   }
@@ -186,11 +180,7 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
   return r;
 }
 
-Type1Results computeType1(const Type1Readings& readings, const Type1Specification& specification) {
-  return computeType1(std::span<const std::string>(readings.texts).subspan(1), specification);
-}
-
-bool studyVariationTaken(std::string_view text) { return templateStudyVariation(workbench::valueOf(text)); }
+bool studyVariationTaken(std::string_view text) { return studyVariationTaken(workbench::valueOf(text), Type1Ranges{}); }
 
 std::string_view shortfallText(Type1Shortfall shortfall) {
   switch (shortfall) {
@@ -236,4 +226,4 @@ std::string_view verdictText(Type1Verdict verdict) {
   return workbench::kNotAvailableText;
 }
 
-}  // namespace capability
+}  // namespace methodkit
