@@ -62,6 +62,25 @@ std::map<std::string, std::string> attributeFiles() {
           {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
 }
 
+// Two nested gages, gage 1 with study 1: 1.0 to 1.5, 6 sd, 2 operators
+// with 2 parts of their own and 2 readings a part; four records an operator.
+std::map<std::string, std::string> nestedFiles() {
+  const std::string gage = "A" + padded("B-7", 15) + padded("TESTER", 15) + padded("BURST", 20) + std::string(24, ' ');
+  const std::string study = padded(padded("1.0", 8) + padded("1.5", 8) + padded("MM", 10) + padded("", 8) + "6   2 2 2", 140);
+  std::string data;
+  for (const char* op : {"01", "02"})
+    for (const char* first : {"01", "04", "07", "10"})
+      data += padded(std::string(op) + first +
+                         (std::string(first) == "01" ? padded("1.20", 8) + padded("1.22", 8) + padded("", 24) +
+                                                           padded("1.30", 8) + padded("1.31", 8)
+                                                     : std::string()),
+                     140);
+  return {{"DATA/GNS-LIB", gage + gage},
+          {"DATA/GNS-1.IDX", padded("1  1", 70) + padded("1  0  0  12-22-2026P-1", 70)},
+          {"DATA/GNS-1.1", study + data},
+          {"CAL.CNF", "\"QUALITY LAB\"\r\nRESULTS\r\nC\r\n"}};
+}
+
 std::string randomBytes(std::size_t n, unsigned seed) {
   std::mt19937 random(seed);
   std::string out(n, '\0');
@@ -158,6 +177,12 @@ TEST(DamagedFiles, AttributeStudyFilesAreReadWithoutACrashAndLeftAsTheyAre) {
       programNamed("MSR-ATT"), attributeFiles(),
       "{F4}1{Enter}{F7}{F4}1{Enter}Y{Esc}{F3}{Enter}{Enter}{CtrlPgDn}{PgDn}{Esc}{F8}K{Esc}C{Esc}E{Esc}{Esc}{Esc}Y{Esc}{Esc}Y");
   std::printf("damaged files: %d walks through MSR-ATT, no file changed\n", walks);
+}
+
+TEST(DamagedFiles, NestedStudyFilesAreReadWithoutACrashAndLeftAsTheyAre) {
+  const int walks = walkDamagedFiles(programNamed("MSR-NST"), nestedFiles(),
+                                     "{F4}1{Enter}{F7}{F4}1{Enter}Y{Esc}{F3}{Enter}{Enter}{PgDn}{Esc}{F8}C{Esc}{Esc}{Esc}Y{Esc}{Esc}Y");
+  std::printf("damaged files: %d walks through MSR-NST, no file changed\n", walks);
 }
 
 }  // namespace
