@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "methodkit/entry_position.h"
 #include "workbench/record_fields.h"
 
 namespace methodkit {
@@ -170,7 +171,7 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     if (lineOf.count(key) == 0) {
       std::string which;
       for (std::size_t a = 0; a < axes.size(); ++a) {
-        const std::string value = axes[a].operators ? (letters[a] ? std::string(1, static_cast<char>('A' + key[a] - 1))
+        const std::string value = axes[a].operators ? (letters[a] ? operatorLetter(key[a])
                                                                   : names[a][static_cast<std::size_t>(key[a] - 1)])
                                                     : std::to_string(key[a]);
         which += (which.empty() ? "" : ", ") + std::string(axes[a].column) + " " + value;
@@ -187,10 +188,41 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     if (!axes[a].operators || letters[a]) continue;
     std::string which;
     for (std::size_t k = 0; k < names[a].size(); ++k)
-      which += (k == 0 ? "" : ", ") + names[a][k] + " is " + std::string(1, static_cast<char>('A' + k));
+      which += (k == 0 ? "" : ", ") + names[a][k] + " is " + operatorLetter(static_cast<int>(k) + 1);
     out.notes.push_back("operators are letters in the study: " + which);
   }
   return out;
+}
+
+OrderedReadings orderedReadings(const ReadingsFile& file, const std::string& program, const char* counted,
+                                int maximum) {
+  OrderedReadings out;
+  const std::size_t n = file.rows().size();
+  if (file.column("trial") >= 0) {
+    const Cells c = cellsOf(file, program, {{"trial", counted, 1, maximum}});
+    out.texts.resize(n);
+    for (const Cell& cell : c.cells) out.texts[static_cast<std::size_t>(cell.key[0] - 1)] = cell.text;
+    out.notes = c.notes;
+    return out;
+  }
+  int empty = 0;
+  for (const CsvRow& row : file.rows()) {
+    out.texts.push_back(readingText(file, row, file.column("reading")));
+    if (out.texts.back().empty()) ++empty;
+  }
+  if (empty > 0) out.notes.push_back(emptyReadingsNote(empty));
+  return out;
+}
+
+std::optional<std::string> masterOfReadings(const ReadingsFile& file, std::optional<std::string> given,
+                                            const std::string& what) {
+  if (const int column = file.column("master"); column >= 0)
+    for (const CsvRow& row : file.rows()) {
+      const std::string text = readingText(file, row, column);
+      if (!given) given = text;
+      if (text != *given) file.fail(row, column, "the " + what + " " + text + " is not the study's " + what + " " + *given);
+    }
+  return given;
 }
 
 }  // namespace methodkit
