@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "methodkit/entry_position.h"
 #include "methodkit/printout.h"
 #include "workbench/numbers.h"
 #include "workbench/result_line.h"
@@ -36,7 +37,7 @@ std::string fixed(double v, int places) {
   return s;
 }
 
-std::string letter(int appraiser) { return std::string(1, static_cast<char>('A' + appraiser - 1)); }
+std::string letter(int appraiser) { return methodkit::operatorLetter(appraiser); }
 
 std::string matchedFigure(const Agreement& a) {
   if (!a.available()) return std::string(workbench::kNotAvailableText);

@@ -132,6 +132,23 @@ Study type1Study(const GageKind& kind, double percent, Noise& noise) {
   return s;
 }
 
+// Nested (destructive): 3 operators, 10 parts each, 2 readings a part; the
+// gage R&R of 6 standard deviations takes `percent` of the tolerance.
+Study nestedStudy(const GageKind& kind, double percent, Noise& noise) {
+  Study s;
+  specification(s, kind);
+  const double sigma = percent / 600.0;
+  s.csv = "operator,part,reading\n";
+  for (int o = 1; o <= 3; ++o)
+    for (int p = 1; p <= 10; ++p) {
+      const double part = 5.0 + 0.02 * noise.normal();
+      for (int r = 0; r < 2; ++r)
+        s.csv += std::string(1, static_cast<char>('A' + o - 1)) + "," + std::to_string(p) + "," +
+                 reading(part + sigma * noise.normal()) + "\n";
+    }
+  return s;
+}
+
 struct LabProgram {
   const char* code;
   const char* gageName;
@@ -145,6 +162,7 @@ const LabProgram kPrograms[] = {
     {"BIA", "HEIGHT GAGE", "DIGITAL 0-300 MM", accuracyStudy},
     {"SLP", "INDICATOR", "DIAL 0-10 MM", linearityStudy},
     {"CGK", "BORE GAGE", "3-POINT 5 MM", type1Study},
+    {"NST", "HARDNESS TESTER", "ROCKWELL C", nestedStudy},
 };
 
 std::string date(int study, int gage) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "methodkit/entry_position.h"
 #include "methodkit/grid_entry.h"
 #include "workbench/field_editor.h"
 #include "workbench/numbers.h"
@@ -38,7 +39,7 @@ class LongGridEntry : public methodkit::GridEntry {
     auto& s = session.screen();
     s.printAt(4, 2, "PART");
     for (int o = 1; o <= counts_.operators; ++o)
-      s.printAt(4, 18 * o, std::string("OPER ") + static_cast<char>(64 + o));
+      s.printAt(4, 18 * o, "OPER " + methodkit::operatorLetter(o));
     for (int p = 1; p <= counts_.parts; ++p) s.printAt(4 + p, 2, workbench::numberText(static_cast<float>(p)));
   }
 

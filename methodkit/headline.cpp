@@ -27,12 +27,17 @@ const HeadlineFigure* Headline::figure(std::string_view id) const {
   return nullptr;
 }
 
-HeadlineFigure headlineFigure(std::string id, float value, std::string shownText, std::string reason) {
-  if (!available(value)) return {std::move(id), std::nullopt, std::string(workbench::kNotAvailableText), std::move(reason)};
+HeadlineFigure headlineFigure(std::string id, const std::optional<double>& value, std::string shownText,
+                              std::string reason) {
+  if (!value) return {std::move(id), std::nullopt, std::string(workbench::kNotAvailableText), std::move(reason)};
   // The text without the blanks of its mask's places.
   const auto first = shownText.find_first_not_of(' '), last = shownText.find_last_not_of(' ');
-  return {std::move(id), figureValue(value),
-          first == std::string::npos ? std::string() : shownText.substr(first, last - first + 1)};
+  return {std::move(id), value, first == std::string::npos ? std::string() : shownText.substr(first, last - first + 1)};
+}
+
+HeadlineFigure headlineFigure(std::string id, float value, std::string shownText, std::string reason) {
+  return headlineFigure(std::move(id), available(value) ? std::optional(figureValue(value)) : std::nullopt,
+                        std::move(shownText), std::move(reason));
 }
 
 Standing standingOf(GageVerdict verdict) {

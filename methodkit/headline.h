@@ -61,6 +61,10 @@ struct HeadlineKind {
 // available.
 HeadlineFigure headlineFigure(std::string id, float value, std::string shownText, std::string reason = {});
 
+// The same for a double-precision result, none when not available.
+HeadlineFigure headlineFigure(std::string id, const std::optional<double>& value, std::string shownText,
+                              std::string reason = {});
+
 // The gage verdict on R&R as percent of the tolerance as a standing: O.K.
 // acceptable, may be acceptable marginal, needs improvement unacceptable.
 Standing standingOf(GageVerdict verdict);

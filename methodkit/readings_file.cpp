@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "methodkit/entry_position.h"
 #include "workbench/record_fields.h"
 
 namespace methodkit {
@@ -170,7 +171,7 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     if (lineOf.count(key) == 0) {
       std::string which;
       for (std::size_t a = 0; a < axes.size(); ++a) {
-        const std::string value = axes[a].operators ? (letters[a] ? std::string(1, static_cast<char>('A' + key[a] - 1))
+        const std::string value = axes[a].operators ? (letters[a] ? operatorLetter(key[a])
                                                                   : names[a][static_cast<std::size_t>(key[a] - 1)])
                                                     : std::to_string(key[a]);
         which += (which.empty() ? "" : ", ") + std::string(axes[a].column) + " " + value;
@@ -187,7 +188,7 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
     if (!axes[a].operators || letters[a]) continue;
     std::string which;
     for (std::size_t k = 0; k < names[a].size(); ++k)
-      which += (k == 0 ? "" : ", ") + names[a][k] + " is " + std::string(1, static_cast<char>('A' + k));
+      which += (k == 0 ? "" : ", ") + names[a][k] + " is " + operatorLetter(static_cast<int>(k) + 1);
     out.notes.push_back("operators are letters in the study: " + which);
   }
   return out;

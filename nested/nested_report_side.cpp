@@ -3,6 +3,7 @@
 #include <string>
 
 #include "methodkit/entry_position.h"
+#include "nested/nested_headline.h"
 #include "nested/nested_import.h"
 #include "nested/nested_program.h"
 
@@ -84,6 +85,8 @@ methodkit::ReportSide reportSide() {
                              {"--historical-sd", kHistoricalDeviation,
                               "study template text: the process's historical standard deviation"}};
   side.import.columns = "operator, part, reading, trial (optional)";
+  side.headlineKind = nestedHeadlineKind();
+  side.headline = nestedStudyHeadline;
   return side;
 }
 

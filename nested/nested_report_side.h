@@ -18,6 +18,10 @@ methodkit::ReportSide reportSide();
 // The export of one stored study.
 methodkit::StudyReport nestedStudyReport(const methodkit::StudyFile& study, const methodkit::GageInfo& gage);
 
+// The headline of one stored study (nested_headline.h).
+methodkit::Headline nestedStudyHeadline(const methodkit::StudyFile& study, const methodkit::GageInfo& gage,
+                                        methodkit::StudyReport& notes);
+
 // The charts of a study's readings and results.
 std::vector<methodkit::Chart> nestedStudyCharts(const NestedReadings& readings, const NestedResults& results);
 

@@ -8,6 +8,7 @@
 
 #include "methodkit/entry_position.h"
 #include "methodkit/specification_rules.h"
+#include "nested/nested_headline.h"
 #include "nested/nested_program.h"
 #include "nested/nested_records.h"
 #include "nested/nested_report_layout.h"
@@ -201,6 +202,11 @@ Section componentsSection(const NestedStudy& s) {
 }
 
 }  // namespace
+
+methodkit::Headline nestedStudyHeadline(const StudyFile& study, const methodkit::GageInfo&, StudyReport& notes) {
+  methodkit::requireDataRecords(study);
+  return nestedHeadline(readNestedStudy(notes, study).results);
+}
 
 StudyReport nestedStudyReport(const StudyFile& study, const methodkit::GageInfo& gage) {
   StudyReport r = methodkit::reportShell(study, gage,

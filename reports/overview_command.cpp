@@ -67,19 +67,23 @@ void OverviewCommandLine::add(CLI::App& app) {
   trend->add_option("GAGE", gage, "gage number as on the screens")->required();
   for (CLI::App* c : {overview, trend}) {
     auto* csvFlag = c->add_flag("--csv", csv, "CSV, one row a " + std::string(c == overview ? "gage" : "study"));
-    c->add_flag("--json", json, "JSON")->excludes(csvFlag);
-    c->add_option("--html", html, "write a self-contained HTML page to FILE")->type_name("FILE");
+    auto* jsonFlag = c->add_flag("--json", json, "JSON")->excludes(csvFlag);
+    auto* page = c->add_option("--html", html, "write a self-contained HTML page to FILE")->type_name("FILE");
+    page->excludes(csvFlag)->excludes(jsonFlag);
+    if (c == overview)
+      c->add_option("--pdf", pdfFile, "print the HTML page to FILE as PDF (needs a headless Chromium)")
+          ->type_name("FILE")
+          ->excludes(csvFlag)
+          ->excludes(jsonFlag);
   }
-  overview->add_option("--pdf", pdfFile, "print the HTML page to FILE as PDF (needs a headless Chromium)")
-      ->type_name("FILE");
   overview->add_option("--reports", reportsDirectory,
                        "write each gage's latest study's HTML report into DIR, linked from the --html page")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->needs(overview->get_option("--html"));
 }
 
 int OverviewCommandLine::run(const fs::path& dataDirectory, std::ostream& out, std::ostream& err) const {
   const DataDirectory dir(dataDirectory);
-  if ((csv || json) && !html.empty()) throw ReportError("--html writes the page; leave out --csv and --json");
   if (trend->parsed()) {
     const MethodExport& m = methodExport(program);
     std::vector<LabDamage> damage;
@@ -94,8 +98,6 @@ int OverviewCommandLine::run(const fs::path& dataDirectory, std::ostream& out, s
   for (const std::string& p : programs) request.programs.push_back(methodExport(p).code);
   for (const std::string& s : standings) request.standings.push_back(standingNamed(s));
   const bool page = !html.empty() || !pdfFile.empty();
-  if (!reportsDirectory.empty() && html.empty())
-    throw ReportError("--reports writes the reports the --html page links to: give --html FILE too");
   request.trends = page;
   LabOverview lab = labOverview(dir, request);
   const std::vector<const MethodExport*> shown = programsOf(request.programs);

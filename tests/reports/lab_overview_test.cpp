@@ -122,7 +122,9 @@ TEST_F(LabOverview, EachRowIsTheLatestStudysOwnFiguresAndVerdict) {
       EXPECT_FALSE(g["reason"].get<std::string>().empty());
     }
   }
-  EXPECT_EQ(programs, (std::set<std::string>{"MSR-AVR", "MSR-RNG", "MSR-BIA", "MSR-SLP", "MSR-CGK"}));
+  std::set<std::string> lab;
+  for (const std::string& c : labdata::labPrograms()) lab.insert("MSR-" + c);
+  EXPECT_EQ(programs, lab);
   EXPECT_EQ(standings, (std::set<std::string>{"acceptable", "marginal", "unacceptable", "N/A"}));
 }
 
@@ -161,8 +163,8 @@ TEST_F(LabOverview, RowsGoWorstFirstThenByProgramAndGageAndFilter) {
       {{"--program", "RNG", "--program", "CGK"},
        [](const Json& g) { return g["program"] == "MSR-RNG" || g["program"] == "MSR-CGK"; }},
       {{"--status", "marginal,n/a"}, [](const Json& g) { return g["standing"] == "marginal" || g["standing"] == "N/A"; }},
-      {{"--program", "AVR", "--status", "unacceptable"},
-       [](const Json& g) { return g["program"] == "MSR-AVR" && g["standing"] == "unacceptable"; }},
+      {{"--program", "AVR", "--status", "acceptable"},
+       [](const Json& g) { return g["program"] == "MSR-AVR" && g["standing"] == "acceptable"; }},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = {"--data", lab().string(), "overview", "--json"};
@@ -322,7 +324,9 @@ TEST_F(LabOverview, HtmlPageIsSelfContainedAndLinksTheReportsWrittenBesideIt) {
   EXPECT_GE(count("<svg class=\"spark\""), static_cast<std::size_t>(kGages - 2));
   EXPECT_NE(html.find(">unacceptable</td>"), std::string::npos);
   EXPECT_NE(html.find("id=\"legend\""), std::string::npos);
-  EXPECT_EQ(run({"--data", lab().string(), "overview", "--reports", reports.string()}).status, 1);  // needs --html
+  // A command line that is not understood: --reports needs --html, a page is no CSV.
+  EXPECT_EQ(run({"--data", lab().string(), "overview", "--reports", reports.string()}).status, 2);
+  EXPECT_EQ(run({"--data", lab().string(), "overview", "--csv", "--pdf", page.string() + ".pdf"}).status, 2);
 }
 
 // Sorting and filtering by the page's script, in a real browser: the
