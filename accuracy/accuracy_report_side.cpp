@@ -27,29 +27,11 @@ ImportedReadings takeReadings(const ReadingsFile& file, const ImportRequest& req
               " repeated measurements; the file has " + std::to_string(n));
   // The measurements in the order of the rows, or numbered by trial as the
   // readings export writes them.
-  std::vector<std::string> texts;
-  if (file.column("trial") >= 0) {
-    const Cells c = cellsOf(file, program, {{"trial", "repeated measurements", rule.minimum, rule.maximum}});
-    texts.resize(static_cast<std::size_t>(n));
-    for (const Cell& cell : c.cells) texts[static_cast<std::size_t>(cell.key[0] - 1)] = cell.text;
-    notes = c.notes;
-  } else {
-    int empty = 0;
-    for (const CsvRow& row : file.rows()) {
-      texts.push_back(readingText(file, row, file.column("reading")));
-      if (texts.back().empty()) ++empty;
-    }
-    if (empty > 0) notes.push_back(emptyReadingsNote(empty));
-  }
+  OrderedReadings readings = orderedReadings(file, program, "repeated measurements", rule.maximum);
+  const std::vector<std::string>& texts = readings.texts;
+  notes = std::move(readings.notes);
   // The master: the option, or the column with the same text on each row.
-  std::optional<std::string> master = masterReading(request);
-  if (const int column = file.column("master"); column >= 0)
-    for (const CsvRow& row : file.rows()) {
-      const std::string text = readingText(file, row, column);
-      if (!master) master = text;
-      if (text != *master)
-        file.fail(row, column, "the master " + text + " is not the study's master " + *master);
-    }
+  const std::optional<std::string> master = masterOfReadings(file, masterReading(request), "master");
   if (!master) throw ReportError(program + " needs the master measurement: --master VALUE, or a column master");
   auto& study = static_cast<AccuracyMethod&>(method).study;
   for (int i = 1; i <= n; ++i) study.text(i) = texts[static_cast<std::size_t>(i - 1)];

@@ -30,18 +30,31 @@ std::string field(const CsvRow& row, int column) {
              : std::string();
 }
 
+// The column of one of two names (the second as the readings export of
+// every program writes it); -1 when there is none; `both` when the file has
+// the two.
+int eitherColumn(const ReadingsFile& file, const char* name, const char* exported, const char* both) {
+  if (file.column(name) >= 0 && file.column(exported) >= 0) file.fail(both);
+  return file.column(name) >= 0 ? file.column(name) : file.column(exported);
+}
+
 // Columns part, appraiser (or operator), trial, rating and, where the
-// standard is known, standard. Appraisers are numbered A to E in the order
-// they first appear.
+// standard is known, standard; the readings export's reading and master
+// stand for rating and standard, so that it imports as it is. Appraisers
+// are numbered A to E in the order they first appear.
 methodkit::ImportedReadings takeRatings(const ReadingsFile& file, const methodkit::ImportRequest& request,
                                         workbench::StudyMethod& method) {
-  file.requireColumns({"part", "trial", "rating"}, {"appraiser", "operator", "standard"});
-  const int appraiserColumn = file.column("appraiser") >= 0 ? file.column("appraiser") : file.column("operator");
+  file.requireColumns({"part", "trial"}, {"appraiser", "operator", "rating", "reading", "standard", "master"});
+  const int appraiserColumn = eitherColumn(file, "appraiser", "operator",
+                                           "the file has both an appraiser and an operator column: one names the "
+                                           "appraisers");
   if (appraiserColumn < 0) file.fail("the file has no column appraiser (or operator)");
-  if (file.column("appraiser") >= 0 && file.column("operator") >= 0)
-    file.fail("the file has both an appraiser and an operator column: one names the appraisers");
-  const int part = file.column("part"), trial = file.column("trial"), rating = file.column("rating"),
-            standardColumn = file.column("standard");
+  const int rating =
+      eitherColumn(file, "rating", "reading", "the file has both a rating and a reading column: one gives the ratings");
+  if (rating < 0) file.fail("the header has no column rating");
+  const int part = file.column("part"), trial = file.column("trial"),
+            standardColumn = eitherColumn(file, "standard", "master",
+                                          "the file has both a standard and a master column: one gives the standards");
   const auto given = request.texts.find(kRatingScale);
   const std::string scaleText = given != request.texts.end() ? methodkit::upperCase(given->second) : "B";
   if (!scaleTaken(scaleText)) throw methodkit::ReportError("--scale " + inQuotes(scaleText) + " is not B, N or O");

@@ -1,9 +1,13 @@
 // The charts a long method study is judged by in the HTML report, one
 // builder each: components of variation (with the ANOVA), measurements by
 // part and by operator, the range chart, the operator x part interaction
-// plot and the X-bar chart of the part averages of each operator. Deleted
-// parts are left out.
+// plot and the X-bar chart of the part averages of each operator. A deleted
+// part is a gap in the lines; the range and X-bar charts mark the points
+// beyond their control limits.
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "longmethod/long_report_side.h"
@@ -22,6 +26,11 @@ double a2(int trials) { return trials == 2 ? 1.880 : 1.023; }
 
 std::string operatorName(int o) { return "Operator " + operatorLetter(o); }
 
+// The y of a deleted part: a gap in its line.
+constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
+
+bool keptPart(const std::vector<int>& kept, int p) { return std::find(kept.begin(), kept.end(), p) != kept.end(); }
+
 std::vector<std::string> partLabels(const StudyCounts& counts) {
   std::vector<std::string> parts;
   for (int p = 1; p <= counts.parts; ++p) parts.push_back(std::to_string(p));
@@ -29,7 +38,9 @@ std::vector<std::string> partLabels(const StudyCounts& counts) {
 }
 
 Chart componentsChart(const GageAnova& anova) {
-  Chart c = chartOf("Components of variation", "Source", "Percent", ChartKind::Bars);
+  // The report screen's percentages are those of the average and range
+  // method; the chart's are the ANOVA's, and its title says so.
+  Chart c = chartOf("Components of variation (the ANOVA's percentages)", "Source", "Percent", ChartKind::Bars);
   c.barSeries = {"% Contribution", "% Study Var."};
   const bool tolerance = anova.component(VarianceSource::GageRR).percentTolerance.has_value();
   if (tolerance) c.barSeries.push_back("% Tolerance");
@@ -49,7 +60,11 @@ Chart byPartChart(const LongMeasurementGrid& grid, const StudyCounts& counts, co
   Chart byPart = chartOf("Measurements by part", "Part", "Reading");
   byPart.xCategories = partLabels(counts);
   ChartSeries readings{"Reading", {}, false}, averages{"Part average", {}, true};
-  for (int p : kept) {
+  for (int p = 1; p <= counts.parts; ++p) {
+    if (!keptPart(kept, p)) {
+      averages.points.emplace_back(p, kGap);
+      continue;
+    }
     double sum = 0.0;
     for (int o = 1; o <= counts.operators; ++o)
       for (int t = 1; t <= counts.trials; ++t) {
@@ -82,17 +97,19 @@ Chart perOperatorChart(std::string title, std::string yLabel, const StudyCounts&
   c.xCategories = partLabels(counts);
   for (int o = 1; o <= counts.operators; ++o) {
     ChartSeries line{operatorName(o), {}, true};
-    for (int p : kept) line.points.emplace_back(p, figureValue(value(p, o)));
+    for (int p = 1; p <= counts.parts; ++p)
+      line.points.emplace_back(p, keptPart(kept, p) ? figureValue(value(p, o)) : kGap);
     c.series.push_back(std::move(line));
   }
   return c;
 }
 
 Chart rangeChart(const StudyCounts& counts, const LongAveragesAndRanges& s, const std::vector<int>& kept) {
-  Chart range =
-      perOperatorChart("Range chart by operator", "Range", counts, kept, [&](int p, int o) { return s.R(p, o); });
+  Chart range = perOperatorChart("Range chart by operator (UCL = D4 x R-bar)", "Range", counts, kept,
+                                 [&](int p, int o) { return s.R(p, o); });
   range.fromZero = true;
-  if (available(s.ucl)) range.limits.push_back({"UCL", figureValue(s.ucl)});
+  // A range above the UCL is the one the range verification stops at.
+  if (available(s.ucl)) range.limits.push_back({"UCL", figureValue(s.ucl), LineRole::UpperControlLimit});
   if (available(s.rDoubleBar())) range.limits.push_back({"R-bar", figureValue(s.rDoubleBar())});
   return range;
 }
@@ -105,14 +122,21 @@ Chart interactionChart(const StudyCounts& counts, const LongAveragesAndRanges& s
 // The averages of each operator and part in a row, with X-double-bar and
 // the limits of A2 x R-double-bar about it.
 Chart xBarChart(const StudyCounts& counts, const LongAveragesAndRanges& s, const std::vector<int>& kept) {
-  Chart xbar = chartOf("X-bar chart (average of the trials, by operator and part)", "Operator and part", "Average");
+  Chart xbar = chartOf("X-bar chart (average of the trials, by operator and part; limits A2 x R-bar about "
+                       "X-double-bar)",
+                       "Operator and part", "Average");
   double grand = 0.0;
   int cells = 0;
   for (int o = 1; o <= counts.operators; ++o) {
     ChartSeries x{operatorName(o), {}, true};
-    for (int p : kept) {
+    for (int p = 1; p <= counts.parts; ++p) {
       xbar.xCategories.push_back(operatorLetter(o) + std::to_string(p));
-      x.points.emplace_back(static_cast<double>(xbar.xCategories.size()), figureValue(s.M(p, o)));
+      const double at = static_cast<double>(xbar.xCategories.size());
+      if (!keptPart(kept, p)) {
+        x.points.emplace_back(at, kGap);
+        continue;
+      }
+      x.points.emplace_back(at, figureValue(s.M(p, o)));
       grand += figureValue(s.M(p, o));
       ++cells;
     }
@@ -123,8 +147,8 @@ Chart xBarChart(const StudyCounts& counts, const LongAveragesAndRanges& s, const
   xbar.limits.push_back({"X-double-bar", centre});
   const float rBar = s.rDoubleBar();
   if (available(rBar)) {
-    xbar.limits.push_back({"UCL", centre + a2(counts.trials) * figureValue(rBar)});
-    xbar.limits.push_back({"LCL", centre - a2(counts.trials) * figureValue(rBar)});
+    xbar.limits.push_back({"UCL", centre + a2(counts.trials) * figureValue(rBar), LineRole::UpperControlLimit});
+    xbar.limits.push_back({"LCL", centre - a2(counts.trials) * figureValue(rBar), LineRole::LowerControlLimit});
   }
   return xbar;
 }

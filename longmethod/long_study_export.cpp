@@ -137,6 +137,36 @@ void addReadings(StudyReport& r, const LongStudy& s) {
         r.tidyReadings.push_back({p, operatorName(o), t, fileText(s.grid.cell(p, o, t)), s.grid.partDeleted(p)});
 }
 
+// The range verification of F8: each operator's range of each part kept
+// held against the UCL, as the screen holds it. The study is verified when
+// none is above; each one above is a figure of its own.
+void addRangeVerification(Section& ranges, const LongStudy& study) {
+  const LongAveragesAndRanges& s = study.averagesAndRanges();
+  if (!available(s.ucl)) {
+    ranges.figures.push_back(textFigure("range_verification", "Range verification (F8)", "N/A", "no UCL"));
+    return;
+  }
+  std::vector<Figure> above;
+  std::string named;
+  for (int o = 1; o <= study.counts.operators; ++o)
+    for (int p : study.kept) {
+      const float r = s.R(p, o);
+      if (!available(r) || r <= s.ucl) continue;
+      const std::string where = "operator " + operatorName(o) + ", part " + std::to_string(p);
+      above.push_back(figureOf("range_above_ucl." + operatorId(o) + "." + partId(p), "Range above the UCL: " + where, r,
+                               "UCL " + shown(s.ucl)));
+      named += (named.empty() ? "" : "; ") + where + " (" + shown(r) + ")";
+    }
+  ranges.figures.push_back(
+      above.empty()
+          ? textFigure("range_verification", "Range verification (F8)", "verified",
+                       "every range of the parts kept is at or below the UCL")
+          : textFigure("range_verification", "Range verification (F8)", "not verified",
+                       std::to_string(above.size()) + (above.size() == 1 ? " range is" : " ranges are") +
+                           " above the UCL " + shown(s.ucl) + ": " + named));
+  ranges.figures.insert(ranges.figures.end(), above.begin(), above.end());
+}
+
 Section rangesSection(const LongStudy& study) {
   const auto& counts = study.counts;
   const LongAveragesAndRanges& s = study.averagesAndRanges();
@@ -156,6 +186,7 @@ Section rangesSection(const LongStudy& study) {
   for (int p : study.deleted) deletedText += (deletedText.empty() ? "" : " ") + std::to_string(p);
   ranges.figures.push_back(textFigure("deleted_parts", "Deleted parts", deletedText.empty() ? "none" : deletedText,
                                       "a deleted part's quantities are N/A"));
+  addRangeVerification(ranges, study);
 
   auto perPartTable = [&](std::string title, std::string id, auto value) {
     Table t{std::move(title), "Operator", {}, {}, {}, std::move(id)};

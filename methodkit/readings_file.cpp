@@ -194,4 +194,35 @@ Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::v
   return out;
 }
 
+OrderedReadings orderedReadings(const ReadingsFile& file, const std::string& program, const char* counted,
+                                int maximum) {
+  OrderedReadings out;
+  const std::size_t n = file.rows().size();
+  if (file.column("trial") >= 0) {
+    const Cells c = cellsOf(file, program, {{"trial", counted, 1, maximum}});
+    out.texts.resize(n);
+    for (const Cell& cell : c.cells) out.texts[static_cast<std::size_t>(cell.key[0] - 1)] = cell.text;
+    out.notes = c.notes;
+    return out;
+  }
+  int empty = 0;
+  for (const CsvRow& row : file.rows()) {
+    out.texts.push_back(readingText(file, row, file.column("reading")));
+    if (out.texts.back().empty()) ++empty;
+  }
+  if (empty > 0) out.notes.push_back(emptyReadingsNote(empty));
+  return out;
+}
+
+std::optional<std::string> masterOfReadings(const ReadingsFile& file, std::optional<std::string> given,
+                                            const std::string& what) {
+  if (const int column = file.column("master"); column >= 0)
+    for (const CsvRow& row : file.rows()) {
+      const std::string text = readingText(file, row, column);
+      if (!given) given = text;
+      if (text != *given) file.fail(row, column, "the " + what + " " + text + " is not the study's " + what + " " + *given);
+    }
+  return given;
+}
+
 }  // namespace methodkit

@@ -6,6 +6,7 @@
 // is a ReportError naming the file, and where there is one, the line and
 // column.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,5 +102,21 @@ struct Cells {
 // appear; a note then says which name became which letter.
 Cells cellsOf(const ReadingsFile& file, const std::string& program, const std::vector<Axis>& axes,
               std::string_view deletedMark = {});
+
+// Repeated readings of one master in their order: the order of the rows, or
+// numbered by the trial column as the readings export writes them (then each
+// trial 1 to the count once). `counted` names them in messages ("readings").
+struct OrderedReadings {
+  std::vector<std::string> texts;
+  std::vector<std::string> notes;
+};
+OrderedReadings orderedReadings(const ReadingsFile& file, const std::string& program, const char* counted,
+                                int maximum);
+
+// The master a file of repeated readings is taken against: `given` (an
+// option), or the column master, the same text on each row. `what` names it
+// in messages ("master"); none when neither is there.
+std::optional<std::string> masterOfReadings(const ReadingsFile& file, std::optional<std::string> given,
+                                            const std::string& what);
 
 }  // namespace methodkit

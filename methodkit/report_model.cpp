@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "console/code_page_437.h"
@@ -31,12 +32,36 @@ void StudyReport::addStudyText(std::string label, std::string textId, std::strin
   studyTextValues.push_back(value);
 }
 
+namespace {
+
+bool percentLabel(std::string_view label) { return !label.empty() && label.front() == '%'; }
+
+std::vector<std::string>::iterator idIn(std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id);
+}
+
+}  // namespace
+
 void Table::addColumn(std::string label, std::string columnId) {
+  // "Study Var." and "% Study Var." both read as study_var: the percent one
+  // is pct_study_var, whichever comes first.
+  if (const auto taken = idIn(columnIds, columnId); taken != columnIds.end()) {
+    const auto other = columns.begin() + (taken - columnIds.begin());
+    if (percentLabel(label) && !percentLabel(*other)) {
+      columnId = "pct_" + columnId;
+    } else if (!percentLabel(label) && percentLabel(*other)) {
+      *taken = "pct_" + *taken;
+    }
+  }
+  if (idIn(columnIds, columnId) != columnIds.end())
+    throw std::logic_error("column id " + columnId + " stands twice in table " + (id.empty() ? title : id));
   columns.push_back(std::move(label));
   columnIds.push_back(std::move(columnId));
 }
 
 void Table::addRow(std::string label, std::string rowId, std::vector<TableCell> row) {
+  if (idIn(rowIds, rowId) != rowIds.end())
+    throw std::logic_error("row id " + rowId + " stands twice in table " + (id.empty() ? title : id));
   rowLabels.push_back(std::move(label));
   rowIds.push_back(std::move(rowId));
   std::vector<std::string> texts;

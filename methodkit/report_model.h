@@ -54,6 +54,9 @@ struct Table {
   std::vector<std::string> rowIds{};
   std::vector<std::vector<TableCell>> values{};  // values[row][column], beside cells
 
+  // Ids are unique within the table: a column labelled with "%" whose id
+  // another column has is "pct_" and the id; another id that stands twice
+  // is a std::logic_error.
   void addColumn(std::string label, std::string columnId);
   void addRow(std::string label, std::string rowId, std::vector<TableCell> row);
 };

@@ -128,10 +128,27 @@ using Json = nlohmann::ordered_json;
 Json optionalNumber(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
 
 // The number a reading as typed stands for; none for a blank or a text.
-Json readingValue(std::string_view text) {
+std::optional<double> readingNumber(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  if (!isNumberText(text)) return nullptr;
+  if (!isNumberText(text)) return std::nullopt;
   return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+Json readingValue(std::string_view text) { return optionalNumber(readingNumber(text)); }
+
+// The readings table with each reading's number as its value, as every other
+// table cell has one.
+Table withReadingValues(Table t) {
+  t.values.resize(t.cells.size());
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    t.values[r].resize(t.cells[r].size());
+    for (std::size_t c = 0; c < t.cells[r].size(); ++c) {
+      TableCell& cell = t.values[r][c];
+      cell.text = t.cells[r][c];
+      if (!cell.value) cell.value = readingNumber(cell.text);
+    }
+  }
+  return t;
 }
 
 bool notAvailable(const std::string& text) { return text == "N/A"; }
@@ -273,11 +290,14 @@ std::string csvReadings(const StudyReport& r) {
     csvRow(out, {"gage", "study", "part", "operator", "trial", "reading", "deleted"});
   for (const ReadingRow& row : r.tidyReadings) {
     const std::string deleted = row.deleted ? "true" : "false";
+    // The reading column holds readings: the mark of a deleted part stays
+    // out of it, which the deleted column says.
+    const std::string reading = row.deleted && !readingNumber(row.reading) ? std::string() : row.reading;
     if (r.hasMasters)
       csvRow(out, {r.gageNumber, std::to_string(r.studyNumber), count(row.part), row.op, count(row.trial), row.master,
-                   row.reading, deleted});
+                   reading, deleted});
     else
-      csvRow(out, {r.gageNumber, std::to_string(r.studyNumber), count(row.part), row.op, count(row.trial), row.reading,
+      csvRow(out, {r.gageNumber, std::to_string(r.studyNumber), count(row.part), row.op, count(row.trial), reading,
                    deleted});
   }
   return out;
@@ -310,7 +330,7 @@ std::string jsonReport(const StudyReport& r) {
     readings.push_back(std::move(reading));
   }
   j["readings"] = std::move(readings);
-  j["readingsTable"] = jsonTable(r.readings);
+  j["readingsTable"] = jsonTable(withReadingValues(r.readings));
   Json sections = Json::array();
   for (const Section& s : r.sections) {
     Json js{{"id", s.id.empty() ? s.title : s.id}, {"title", s.title}};

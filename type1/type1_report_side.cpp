@@ -15,12 +15,13 @@ using workbench::StudyText;
 
 namespace {
 
-// The readings of the master part in the order of the rows, as many as the
-// template plans; the master's reference value is --master. K and the study
-// variation are the template's (its first study's unless given).
+// The readings of the master part, as many as the template plans, in the
+// order of the rows or numbered by trial; the master's reference value is
+// --master or the master column, so the readings export imports as it is.
+// K and the study variation are the template's (its first study's unless
+// given).
 ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& options, workbench::StudyMethod& method) {
-  std::vector<std::string> notes;
-  file.requireColumns({"reading"}, {}, {{"part", ""}, {"operator", ""}, {"master", ""}});
+  file.requireColumns({"reading"}, {"trial", "master"}, {{"part", ""}, {"operator", ""}});
   const workbench::StudyProgramDescription& program = type1Program();
   const workbench::CountRule& planned = kReadingsRule;
   const workbench::CountRule& share = kToleranceRule;
@@ -28,15 +29,16 @@ ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& option
   if (n < planned.minimum || n > planned.maximum)
     file.fail(program.programName + " takes " + std::to_string(planned.minimum) + " to " +
               std::to_string(planned.maximum) + " readings; the file has " + std::to_string(n));
-  const std::optional<std::string> reference = masterReading(options);
-  if (!reference) throw ReportError(program.programName + " needs the master's reference value: --master VALUE");
+  // In the order of the rows, or numbered by trial as the readings export
+  // writes them; the reference value from --master or the master column.
+  OrderedReadings ordered = orderedReadings(file, program.programName, "readings", planned.maximum);
+  std::vector<std::string> notes = std::move(ordered.notes);
+  const std::optional<std::string> reference = masterOfReadings(file, masterReading(options), "reference value");
+  if (!reference)
+    throw ReportError(program.programName +
+                      " needs the master's reference value: --master VALUE, or a column master");
   auto& readings = static_cast<Type1Method&>(method).readings;
-  int empty = 0;
-  for (int i = 1; i <= n; ++i) {
-    readings.text(i) = readingText(file, file.rows()[static_cast<std::size_t>(i - 1)], file.column("reading"));
-    if (readings.text(i).empty()) ++empty;
-  }
-  if (empty > 0) notes.push_back(emptyReadingsNote(empty));
+  for (int i = 1; i <= n; ++i) readings.text(i) = ordered.texts[static_cast<std::size_t>(i - 1)];
   // K and the study variation as the study template takes them, checked
   // before anything is written.
   if (const auto k = options.texts.find(kTolerancePercent); k != options.texts.end()) {
@@ -68,7 +70,8 @@ ReportSide reportSide() {
   side.import.textOptions = {{"--k-percent", kTolerancePercent, "study template text"},
                              {"--study-variation", kStudyVariation, "study template text"}};
   side.import.masterHelp = "the master's reference value";
-  side.import.columns = "reading (10 to 50; the master's reference value is an option)";
+  side.import.columns = "reading (10 to 50), trial (the reading's number) and master (the reference value) as the "
+                        "readings export writes them; the reference value may be --master instead";
   side.headlineKind = type1HeadlineKind();
   side.headline = type1StudyHeadline;
   return side;

@@ -2,8 +2,10 @@
 """Reads msr-report's exports as other tools read them.
 
 check_exports.py SCHEMA DIR: every *.json in DIR validates against the
-schema; every *-figures.csv loads in pandas with a numeric value column and
-every *-readings.csv with numeric part, trial and reading columns. Exits 77
+schema and names each section, figure, table, column and row by an id of
+its own; every *-figures.csv loads in pandas with a numeric value column and
+an id of its own on each row, and every *-readings.csv with numeric part,
+trial and reading columns (a reading column of ratings holds no number). Exits 77
 when jsonschema or pandas is not installed.
 """
 import json
@@ -26,15 +28,42 @@ for path in sorted(pathlib.Path(sys.argv[2]).iterdir()):
         report = json.loads(path.read_text(encoding="utf-8"))
         for error in validator.iter_errors(report):
             failures.append(f"{path.name}: {'/'.join(map(str, error.absolute_path))}: {error.message}")
-        # An id names one figure or table of the report.
-        ids = [f.get("id") for s in report.get("sections", []) for f in s.get("figures", [])]
-        ids += [t.get("id") for s in report.get("sections", []) for t in s.get("tables", [])]
-        for twice in sorted({i for i in ids if ids.count(i) > 1}):
-            failures.append(f"{path.name}: id {twice} stands more than once")
+        # An id names one section, figure or table of the report, one column
+        # and one row of its table: a value keyed by an id that stands twice
+        # is lost.
+        sections = report.get("sections", [])
+        tables = [t for s in sections for t in s.get("tables", [])] + [report.get("readingsTable", {})]
+        groups = {
+            "section": [s.get("id") for s in sections],
+            "figure or table": [f.get("id") for s in sections for f in s.get("figures", [])]
+            + [t.get("id") for t in tables],
+        }
+        for t in tables:
+            groups[f"column of {t.get('id')}"] = [c.get("id") for c in t.get("columns", [])]
+            groups[f"row of {t.get('id')}"] = [r.get("id") for r in t.get("rows", [])]
+        # A reading of the readings table is a number in its values, as
+        # every other table cell is.
+        for row in report.get("readingsTable", {}).get("rows", []):
+            for column, text in row["texts"].items():
+                try:
+                    number = float(text)
+                except ValueError:
+                    continue
+                if row["values"].get(column) != number:
+                    failures.append(f"{path.name}: readingsTable {row['id']}.{column} {text!r} has value "
+                                    f"{row['values'].get(column)!r}")
+        for what, ids in groups.items():
+            for twice in sorted({i for i in ids if ids.count(i) > 1}):
+                failures.append(f"{path.name}: {what} id {twice} stands more than once")
     elif path.name.endswith("-figures.csv"):
         frame = pandas.read_csv(path, keep_default_na=False, na_values=[""])
         if frame["value"].dtype.kind != "f":
             failures.append(f"{path.name}: value column is {frame['value'].dtype}")
+        # Every figure and table cell by an id of its own (notes are lists
+        # under one id).
+        named = frame[~frame["name"].isin(["Note", "Data"])]["id"]
+        for twice in sorted(set(named[named.duplicated()])):
+            failures.append(f"{path.name}: id {twice} stands on more than one row")
         numbers = frame["value"].notna().sum()
         if numbers == 0:
             failures.append(f"{path.name}: no numbers")
@@ -42,7 +71,12 @@ for path in sorted(pathlib.Path(sys.argv[2]).iterdir()):
     elif path.name.endswith("-readings.csv"):
         frame = pandas.read_csv(path, keep_default_na=False, na_values=[""])
         for column in ("part", "trial", "reading", "study"):
-            if frame[column].dtype.kind not in "if":
+            if frame[column].dtype.kind in "if":
+                continue
+            # Ratings (G, NG) are readings that are not numbers; what is not
+            # allowed is a number column with a text among its numbers.
+            numeric = pandas.to_numeric(frame[column], errors="coerce")
+            if column != "reading" or numeric.notna().any():
                 failures.append(f"{path.name}: {column} column is {frame[column].dtype}")
         if frame["deleted"].dtype.kind != "b":
             failures.append(f"{path.name}: deleted column is {frame['deleted'].dtype}")

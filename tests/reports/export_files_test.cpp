@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "command_run.h"
 #include "reports/csv_table.h"
+#include "reports/method_export.h"
 #include "longmethod/long_computation.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
@@ -70,6 +72,13 @@ const std::vector<PlantedExample>& examples() {
          reportstest::plantLongStudy(d, testsupport::kManualLongStudy, {"-3.0", "3.0", "6"});
          cutLongStudy(d, 4);
        }},
+      {"long-deleted", "AVR",
+       [](const fs::path& d) {
+         auto readings = testsupport::kManualLongStudy;
+         for (auto& op : readings)
+           for (auto& trial : op) trial[2] = "DELETED";  // part 3
+         reportstest::plantLongStudy(d, readings, {"-3.0", "3.0", ""});
+       }},
       {"short", "RNG",
        [](const fs::path& d) {
          reportstest::plantShortStudy(d, reportstest::kRangeMethodExample, {{StudyText::Process, "0.4662"}});
@@ -85,6 +94,21 @@ const std::vector<PlantedExample>& examples() {
        [](const fs::path& d) {
          reportstest::plantType1Study(d, testsupport::kType1MasterReadings, "5.000", "4.9", "5.1");
        }},
+      {"nested", "NST",
+       [](const fs::path& d) {
+         reportstest::plantNestedStudy(d, {{{"1.20", "1.22"}, {"1.30", "1.31"}}, {{"1.21", "1.23"}, {"1.32", "1.30"}}},
+                                       {{StudyText::MinimumSpec, "1.0"}, {StudyText::MaximumSpec, "1.5"},
+                                        {nested::kHistoricalDeviation, "0.05"}, {nested::kStudyVariation, "5.15"}});
+       }},
+      {"attribute", "ATT",
+       [](const fs::path& d) {
+         const fs::path file = d / "ratings.csv";
+         reportstest::writeFile(file, reportstest::kAttributeRatings);
+         std::vector<std::string> args = {"--data", d.string(), "import", "ATT", "G-1", file.string()};
+         args.insert(args.end(), reportstest::kAttributeTemplate.begin(), reportstest::kAttributeTemplate.end());
+         EXPECT_EQ(run(args).status, 0);
+         fs::remove(file);
+       }},
       {"linearity", "SLP",
        [](const fs::path& d) {
          reportstest::plantLinearityStudy(d, reportstest::kPublishedLinearityStudy, {{StudyText::Process, "6"}});
@@ -94,6 +118,12 @@ const std::vector<PlantedExample>& examples() {
 }
 
 TEST(ExportsForOtherTools, EveryExportValidatesAgainstTheSchemaAndLoadsInPandasWithNumericColumns) {
+  // Every program the tool exports is among the examples.
+  for (const MethodExport& m : methodExports()) {
+    const bool planted = std::any_of(examples().begin(), examples().end(),
+                                     [&](const PlantedExample& e) { return e.program == m.code; });
+    EXPECT_TRUE(planted) << m.program << " has no planted example";
+  }
   testsupport::TempDirectory out;
   for (const PlantedExample& e : examples()) {
     testsupport::TempDirectory dir;

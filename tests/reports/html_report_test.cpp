@@ -53,9 +53,9 @@ const MethodPage kPages[] = {
        reportstest::plantLongStudy(
            dir, testsupport::kManualLongStudy, {"-3.0", "3.0", ""});
      },
-     {"Components of variation", "Measurements by part", "Measurements by operator", "Range chart by operator",
-      "Operator by part interaction (average of the trials)",
-      "X-bar chart (average of the trials, by operator and part)"},
+     {"Components of variation (the ANOVA's percentages)", "Measurements by part", "Measurements by operator",
+      "Range chart by operator (UCL = D4 x R-bar)", "Operator by part interaction (average of the trials)",
+      "X-bar chart (average of the trials, by operator and part; limits A2 x R-bar about X-double-bar)"},
      {"Repeatability &amp; Reproducibility (R&amp;R)", "Two-way ANOVA with interaction", "class=\"limit\"",
       "X-double-bar", "LCL", "% Tolerance"}, 5200},
     {"RNG",

@@ -224,4 +224,13 @@ inline void plantNestedStudy(const std::filesystem::path& dir,
   plantStudy(dir, nested::nestedProgram(), texts, records);
 }
 
+// A binary attribute study of gage G-1 as msr-report's import types it in:
+// three parts, appraisers A and B, two trials, the standard known.
+inline const char* const kAttributeRatings =
+    "part,appraiser,trial,rating,standard\n1,A,1,G,G\n1,A,2,G,G\n1,B,1,G,G\n1,B,2,NG,G\n2,A,1,NG,NG\n"
+    "2,A,2,NG,NG\n2,B,1,NG,NG\n2,B,2,NG,NG\n3,A,1,G,G\n3,A,2,G,G\n3,B,1,G,G\n3,B,2,G,G\n";
+inline const std::vector<std::string> kAttributeTemplate = {
+    "--new-gage", "MICROMETER", "0-25 MM", "--date", "12-01-2026", "--part-number", "pn-7", "--characteristic",
+    "DIAMETER", "--accept", "G"};
+
 }  // namespace reportstest

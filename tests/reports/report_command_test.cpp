@@ -110,6 +110,53 @@ TEST_F(LongStudyExport, JsonCarriesTheReportFiguresToTheLastDigitAndTheAnova) {
   EXPECT_NE(p["value"].dump().size(), p["text"].get<std::string>().size());
 }
 
+// The manual's study is not verified: operator B's range of part 4, 1.02,
+// is above the UCL 0.88, where F8 stops. The export says so, and the range
+// chart rings the point and names it.
+TEST_F(LongStudyExport, TheRangeVerificationIsExportedAndTheRangeAboveTheUclMarked) {
+  const Json j = Json::parse(run({"--data", data(), "export", "--json", "AVR", "G-1", "1"}).out);
+  const Json& ranges = section(j, "ranges");
+  EXPECT_EQ(figure(ranges, "range_verification")["text"], "not verified");
+  EXPECT_EQ(figure(ranges, "range_verification")["note"], "1 range is above the UCL .88: operator B, part 4 (1.02)");
+  EXPECT_EQ(figure(ranges, "range_above_ucl.b.part_4")["value"], 1.02);
+  const std::string html = run({"--data", data(), "html", "AVR", "G-1", "1"}).out;
+  const auto range = html.find("Range chart by operator");
+  ASSERT_NE(range, std::string::npos);
+  const std::string chart = html.substr(range, html.find("</svg>", range) - range);
+  EXPECT_NE(chart.find("Beyond the control limits: Operator B, Part 4: 1.02 above UCL 0.88"), std::string::npos);
+  std::size_t rings = 0;
+  for (auto at = chart.find("class=\"mark beyond\""); at != std::string::npos; at = chart.find("class=\"mark beyond\"", at + 1))
+    ++rings;
+  EXPECT_EQ(rings, 1u);
+
+  // Part 4 re-measured within the limit: verified, nothing marked.
+  auto readings = kManualStudy;
+  readings[1][1][3] = readings[1][0][3];
+  testsupport::TempDirectory other;
+  reportstest::plantLongStudy(other.path(), readings, {"-3.0", "3.0", ""});
+  const Json verified = Json::parse(run({"--data", other.path().string(), "export", "--json", "AVR", "G-1", "1"}).out);
+  EXPECT_EQ(figure(section(verified, "ranges"), "range_verification")["text"], "verified");
+}
+
+// A deleted part is a gap in the lines of the per-part charts.
+TEST(LongStudyCharts, ADeletedPartIsAGapNotBridged) {
+  auto readings = kManualStudy;
+  for (auto& op : readings)
+    for (auto& trial : op) trial[4] = "DELETED";  // part 5
+  testsupport::TempDirectory dir;
+  reportstest::plantLongStudy(dir.path(), readings, {"-3.0", "3.0", ""});
+  const std::string html = run({"--data", dir.path().string(), "html", "AVR", "G-1", "1"}).out;
+  for (const char* title : {"Range chart by operator", "Operator by part interaction", "X-bar chart"}) {
+    SCOPED_TRACE(title);
+    const auto at = html.find(title);
+    ASSERT_NE(at, std::string::npos);
+    const std::string chart = html.substr(at, html.find("</svg>", at) - at);
+    std::size_t lines = 0;
+    for (auto l = chart.find("<polyline"); l != std::string::npos; l = chart.find("<polyline", l + 1)) ++lines;
+    EXPECT_EQ(lines, 6u);  // parts 1-4 and 6-10 of each operator
+  }
+}
+
 TEST_F(LongStudyExport, CsvHasOneRowPerFigureAndCellWithANumericValueForEveryNumber) {
   const CommandRun r = run({"--data", data(), "export", "--csv", "AVR", "G-1", "1"});
   ASSERT_EQ(r.status, 0) << r.err;

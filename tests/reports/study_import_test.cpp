@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "command_run.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
+#include "reports/method_export.h"
 #include "reports/report_command.h"
 #include "temp_directory.h"
 #include "type1_master_study.h"
@@ -159,6 +161,57 @@ TEST(StudyImport, GivesTheStudyOfTheSameReadingsTypedInForEachProgram) {
       ASSERT_EQ(a.status, 0) << a.err;
       EXPECT_EQ(a.out, b.out) << form;
     }
+  }
+}
+
+// Every program's readings export imports as it stands, with the study's
+// template texts and no more: the imported study exports the same figures.
+// The long method's study has a deleted part.
+TEST(StudyImport, EveryProgramsReadingsExportImportsAsItIs) {
+  std::vector<RoundTrip> trips = roundTrips();
+  trips.push_back({"AVR",
+                   [](const fs::path& d) {
+                     auto readings = testsupport::kManualLongStudy;
+                     for (auto& op : readings)
+                       for (auto& trial : op) trial[2] = "DELETED";
+                     reportstest::plantLongStudy(d, readings, {"-3.0", "3.0", ""});
+                   },
+                   "",
+                   {"--unit", "mm", "--min-spec", "-3.0", "--max-spec", "3.0", "--performed-by", "QA LAB"}});
+  // An attribute study as typed in by the import of its ratings.
+  trips.push_back({"ATT",
+                   [](const fs::path& d) {
+                     std::vector<std::string> args = {"--data", d.string(), "import", "ATT", "G-1", "-"};
+                     args.insert(args.end(), reportstest::kAttributeTemplate.begin(),
+                                 reportstest::kAttributeTemplate.end());
+                     EXPECT_EQ(runWithInput(args, reportstest::kAttributeRatings).status, 0);
+                   },
+                   "",
+                   {"--accept", "G"}});
+  for (const MethodExport& m : methodExports()) {
+    const bool tried = std::any_of(trips.begin(), trips.end(), [&](const RoundTrip& t) { return t.program == m.code; });
+    EXPECT_TRUE(tried) << m.program;
+  }
+  for (const RoundTrip& t : trips) {
+    SCOPED_TRACE(t.program);
+    testsupport::TempDirectory typed, imported;
+    t.plant(typed.path());
+    const CommandRun exported = run({"--data", typed.path().string(), "export", "--csv", "--readings", t.program, "G-1", "1"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    std::vector<std::string> args = {"--data", imported.path().string(), "import", t.program, "G-1", "-"};
+    const std::vector<std::string> options = plantedTemplate(t.options);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options[i] == "--master") {
+        ++i;  // the export's master column gives it
+        continue;
+      }
+      args.push_back(options[i]);
+    }
+    const CommandRun r = runWithInput(args, exported.out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const CommandRun a = run({"--data", typed.path().string(), "export", "--json", t.program, "G-1", "1"});
+    const CommandRun b = run({"--data", imported.path().string(), "export", "--json", t.program, "G-1", "1"});
+    EXPECT_EQ(a.out, b.out);
   }
 }
 
