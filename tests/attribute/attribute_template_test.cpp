@@ -8,9 +8,23 @@
 #include "attribute_screen_rig.h"
 #include "workbench/gage_operations.h"
 #include "workbench/study_detail.h"
+#include "workbench/suite_programs.h"
 
 namespace attributetest {
 namespace {
+
+TEST(AttributeProgram, ItsRowOfTheProgramTable) {
+  const workbench::SuiteProgram& row = workbench::suiteProgram("MSR-ATT");
+  EXPECT_EQ(row.filePrefix, "GAT-");
+  EXPECT_EQ(row.library, "GAT-LIB");
+  EXPECT_EQ(row.resumeFlag, 6);
+  EXPECT_EQ(attribute::attributeProgram().optionMenuTitle,
+            "ATTRIBUTE AGREEMENT STUDY                 OPTION MENU");
+  EXPECT_EQ(row.studyMenu.row, 10);
+  EXPECT_EQ(row.studyMenu.column, 4);
+  EXPECT_EQ(row.studyMenu.key, console::key::kF6);
+  EXPECT_EQ(row.studyMenu.label, "<F6> Attribute Agreement (Kappa)");
+}
 
 TEST(AttributeTemplate, FieldsInTheirOrderAndTheFirstStudysDefaults) {
   AttributeRig rig;

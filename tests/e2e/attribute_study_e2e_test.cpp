@@ -26,12 +26,7 @@ const std::vector<std::string> kAppraiserB = {"g", "ng", "g", "ng", "g", "g", "g
 class AttributeStudyProgram : public SuiteTest {};
 
 TEST_F(AttributeStudyProgram, GoNoGoStudyTypedInByAppraiserReportedPrintedAndTransferred) {
-  start("MSR-HUB");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(10, 4, "<F6> Attribute Agreement (Kappa)"));
-  terminal->keys({"F6"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kAttributeTitle));
+  ASSERT_NO_FATAL_FAILURE(startFromStudyMenu("MSR-ATT"));
 
   ASSERT_NO_FATAL_FAILURE(createFirstGage(kAttributeTitle, "p-5", "plug gage", "go/no-go", "DATA/GAT-LIB"));
 
