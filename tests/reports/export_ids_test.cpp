@@ -14,7 +14,11 @@
 #include "longmethod/long_computation.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
+#include "linearity/linearity_bias.h"
+#include "linearity/linearity_computation.h"
+#include "methodkit/type1_computation.h"
 #include "shortmethod/short_computation.h"
+#include "type1_master_study.h"
 #include "temp_directory.h"
 
 namespace reports {
@@ -177,6 +181,72 @@ TEST(ExportIds, EachRangeMethodIdNamesItsQuantityOfTheComputation) {
   }
   expectAllChecked(resultsSection, checked);
   expectFigure(section(j, "ranges"), "r_bar", resultOf(results[ShortElement::AverageRange]), true);
+}
+
+TEST(ExportIds, EachType1IdNamesItsQuantityOfTheComputation) {
+  testsupport::TempDirectory dir;
+  const auto& readings = testsupport::kType1MasterReadings;
+  reportstest::plantType1Study(dir.path(), readings, "5.000", "4.9", "5.1");
+  const methodkit::Type1Results c = methodkit::computeType1(
+      readings, {"5.000", "4.9", "5.1", "20", "6", {}, std::to_string(readings.size())});
+  const Json j = Json::parse(run({"--data", dir.path().string(), "export", "--json", "CGK", "G-1", "1"}).out);
+  const Json& type1 = section(j, "type1");
+  std::set<std::string> checked;
+  for (const auto& [id, value] : {std::pair{"type1.reference", c.reference},
+                                  {"type1.s", c.standardDeviation},
+                                  {"type1.bias", c.bias},
+                                  {"type1.tolerance", c.tolerance},
+                                  {"type1.k_percent", c.tolerancePercent},
+                                  {"type1.study_variation", c.studyVariation},
+                                  {"type1.cg", c.cg},
+                                  {"type1.cgk", c.cgk},
+                                  {"type1.var_ev", c.percentVariationEV},
+                                  {"type1.var_ev_bias", c.percentVariationEVBias},
+                                  {"type1.bias_percent_tolerance", c.biasPercentOfTolerance},
+                                  {"type1.t", c.t},
+                                  {"type1.p", c.p},
+                                  {"type1.ci_low", c.confidenceLow},
+                                  {"type1.ci_high", c.confidenceHigh},
+                                  {"type1.resolution", c.resolution},
+                                  {"type1.resolution_percent", c.resolutionPercent}}) {
+    expectFigure(type1, id, resultOf(value), true);
+    checked.insert(id);
+  }
+  expectFigure(type1, "type1.mean", resultOf(static_cast<float>(c.mean)), true);
+  expectFigure(type1, "type1.n", c.readings, false);
+  expectFigure(type1, "type1.df", c.degreesOfFreedom, false);
+  checked.insert({"type1.mean", "type1.n", "type1.df"});
+  expectAllChecked(type1, checked);
+}
+
+TEST(ExportIds, EachLinearityIdNamesItsQuantityOfTheComputation) {
+  testsupport::TempDirectory dir;
+  const auto& parts = reportstest::kPublishedLinearityStudy;
+  reportstest::plantLinearityStudy(dir.path(), parts, {{StudyText::Process, "6"}});
+  linearity::LinearityGrid grid;
+  const linearity::LinearityCounts counts{static_cast<int>(parts.size()), static_cast<int>(parts[0].size()) - 1};
+  for (int row = 0; row <= counts.trials; ++row)
+    for (int p = 1; p <= counts.parts; ++p)
+      grid.cell(row, p) = parts[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(row)];
+  const linearity::LinearityComputation c = linearity::computeLinearity(grid, counts, {"", "6"});
+  const linearity::LinearityBias bias = linearity::linearityBias(grid, counts);
+  const Json j = Json::parse(run({"--data", dir.path().string(), "export", "--json", "SLP", "G-1", "1"}).out);
+  const Json& line = section(j, "line");
+  std::set<std::string> checked;
+  using namespace linearity;
+  for (const auto& [id, element] : {std::pair{"tolerance", kLinearityBase}, {"slope", kSlope}, {"intercept", kIntercept},
+                                    {"r_squared", kGoodnessOfFit}, {"linearity", kLinearity},
+                                    {"percent_linearity", kPercentLinearity}}) {
+    expectFigure(line, id, resultOf(c[element]), true);
+    checked.insert(id);
+  }
+  expectFigure(line, "r_squared_all_readings", bias.rSquared, false);
+  checked.insert("r_squared_all_readings");
+  expectAllChecked(line, checked);
+  const Json& biasSection = section(j, "bias");
+  expectFigure(biasSection, "bias.slope", bias.slope, false);
+  expectFigure(biasSection, "bias.intercept", bias.intercept, false);
+  expectAllChecked(biasSection, {"bias.slope", "bias.intercept"});
 }
 
 }  // namespace
