@@ -371,6 +371,14 @@ TEST_F(LabOverview, HtmlPageSortsAndFiltersInAHeadlessBrowser) {
   std::string sorted;
   for (const std::string& n : numbers) sorted += (sorted.empty() ? "" : ",") + n;
   EXPECT_NE(dom.find("SORTED " + sorted + "</pre>"), std::string::npos) << dom;
+
+  // The screenshot of the page; kept where MSR_REPORT_SHOTS names.
+  const char* keep = std::getenv("MSR_REPORT_SHOTS");
+  const fs::path shot = keep ? fs::path(keep) / "overview.png" : scratch_.path() / "shot.png";
+  reportstest::runBrowser(exe, scratch_.path() / "profile",
+                          {"--screenshot='" + shot.string() + "'", "--window-size=1600,1000", "--hide-scrollbars"}, page);
+  ASSERT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 20000u);
 }
 
 TEST_F(LabOverview, PdfOfAReportAndOfTheOverviewHoldTheirFigures) {
