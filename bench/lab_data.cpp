@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "attribute/attribute_study.h"
 #include "reports/study_import.h"
 
 namespace labdata {
@@ -48,8 +49,8 @@ struct GageKind {
   bool tolerance;
 };
 
-constexpr GageKind kKinds[] = {{4, 0, true},  {7, 0.08, true},  {8, 0, true},  {15, 0, true},
-                               {22, 0.06, true}, {45, 0, true}, {12, 0, false}};
+constexpr GageKind kKinds[] = {{4, 0, true},  {15, 0, true},     {12, 0, false}, {8, 0, true},
+                               {45, 0, true}, {22, 0.06, true}, {7, 0.08, true}};
 
 struct Study {
   std::string csv;
@@ -149,6 +150,23 @@ Study nestedStudy(const GageKind& kind, double percent, Noise& noise) {
   return s;
 }
 
+// Attribute agreement: 3 appraisers rate 10 parts 3 times go (G) or no-go
+// (NG); a rating is wrong with a chance of `percent` / 600. With a
+// tolerance, the kind's parts have a known standard.
+Study attributeStudy(const GageKind& kind, double percent, Noise& noise) {
+  Study s;
+  s.options.texts[attribute::kAcceptRating] = "G";
+  s.csv = kind.tolerance ? "part,appraiser,trial,rating,standard\n" : "part,appraiser,trial,rating\n";
+  for (int a = 1; a <= 3; ++a)
+    for (int p = 1; p <= 10; ++p)
+      for (int t = 1; t <= 3; ++t) {
+        const bool good = p % 2 == 1, wrong = noise.uniform() < percent / 600.0;
+        s.csv += std::to_string(p) + "," + std::string(1, static_cast<char>('A' + a - 1)) + "," + std::to_string(t) +
+                 "," + ((good != wrong) ? "G" : "NG") + (kind.tolerance ? (good ? ",G" : ",NG") : "") + "\n";
+      }
+  return s;
+}
+
 struct LabProgram {
   const char* code;
   const char* gageName;
@@ -162,6 +180,7 @@ const LabProgram kPrograms[] = {
     {"BIA", "HEIGHT GAGE", "DIGITAL 0-300 MM", accuracyStudy},
     {"SLP", "INDICATOR", "DIAL 0-10 MM", linearityStudy},
     {"CGK", "BORE GAGE", "3-POINT 5 MM", type1Study},
+    {"ATT", "PLUG GAGE", "GO/NO-GO 10H7", attributeStudy},
     {"NST", "HARDNESS TESTER", "ROCKWELL C", nestedStudy},
 };
 
@@ -185,8 +204,10 @@ void writeLab(const fs::path& dir, int gages, int studies) {
   for (int g = 0; g < gages; ++g) {
     const LabProgram& program = kPrograms[g % programs];
     const int number = g / programs + 1;
-    // Seven kinds over five programs: a lab of ten gages has every kind.
-    const GageKind& kind = kKinds[static_cast<std::size_t>(g) % std::size(kKinds)];
+    // The kinds in turn over the gages, shifted by one at each round of the
+    // programs: every program has gages of every kind, and a lab of ten
+    // gages has every kind.
+    const GageKind& kind = kKinds[static_cast<std::size_t>(g % programs + number - 1) % std::size(kKinds)];
     char gage[40];
     std::snprintf(gage, sizeof gage, "%s-%03d", program.code, number);
     Noise noise(static_cast<std::uint64_t>(g) + 1);

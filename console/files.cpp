@@ -423,54 +423,115 @@ void FileSystem::closeAll() {
   open_.clear();
 }
 
-std::string FileSystem::readText(std::string_view dosName) {
-  checkFault(faults_, FaultOp::Open);
-  const fs::path p = hostPath(dosName);
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int err = errno;
-    fail(nameFault(err, p), "open", dosName, err);
-  }
-  const FdCloser closer(fd);
-  checkFault(faults_, FaultOp::Read);
-  std::string text;
+namespace {
+
+// Up to maxBytes + 1 bytes of an open file (one more than allowed tells the
+// caller the file is larger).
+std::string readUpTo(int fd, std::size_t maxBytes, std::string_view name) {
+  std::string bytes;
   char buffer[8192];
-  for (;;) {
-    const ssize_t r = ::read(fd, buffer, sizeof buffer);
+  while (bytes.size() <= maxBytes) {
+    const std::size_t want = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+    const ssize_t r = ::read(fd, buffer, want);
     if (r < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
-      fail(faultCodeFromErrno(err), "read", dosName, err);
+      fail(faultCodeFromErrno(err), "read", name, err);
     }
-    if (r == 0) return text;
-    text.append(buffer, static_cast<std::size_t>(r));
+    if (r == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(r));
   }
+  return bytes;
 }
 
-void FileSystem::writeText(std::string_view dosName, std::string_view bytes) {
+// Opens a host file for reading: without blocking (a FIFO opens at once),
+// refusing what is not a regular file; or with pipes too, blocking, then
+// refusing only a directory.
+int openRegular(const fs::path& p, std::string_view name, bool pipesToo = false) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (pipesToo ? 0 : O_NONBLOCK));
+  if (fd < 0) {
+    const int err = errno;
+    fail(nameFault(err, p), "open", name, err);
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || (pipesToo ? S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    fail(fault::kPathFileAccess, "read", std::string(name) + ": " + specialFileKind(p), 0);
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::string specialFileKind(const fs::path& p) {
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return {};
+  const bool link = S_ISLNK(st.st_mode);
+  if (link && ::stat(p.c_str(), &st) != 0) return "a link to nothing";
+  if (S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return "a directory";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string readHostFile(const fs::path& p, std::size_t maxBytes, bool pipesToo) {
+  const int fd = openRegular(p, p.string(), pipesToo);
+  const FdCloser closer(fd);
+  std::string bytes = readUpTo(fd, maxBytes, p.string());
+  if (bytes.size() > maxBytes) bytes.resize(maxBytes);
+  return bytes;
+}
+
+std::string FileSystem::readText(std::string_view dosName, std::size_t maxBytes) {
+  checkFault(faults_, FaultOp::Open);
   const fs::path p = hostPath(dosName);
-  TemporaryFile temp = createTemporaryBeside(p, dosName);
+  const int fd = openRegular(p, dosName);
+  const FdCloser closer(fd);
+  checkFault(faults_, FaultOp::Read);
+  std::string text = readUpTo(fd, maxBytes, dosName);
+  if (text.size() > maxBytes)
+    fail(fault::kPathFileAccess, "read", std::string(dosName) + ": larger than " + std::to_string(maxBytes) + " bytes",
+         0);
+  return text;
+}
+
+namespace {
+
+// The file p created anew with these bytes: written to a temporary file of
+// a name of its own beside it, created exclusively, and renamed over p.
+void writeWhole(const fs::path& p, std::string_view name, std::string_view bytes, FaultPlan* faults) {
+  TemporaryFile temp = createTemporaryBeside(p, name);
   // The injected fault strikes where a full disk would: the temporary file
   // exists and must go again.
-  checkFault(faults_, FaultOp::Write);
+  checkFault(faults, FaultOp::Write);
   struct stat old;
   if (::stat(p.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     [[maybe_unused]] const int rc = ::fchmod(temp.fd(), old.st_mode & 07777);
   }
   if (const int err = writeAllAt(temp.fd(), bytes.data(), bytes.size(), 0))
-    fail(faultCodeFromErrno(err), "write", dosName, err);
+    fail(faultCodeFromErrno(err), "write", name, err);
   while (::fsync(temp.fd()) != 0) {
     const int err = errno;
-    if (err != EINTR) fail(faultCodeFromErrno(err), "write", dosName, err);
+    if (err != EINTR) fail(faultCodeFromErrno(err), "write", name, err);
   }
-  if (const int err = temp.close()) fail(faultCodeFromErrno(err), "write", dosName, err);
+  if (const int err = temp.close()) fail(faultCodeFromErrno(err), "write", name, err);
   if (::rename(temp.path().c_str(), p.c_str()) != 0) {
     const int err = errno;
-    fail(faultCodeFromErrno(err), "write", dosName, err);
+    fail(faultCodeFromErrno(err), "write", name, err);
   }
   temp.keep();
   syncDirectory(parentOf(p));
 }
+
+}  // namespace
+
+void FileSystem::writeText(std::string_view dosName, std::string_view bytes) {
+  writeWhole(hostPath(dosName), dosName, bytes, faults_);
+}
+
+void writeHostFile(const fs::path& p, std::string_view bytes) { writeWhole(p, p.string(), bytes, nullptr); }
 
 // The queries answer false where the host cannot tell, and are no
 // operation a test makes fail.

@@ -31,6 +31,27 @@ struct EntryIdentity {
   bool operator==(const EntryIdentity&) const = default;
 };
 
+// The most a small text file of the suite (CAL.CNF, CAL.PTH, HANDOFF.DAT)
+// may hold.
+inline constexpr std::size_t kSmallTextLimit = 64 * 1024;
+
+// What a host file is when it is not a regular file, links followed: "a
+// directory", "a FIFO", "a device", "a socket", "a link to nothing"; empty
+// for a regular file or when there is nothing of that name.
+std::string specialFileKind(const std::filesystem::path& p);
+
+// The first maxBytes (at most) of a host file that is a regular file,
+// opened without blocking; what is not one, and a failed read, is thrown
+// as a DeviceFault naming the file. With pipesToo, a FIFO or device (a
+// pipe given on a command line) is read too, waiting for its writer.
+std::string readHostFile(const std::filesystem::path& p, std::size_t maxBytes, bool pipesToo = false);
+
+// A host file created anew with these bytes, whole or not at all: written
+// to a temporary file of a name of its own beside it, created exclusively
+// (a file or link planted there is never written through), then renamed
+// over it. A failure is thrown as a DeviceFault and leaves no temporary file.
+void writeHostFile(const std::filesystem::path& p, std::string_view bytes);
+
 class FileSystem {
  public:
   // programDir: the directory the programs run from (CAL.CNF, CAL.PTH, LPT1).
@@ -68,8 +89,10 @@ class FileSystem {
   void close(int handle);
   void closeAll();
 
-  // Whole text files.
-  std::string readText(std::string_view dosName);
+  // Whole text files: only a regular file of at most maxBytes is read,
+  // opened without blocking; another (a FIFO, a device, a directory, a
+  // link to nothing, a larger file) fails with 75 (path/file access).
+  std::string readText(std::string_view dosName, std::size_t maxBytes = kSmallTextLimit);
   // Creates the file anew with these bytes: written to a temporary file and
   // renamed over the old one, so a failure leaves the old file whole.
   void writeText(std::string_view dosName, std::string_view bytes);

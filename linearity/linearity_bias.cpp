@@ -66,11 +66,13 @@ LinearityBias linearityBias(const linearity::LinearityGrid& grid, const linearit
   if (!(r.sxx > 0.0)) return r;
   r.slope = sxy / r.sxx;
   r.intercept = meanBias - *r.slope * r.meanMaster;
-  double sse = 0.0;
+  double sse = 0.0, syy = 0.0;
   for (const auto& [x, y] : xy) {
     const double e = y - (*r.intercept + *r.slope * x);
     sse += e * e;
+    syy += (y - meanBias) * (y - meanBias);
   }
+  if (syy > 0.0) r.rSquared = 1.0 - sse / syy;
   r.residualDeviation = std::sqrt(sse / (n - 2.0));
   const boost::math::students_t_distribution<double> dist(n - 2.0);
   r.tCritical = boost::math::quantile(boost::math::complement(dist, 0.025));

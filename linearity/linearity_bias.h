@@ -24,6 +24,10 @@ struct LinearityBias {
   BiasTest overall;                 // every reading; master unused
   // bias = intercept + slope x master; none with fewer than 3 readings or one master.
   std::optional<double> slope, intercept;
+  // R squared of that line over every reading (not of the part averages, as
+  // the report screen's goodness of fit is); none without a line or when
+  // every reading has the same bias.
+  std::optional<double> rSquared;
   double residualDeviation = 0.0;  // s of the residuals, n - 2 degrees of freedom
   double meanMaster = 0.0, sxx = 0.0, tCritical = 0.0;
   int readings = 0;

@@ -105,7 +105,7 @@ Section partsSection(const LinearityStudy& s) {
 }
 
 // The line and its figures; an N/A says why, as the computation found it.
-Section lineSection(const LinearityStudy& s) {
+Section lineSection(const LinearityStudy& s, const LinearityBias& bias) {
   const LinearityComputation& c = s.computation;
   const auto figure = [&](const char* id, std::string name, LinearityElement e) {
     return figureOf(id, std::move(name), c[e], std::string(c.whyNot(e)));
@@ -114,7 +114,14 @@ Section lineSection(const LinearityStudy& s) {
   line.figures.push_back(figure("tolerance", "Tolerance", kLinearityBase));
   line.figures.push_back(figure("slope", "Slope", kSlope));
   line.figures.push_back(figure("intercept", "Intercept", kIntercept));
-  line.figures.push_back(figure("r_squared", "Goodness of fit (R squared)", kGoodnessOfFit));
+  // The screen's goodness of fit is of the part averages; other tools give
+  // it over all readings, which stands beside it.
+  line.figures.push_back(figure("r_squared", "Goodness of fit (R squared) of the part averages", kGoodnessOfFit));
+  line.figures.push_back(optionalFigure("r_squared_all_readings", "Goodness of fit (R squared) over all readings",
+                                        bias.rSquared,
+                                        bias.slope ? "every reading has the same bias"
+                                                   : "needs 3 readings and 2 masters for a line",
+                                        "the line of bias against reference over every reading"));
   line.figures.push_back(
       figure("linearity", "Linearity (slope x " + std::string(s.processGiven ? "process" : "tolerance") + ")", kLinearity));
   line.figures.push_back(figure("percent_linearity", "% Linearity", kPercentLinearity));
@@ -131,7 +138,7 @@ Chart biasChart(const LinearityBias& b) {
     averages.points.emplace_back(m.master, m.averageBias);
   }
   c.series = {std::move(readings), std::move(averages)};
-  c.limits.push_back({"Bias 0", 0.0});
+  c.limits.push_back({"Zero bias", 0.0});
   if (b.slope && b.intercept) {
     c.fittedLine = std::make_pair(*b.intercept, *b.slope);
     double low = 1e300, high = -1e300;
@@ -180,7 +187,7 @@ Section biasSection(const LinearityBias& b) {
 Chart accuracyChart(const LinearityStudy& s) {
   const LinearityComputation& c = s.computation;
   Chart chart = chartOf("Accuracy against master (master - average)", "Master", "Accuracy");
-  chart.limits = {{"Zero", 0.0}};
+  chart.limits = {{"Zero accuracy", 0.0}};
   ChartSeries points{"Part", {}, false};
   for (int p = 1; p <= s.counts.parts; ++p) {
     const auto i = static_cast<std::size_t>(p);
@@ -209,8 +216,8 @@ StudyReport linearityStudyReport(const StudyFile& study, const GageInfo& gage) {
   const LinearityStudy s = readLinearityStudy(r, study);
   addReadings(r, study, s);
   r.sections.push_back(partsSection(s));
-  r.sections.push_back(lineSection(s));
   const LinearityBias bias = linearityBias(s.grid, s.counts);
+  r.sections.push_back(lineSection(s, bias));
   r.sections.push_back(biasSection(bias));
   r.charts.push_back(biasChart(bias));
   r.charts.push_back(accuracyChart(s));

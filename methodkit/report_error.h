@@ -10,7 +10,13 @@ namespace methodkit {
 
 class ReportError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ReportError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message, bytes of the files it quotes included (what() ends
+  // at a zero byte).
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 }  // namespace methodkit

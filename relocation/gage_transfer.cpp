@@ -153,7 +153,9 @@ std::optional<TransferPlan> pendingTransfer(console::FileSystem& files, workbenc
                                             std::string_view currentPath) {
   const std::string journal = std::string(currentPath) + kTransferJournal;
   if (!files.exists(journal)) return std::nullopt;
-  const std::string text = trap.run(location::kReadJournal, [&] { return files.readText(journal); });
+  // A journal holds a line per gage moved: larger than the small text files.
+  const std::string text =
+      trap.run(location::kReadJournal, [&] { return files.readText(journal, 16 * 1024 * 1024); });
   std::optional<TransferPlan> plan = decodeJournal(text);
   if (!plan) throw JournalUnreadable{};
   return plan;

@@ -106,17 +106,48 @@ void lockBothDirectories(Relocator& r, const std::string& newPath) {
   workbench::lockDataDirectory(r.files(), r.con(), r.trap, second, r.lockPatience);
 }
 
+// Row 17 says which transfer a journal will complete and asks first: a
+// journal put there by hand, or left by another run, moves gages only when
+// the operator says so. Y completes it; N or Esc leaves it as it is and goes
+// back to CERTLOG, as the form's Esc does.
+void confirmCompletion(Relocator& r, const TransferPlan& plan) {
+  const std::string head = "Complete Transfer of Gages " + std::to_string(plan.start) + " to " +
+                           std::to_string(plan.end) + " to ";
+  const std::string tail = " ? (Y/N)";
+  // A long directory keeps its end, where its own name stands.
+  const std::size_t room = 78 - head.size() - tail.size();
+  const std::string& path = plan.newPath;
+  messageRow(r, head + (path.size() <= room ? path : "..." + path.substr(path.size() - (room - 3))) + tail);
+  r.con().present();
+  for (;;) {
+    const console::KeyValue k = workbench::getKey(r.con());
+    if (console::isEsc(k)) startCertlog(r);
+    const char c = k.size() == 1 ? k[0] : '\0';
+    if (c == 'Y' || c == 'y') break;
+    if (c == 'N' || c == 'n') startCertlog(r);
+  }
+  messageRow(r, "");
+}
+
 // A transfer broken off before: completed before the form is shown, under
 // the locks of both directories, once its plan has passed the form's checks
-// (a journal put there by hand may name any directory).
+// (a journal put there by hand may name any directory) and the operator has
+// confirmed it.
 void completeInterruptedTransfer(Relocator& r) {
   std::optional<TransferPlan> pending;
+  std::optional<TransferPlan> confirmed;
   try {
     for (;;) {
       pending = pendingTransfer(r.files(), r.trap, r.currentPath);
       if (!pending) return;
       if (const auto fault = journalFault(r.files(), r.currentPath, *pending))
         gageFileMissing(r, std::string(kTransferJournal) + " refused: " + *fault + ".  Any Key");
+      // The transfer this run began itself (the main routine started again
+      // after a full disk) was confirmed with its backup question.
+      if (pending != confirmed && pending != r.plan) {
+        confirmCompletion(r, *pending);
+        confirmed = pending;
+      }
       lockBothDirectories(r, pending->newPath);
       // Another RELOCATR may have completed it, or be the one that wrote
       // it, while this one waited for the locks.

@@ -39,6 +39,9 @@ std::optional<fs::path> launcherSuiteDirectory() {
 fs::path dataDirectoryOf(const fs::path& suite) {
   console::FileSystem files(suite);
   workbench::SuiteConfiguration config;
+  const fs::path pathFile = files.hostPath(workbench::kPathFile);
+  if (const std::string kind = console::specialFileKind(pathFile); !kind.empty())
+    throw ReportError(pathFile.string() + " is " + kind + ", not the data path file: name the data directory with --data DIR");
   if (!workbench::readPathFile(files, config) || !workbench::dataPathSet(config.dataPath))
     throw ReportError("CAL.PTH in " + suite.string() +
                       " is empty: set the data directory in MSR-HUB (F3), or name it with --data DIR");
@@ -125,6 +128,23 @@ ReportOptionValues optionValues(const MethodExport& m, const std::vector<GivenOp
                       (m.side.foreignOptions.empty() ? "" : ": " + m.side.foreignOptions));
   }
   return values;
+}
+
+// The most a readings file may hold: far more than the largest study.
+constexpr std::size_t kMaxReadingsFile = 16 * 1024 * 1024;
+
+// A readings file as given on the command line; a read error or a file
+// larger than any study's readings is a ReportError naming it.
+std::string readReadingsFile(const std::string& name) {
+  std::string text;
+  try {
+    text = console::readHostFile(name, kMaxReadingsFile + 1, true);
+  } catch (const console::DeviceFault& e) {
+    throw ReportError("cannot read " + name + ": " + e.what());
+  }
+  if (text.size() > kMaxReadingsFile)
+    throw ReportError(name + " is larger than " + std::to_string(kMaxReadingsFile) + " bytes: not a readings file");
+  return text;
 }
 
 // A command line the tool understands but does not take: status 2.
@@ -313,13 +333,11 @@ struct ImportCommand {
     if (file == "-") {
       csvText.assign(std::istreambuf_iterator<char>(in), {});
     } else {
-      std::ifstream f(file, std::ios::binary);
-      if (!f) throw ReportError("cannot read " + file);
-      csvText.assign(std::istreambuf_iterator<char>(f), {});
+      csvText = readReadingsFile(file);
     }
     const ImportedStudy imported =
         importStudy(dataDirectory, c.program, c.gage, csvText, file == "-" ? "standard input" : file, options);
-    for (const std::string& note : imported.notes) err << "msr-report: note: " << note << "\n";
+    for (const std::string& note : imported.notes) err << "msr-report: note: " << utf8Message(note) << "\n";
     out << imported.study << "\n";
     return 0;
   }
@@ -347,7 +365,7 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help and --version end well
-    err << "msr-report: " << e.what() << "\nRun with --help for more information.\n";
+    err << "msr-report: " << utf8Message(e.what()) << "\nRun with --help for more information.\n";
     return 2;
   }
   if (const std::string missing = exporting.incomplete(); !missing.empty()) {
@@ -361,12 +379,12 @@ int runReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (lab.parsed()) return lab.run(dataDirectoryOf(common), out, err);
     return exporting.run(common, out);
   } catch (const Refusal& e) {
-    err << "msr-report: " << e.what() << "\n";
+    err << "msr-report: " << utf8Message(e.message()) << "\n";
     return 2;
   } catch (const ReportError& e) {
-    err << "msr-report: " << e.what() << "\n";
+    err << "msr-report: " << utf8Message(e.message()) << "\n";
   } catch (const console::DeviceFault& e) {
-    err << "msr-report: " << e.what() << "\n";
+    err << "msr-report: " << utf8Message(e.what()) << "\n";
   }
   return 1;
 }

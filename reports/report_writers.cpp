@@ -1,5 +1,7 @@
 #include "reports/report_writers.h"
 
+#include "console/files.h"
+
 #include "reports/report_error.h"
 #include "reports/svg_charts.h"
 
@@ -400,23 +402,12 @@ void writeOut(const std::string& text, const std::string& file, std::ostream& ou
     out << text;
     return;
   }
-  // Whole or not at all: a temporary file renamed over the target.
-  const fs::path target(file), temporary = target.string() + ".tmp";
-  {
-    std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      throw ReportError("cannot write " + file);
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    throw ReportError("cannot write " + file);
+  // Whole or not at all: a temporary file of its own, created exclusively
+  // beside the target, renamed over it.
+  try {
+    console::writeHostFile(file, text);
+  } catch (const console::DeviceFault& e) {
+    throw ReportError("cannot write " + file + ": " + e.what());
   }
 }
 

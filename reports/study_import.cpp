@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "console/platform.h"
+#include "console/virtual_console.h"
 #include "methodkit/readings_file.h"
 #include "reports/method_export.h"
 #include "reports/report_error.h"
@@ -23,36 +24,6 @@ namespace fs = std::filesystem;
 using workbench::StudyText;
 
 namespace {
-
-// The console of a save run without a terminal: a save that needs the
-// operator (a device prompt of the ErrorTrap, a notice) ends the run with
-// what it shows instead of waiting for a key.
-class BatchConsole : public console::Console {
- public:
-  bool keyWaiting() override { return false; }
-  console::KeyValue readKey() override {
-    present();
-    std::string shown;
-    for (const std::string& m : messages_) shown += (shown.empty() ? "" : "; ") + m;
-    for (int r = 1; shown.empty() && r < console::kRows; ++r) shown = trimmedField(screen_.rowText(r));
-    throw ReportError("the save stopped: " + (shown.empty() ? std::string("the program asked for a key") : shown));
-  }
-  // Keeps each message row 25 shows (a wait for the save lock, the device
-  // message), without the keys of the device prompt.
-  void present() override {
-    std::string row = workbench::trimTrailingBlanks(screen_.rowText(console::kRows));
-    const std::string prompt = workbench::ErrorTrap::kDevicePromptSuffix;
-    if (row.size() >= prompt.size() && row.compare(row.size() - prompt.size(), prompt.size(), prompt) == 0)
-      row = workbench::trimTrailingBlanks(row.substr(0, row.size() - prompt.size()));
-    while (!row.empty() && row.back() == ',') row.pop_back();
-    if (!row.empty() && (messages_.empty() || messages_.back() != row)) messages_.push_back(trimmedField(row));
-  }
-  std::string today() override { return console::hostToday(); }
-  void shutdown() override {}
-
- private:
-  std::vector<std::string> messages_;
-};
 
 // The template texts as the study detail screen stores them: upper-case,
 // printable, no wider than the field.
@@ -90,10 +61,56 @@ void checkGageTexts(const std::string& number, const std::string& name, const st
   if (number.find_first_not_of(' ') == std::string::npos) throw ReportError("the gage number is empty");
 }
 
+// What a save cut short had got to: the gage's record (a new gage's as
+// chosen) and the studies its directory listed before the save.
+struct SavedStudy {
+  int gageRecord = 0;
+  bool newGage = false;
+  bool writing = false;  // the study's files are being written
+  std::size_t studiesBefore = 0;
+};
+
+// The studies of the gage's directory chain as the programs and `list` read
+// them: none for a new gage whose library record is not in use.
+std::vector<int> listedStudies(workbench::StudySession& session, const SavedStudy& saving) {
+  if (saving.newGage && !workbench::gageInUse(session, saving.gageRecord)) return {};
+  return workbench::studyChain(workbench::readDirectoryEntries(session), workbench::kMaxStudyNumber);
+}
+
+// The study the save added to the directory, read back after a failure; 0
+// when the directory lists none more than before (or cannot be read back).
+int addedStudy(workbench::StudySession& session, const SavedStudy& saving) {
+  if (!saving.writing) return 0;
+  try {
+    const std::vector<int> chain = listedStudies(session, saving);
+    return chain.size() > saving.studiesBefore ? chain.back() : 0;
+  } catch (const workbench::FileStepFault&) {
+    return 0;
+  }
+}
+
+// The import's account of a save that stopped at a failed file step: what
+// failed, and what the directory holds now. What a save cut short left that
+// nothing leads to is removed.
+std::string saveStoppedMessage(workbench::StudySession& session, const SavedStudy& saving,
+                               const workbench::FileStepFault& f) {
+  if (f.location() == workbench::location::kSaveLockBusy)
+    return "the data directory is in use by another program (its " + std::string(workbench::kSaveLockFile) +
+           " is held): nothing was saved; try again when it is done";
+  const workbench::Workspace& w = session.workspace;
+  const std::string why = workbench::faultWords(f.code()) + (f.file().empty() ? "" : " (" + f.file() + ")");
+  if (const int study = addedStudy(session, saving); study > 0)
+    return "study " + std::to_string(study) + " of gage " + fileText(w.gageNumber) +
+           " is saved with its readings, but the save stopped after it: " + why;
+  if (saving.newGage && saving.gageRecord > 0) workbench::discardNewGageFiles(session, saving.gageRecord);
+  return "nothing was saved: " + why;
+}
+
 }  // namespace
 
 ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view program, std::string_view gage,
-                          std::string_view csv, const std::string& source, const StudyImportOptions& options) {
+                          std::string_view csv, const std::string& source, const StudyImportOptions& options,
+                          console::FaultPlan* faults) {
   const MethodExport& files = methodExport(program);
   const ImportSide& m = files.side.import;
   if (!m.take) throw ReportError(files.code + " takes no import");
@@ -111,54 +128,72 @@ ImportedStudy importStudy(const fs::path& dataDirectory, std::string_view progra
   const std::map<StudyText, std::string> texts = templateTexts(description, options);
   if (options.newGage) checkGageTexts(std::string(gage), options.newGage->name, options.newGage->type);
 
-  BatchConsole con;
-  console::FileSystem host(dataDirectory);
+  // The file steps show nothing and ask for no key: a failure comes back
+  // as a FileStepFault and is told in the import's own words.
+  console::VirtualConsole con;
+  // The data directory is the host path as given, never read as a DOS name.
+  console::FileSystem host(dataDirectory, dataDirectory, faults);
   console::Printer printer(dataDirectory / "LPT1");  // never opened: nothing is printed
   console::RecordingStarter starter;
   console::Platform platform{con, host, printer, starter};
   workbench::StudySession session(platform, description, *method);
-  session.config.dataPath = fs::absolute(dataDirectory).string();
+  session.screenPrompts = false;
+  session.config.dataPath = "\\";
   workbench::Workspace& w = session.workspace;
 
-  const workbench::SaveLock lock(session);
-  if (options.newGage) {
-    for (const GageEntry& g : gagesOf(directory, files.files))
-      if (sameGageNumber(g.gage.number, gage))
-        throw ReportError("gage " + fileText(g.gage.number) + " is in the " + description.libraryName +
-                          " library already (record " + std::to_string(g.record) + ")");
-    if (workbench::firstFreeRecord(workbench::readLibrary(session, workbench::location::kLibraryReadFree)) > workbench::kMaxGages)
-      throw ReportError(description.libraryName + " is full: no more gages can be added");
-    w.gageStatus = workbench::kGageNew;
-    // Without the blanks around it: the number the lookup finds it by.
-    w.gageNumber = upperCase(trimmedField(gage));
-    w.gageName = upperCase(options.newGage->name);
-    w.gageType = upperCase(options.newGage->type);
-    // The gage with its first study, as F5 of the gage detail saves it; the
-    // template below is then that study's, as when typed on the study detail.
-    workbench::gageSave(session);
-  } else {
-    const GageEntry g = findGage(directory, files.files, gage, ": --new-gage NAME TYPE creates it");
-    workbench::retrieveGage(session, g.record, false);
-    if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : std::string(); !why.empty())
-      throw ReportError("gage " + fileText(g.gage.number) + " " + why);
-    workbench::clearStudyPart(session);
-  }
-  for (const auto& [text, value] : texts) w.text(text) = value;
-  if (texts.count(StudyText::Date) == 0) w.studyDate = con.today();
-  for (const auto& [text, value] : counts) w.text(text) = value;
-  if (!workbench::countsInRange(session)) throw ReportError("the counts of the readings are out of range");
-  if (!method->studyTextsValid(session))
-    throw ReportError("the study template's texts are not taken by " + description.programName);
-  if (workbench::writeStudy(session) == workbench::StudySaveOutcome::DirectoryFull)
-    throw ReportError("no more studies can be added to the directory of gage " + fileText(w.gageNumber));
-  // The study is in the directory now; measurements that fail to be
-  // written leave it without them, as a save cut short on the data entry
-  // screen does, and the message says so.
+  SavedStudy saving{0, options.newGage.has_value()};
   try {
-    workbench::saveStudyData(session);
-  } catch (const ReportError& e) {
-    throw ReportError("study " + std::to_string(w.studyNumber) + " of gage " + fileText(w.gageNumber) +
-                      " is saved without its readings: " + e.what());
+    const workbench::SaveLock lock(session);
+    if (options.newGage) {
+      for (const GageEntry& g : gagesOf(directory, files.files))
+        if (sameGageNumber(g.gage.number, gage))
+          throw ReportError("gage " + fileText(g.gage.number) + " is in the " + description.libraryName +
+                            " library already (record " + std::to_string(g.record) + ")");
+      w.gageStatus = workbench::kGageNew;
+      // Without the blanks around it: the number the lookup finds it by.
+      w.gageNumber = upperCase(trimmedField(gage));
+      w.gageName = upperCase(options.newGage->name);
+      w.gageType = upperCase(options.newGage->type);
+      saving.gageRecord = workbench::takeNewGageRecord(session);
+      if (saving.gageRecord == 0) throw ReportError(description.libraryName + " is full: no more gages can be added");
+      // The first study of a new gage, as F5 of the gage detail starts it;
+      // the template below is then that study's, as when typed on the study
+      // detail.
+      workbench::clearStudyPart(session);
+      workbench::firstStudyDefaults(session);
+    } else {
+      const GageEntry g = findGage(directory, files.files, gage, ": --new-gage NAME TYPE creates it");
+      workbench::retrieveGage(session, g.record, false);
+      if (const std::string why = m.gageRefusal ? m.gageRefusal(*method) : std::string(); !why.empty())
+        throw ReportError("gage " + fileText(g.gage.number) + " " + why);
+      workbench::clearStudyPart(session);
+      saving.gageRecord = g.record;
+    }
+    const workbench::GageRecord gageRecord = workbench::gageRecordInMemory(session);
+    for (const auto& [text, value] : texts) w.text(text) = value;
+    if (texts.count(StudyText::Date) == 0) w.studyDate = console::hostToday();
+    for (const auto& [text, value] : counts) w.text(text) = value;
+    if (!workbench::countsInRange(session)) throw ReportError("the counts of the readings are out of range");
+    if (!method->studyTextsValid(session))
+      throw ReportError("the study template's texts are not taken by " + description.programName);
+    saving.studiesBefore = listedStudies(session, saving).size();
+    saving.writing = true;
+    // The study file whole with its readings before the directory names it,
+    // and a new gage's library record last: cut short anywhere, nothing the
+    // programs or `list` show is left half made.
+    switch (workbench::writeStudy(session, workbench::StudyWrite::WithMeasurements)) {
+      case workbench::StudySaveOutcome::DirectoryFull:
+        throw ReportError("no more studies can be added to the directory of gage " + fileText(w.gageNumber));
+      case workbench::StudySaveOutcome::GageChanged:
+        throw ReportError("gage " + fileText(w.gageNumber) + " was changed by another program while it was read");
+      case workbench::StudySaveOutcome::Saved: break;
+    }
+    if (options.newGage) workbench::writeNewGageRecord(session, gageRecord, workbench::location::kLibraryWriteGage);
+  } catch (const workbench::FileStepFault& f) {
+    throw ReportError(saveStoppedMessage(session, saving, f));
+  } catch (const ReportError&) {
+    if (saving.newGage && saving.gageRecord > 0) workbench::discardNewGageFiles(session, saving.gageRecord);
+    throw;
   }
   result.gageRecord = w.gageRecordNumber;
   result.study = w.studyNumber;

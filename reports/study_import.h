@@ -14,9 +14,12 @@
 // program's ranges, a reading of at most 8 of the characters "0123456789-+."
 // kept as written, template texts no wider than their fields and upper-case
 // as the field editor stores them. Then, holding the data directory's save
-// lock, the gage (with --new-gage), the study template and the measurements
-// are saved by the study programs' own saves in their order, so the study
-// opens in its program as if typed there.
+// lock, the study is saved by the study programs' own file steps, so it
+// opens in its program as if typed there, whole or not at all: the study
+// file with its template and readings first, then its directory entry and
+// link, and with --new-gage the gage's library record last. A save cut
+// short leaves nothing that a program or `list` shows, and the import run
+// again simply works.
 
 #include <filesystem>
 #include <map>
@@ -25,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/device_fault.h"
 #include "reports/csv_table.h"
 #include "workbench/study_template.h"
 
@@ -53,9 +57,11 @@ struct ImportedStudy {
 // The study of `csv` (read from `source`, named in messages) saved as a new
 // study of the gage numbered `gage` in the library of `program` (its code)
 // in the data directory. A ReportError, with nothing written, when
-// the file, the options or the gage do not pass.
+// the file, the options or the gage do not pass; when a file step fails, a
+// ReportError saying what failed and what the directory holds now. `faults`:
+// the failures a test arranges in the file operations of the save.
 ImportedStudy importStudy(const std::filesystem::path& dataDirectory, std::string_view program,
                           std::string_view gage, std::string_view csv, const std::string& source,
-                          const StudyImportOptions& options);
+                          const StudyImportOptions& options, console::FaultPlan* faults = nullptr);
 
 }  // namespace reports

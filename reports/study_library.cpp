@@ -40,25 +40,43 @@ DataDirectory::DataDirectory(const fs::path& directory) : directory_(directory),
     throw ReportError("data directory " + directory.string() + " is not a directory");
 }
 
+namespace {
+
+// A file of the directory that is there but cannot be read as one: a
+// directory, FIFO, device or link to nothing.
+void refuseSpecialFile(const fs::path& p) {
+  if (const std::string kind = console::specialFileKind(p); !kind.empty())
+    throw ReportError(p.string() + " is " + kind + ", not a file of records");
+}
+
+}  // namespace
+
 std::optional<std::size_t> DataDirectory::size(std::string_view name) const {
   std::error_code ec;
   const fs::path p = files_.hostPath(name);
+  refuseSpecialFile(p);
   if (!fs::is_regular_file(p, ec)) return std::nullopt;
   const auto bytes = fs::file_size(p, ec);
-  if (ec) throw ReportError("cannot read " + p.string());
+  if (ec) throw ReportError("cannot read " + p.string() + ": " + ec.message());
   return static_cast<std::size_t>(bytes);
 }
 
-std::optional<std::vector<std::string>> DataDirectory::records(std::string_view name,
-                                                               std::size_t recordLength) const {
+std::optional<std::vector<std::string>> DataDirectory::records(std::string_view name, std::size_t recordLength,
+                                                               std::size_t maxRecords) const {
   const fs::path p = files_.hostPath(name);
+  refuseSpecialFile(p);
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw ReportError("cannot read " + p.string());
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Only the records that are ever used are read: a file of any size is
+  // read in bounded memory.
+  std::string bytes;
+  try {
+    bytes = console::readHostFile(p, maxRecords * recordLength);
+  } catch (const console::DeviceFault& e) {
+    throw ReportError("cannot read " + p.string() + ": " + e.what());
+  }
   // Rounded to the nearest whole record, as the programs count them.
-  const std::size_t count = (bytes.size() + recordLength / 2) / recordLength;
+  const std::size_t count = std::min((bytes.size() + recordLength / 2) / recordLength, maxRecords);
   std::vector<std::string> out;
   out.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -83,7 +101,7 @@ int studyNumberOf(const std::string& text) {
 
 std::vector<GageEntry> gagesOf(const DataDirectory& dir, const ProgramFiles& program) {
   std::vector<GageEntry> gages;
-  const auto records = dir.records(program.library, workbench::kGageRecordLength);
+  const auto records = dir.records(program.library, workbench::kGageRecordLength, workbench::kMaxGages);
   if (!records) return gages;
   const std::size_t n = std::min<std::size_t>(records->size(), workbench::kMaxGages);
   for (std::size_t i = 0; i < n; ++i) {
@@ -125,7 +143,8 @@ GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::s
 
 std::vector<StudyEntry> studiesOf(const DataDirectory& dir, const ProgramFiles& program, int gageRecord) {
   std::vector<StudyEntry> studies;
-  const auto records = dir.records(workbench::studyIndexName(program.prefix, gageRecord) , workbench::kIndexRecordLength);
+  const auto records = dir.records(workbench::studyIndexName(program.prefix, gageRecord), workbench::kIndexRecordLength,
+                                   workbench::kMaxStudyNumber + 1);
   if (!records || records->empty()) return studies;
   workbench::IndexEntries entries;
   const std::size_t n = std::min<std::size_t>(records->size() - 1, workbench::kMaxStudyNumber);
@@ -146,7 +165,7 @@ StudyFile readStudy(const DataDirectory& dir, const ProgramFiles& program, int g
   file.gageRecord = gageRecord;
   file.study = study;
   const std::string name = workbench::studyDataName(program.prefix, gageRecord, study.number);
-  const auto records = dir.records(name, workbench::kStudyRecordLength);
+  const auto records = dir.records(name, workbench::kStudyRecordLength, kMaxStudyFileRecords);
   if (!records || records->empty()) throw ReportError("study file " + name + " is missing or empty");
 
   file.texts[static_cast<std::size_t>(StudyText::Date)] = file.study.entry.date;

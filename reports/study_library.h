@@ -41,8 +41,11 @@ class DataDirectory {
   // directory.
   explicit DataDirectory(const std::filesystem::path& directory);
   const std::filesystem::path& path() const { return directory_; }
-  // The records of a file; none when the file does not exist.
-  std::optional<std::vector<std::string>> records(std::string_view name, std::size_t recordLength) const;
+  // The first maxRecords records of a file (no more is read); none when
+  // the file does not exist. A ReportError naming the file when it is a
+  // directory, FIFO, device or link to nothing, or cannot be read.
+  std::optional<std::vector<std::string>> records(std::string_view name, std::size_t recordLength,
+                                                  std::size_t maxRecords) const;
   // The length of a file in bytes; none when the file does not exist.
   std::optional<std::size_t> size(std::string_view name) const;
 
@@ -50,6 +53,10 @@ class DataDirectory {
   std::filesystem::path directory_;
   console::FileSystem files_;
 };
+
+// The most records of a study file that are read: its header and 999 data
+// records, more than any method keeps.
+inline constexpr std::size_t kMaxStudyFileRecords = 1000;
 
 // A gage in use: its record number, which names its files, and its record.
 using GageEntry = methodkit::GageInfo;

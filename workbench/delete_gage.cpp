@@ -45,7 +45,7 @@ GageFilesRemoved removeGageFiles(StudySession& session, const std::string& prefi
                                  int trapLocation) {
   const std::string dir = dataDirectory(session);
   const std::vector<std::string> names =
-      session.trap.run(location::kRemoveListDirectory, [&] { return session.files().list(dir); });
+      session.runStep(location::kRemoveListDirectory, dir, [&] { return session.files().list(dir); });
   GageFilesRemoved removed;
   for (const std::string& name : names) {
     if (!isGageFileName(name, prefix, gage)) continue;
@@ -53,7 +53,7 @@ GageFilesRemoved removeGageFiles(StudySession& session, const std::string& prefi
     if (session.files().isDirectory(path)) continue;
     ++removed.matched;
     if (trapLocation != 0) {
-      session.trap.run(trapLocation, [&] { session.files().remove(path); });
+      session.runStep(trapLocation, name, [&] { session.files().remove(path); });
       continue;
     }
     try {
@@ -65,19 +65,33 @@ GageFilesRemoved removeGageFiles(StudySession& session, const std::string& prefi
   return removed;
 }
 
-void removeGageWithFiles(StudySession& session) {
+void discardNewGageFiles(StudySession& session, int record) {
+  const std::string prefix = activeLibrary(session).prefix;
+  try {
+    for (const std::string& name : session.files().list(dataDirectory(session)))
+      if (isGageFileName(name, prefix, record)) session.files().remove(session.dataFile(name));
+  } catch (...) {
+    // Left for the next new gage at this record, which removes them first.
+  }
+}
+
+GageSaveOutcome removeGageWithFiles(StudySession& session) {
   const SaveLock lock(session);
   Workspace& w = session.workspace;
   const int n = w.gageRecordNumber;
   const LibraryFiles files = activeLibrary(session);
-  if (n < 1) return;
+  if (n < 1) return GageSaveOutcome::Saved;
+  if (!gageRecordUnchanged(session)) {
+    gageChangedNotice(session.con(), session.colours);
+    return GageSaveOutcome::GageChanged;
+  }
   {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
-    if (library.read(n, location::kLibraryReadForRemove)[0] == kGageDeleted) return;
+    if (library.read(n, location::kLibraryReadForRemove)[0] == kGageDeleted) return GageSaveOutcome::Saved;
     library.write(n, deletedGageRecord(), location::kLibraryWriteDeleted);
     library.close(location::kLibraryClose);
   }
-  session.trap.run(location::kRemoveCloseAll, [&] { session.files().closeAll(); });
+  session.runStep(location::kRemoveCloseAll, "", [&] { session.files().closeAll(); });
   auto& s = session.screen();
   s.printAt(17, 2, "Deleting all study data .....");
   const GageFilesRemoved removed = removeGageFiles(session, files.prefix, n, 0);
@@ -93,6 +107,7 @@ void removeGageWithFiles(StudySession& session) {
     s.printAt(19, 2, "Any Key to Continue...");
     getKey(session.con());
   }
+  return GageSaveOutcome::Saved;
 }
 
 void deleteGage(StudySession& session) {

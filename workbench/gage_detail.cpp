@@ -118,34 +118,74 @@ GageRecord gageInMemory(StudySession& session, const LibraryFiles& files) {
 
 void writeGageRecord(StudySession& session, const LibraryFiles& files, const GageRecord& gage, int record,
                      int writeLocation) {
+  const std::string bytes = composeGageRecord(gage);
   {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
-    library.write(record, composeGageRecord(gage), writeLocation);
+    library.write(record, bytes, writeLocation);
     library.close(location::kLibraryClose);
   }
+  holdGageRecord(session, bytes);
   session.workspace.gageStatus = kGageEdit;
   session.workspace.unsavedGage = false;
 }
 
 }  // namespace
 
+GageSaveOutcome writeGage(StudySession& session) {
+  const SaveLock lock(session);
+  const LibraryFiles files = activeLibrary(session);
+  const int record = session.workspace.gageRecordNumber;
+  if (record > kMaxGages) return GageSaveOutcome::LibraryFull;
+  if (!gageRecordUnchanged(session)) return GageSaveOutcome::GageChanged;
+  writeGageRecord(session, files, gageInMemory(session, files), record, location::kLibraryWriteGage);
+  return GageSaveOutcome::Saved;
+}
+
+int takeNewGageRecord(StudySession& session) {
+  const SaveLock lock(session);
+  session.libraryInUse = kOwnLibrary;
+  Workspace& w = session.workspace;
+  const int record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));
+  if (record > kMaxGages) return 0;
+  w.gageRecordNumber = record;
+  // Nothing of another gage is held for the new one.
+  w.heldGageRecord.clear();
+  w.heldStudyEntry.clear();
+  removeGageFiles(session, activeLibrary(session).prefix, record, location::kRemoveLeftover);
+  return record;
+}
+
+GageRecord gageRecordInMemory(StudySession& session) { return gageInMemory(session, activeLibrary(session)); }
+
+void writeNewGageRecord(StudySession& session, const GageRecord& gage, int libraryWriteLocation) {
+  const SaveLock lock(session);
+  writeGageRecord(session, activeLibrary(session), gage, session.workspace.gageRecordNumber, libraryWriteLocation);
+}
+
 bool saveNewGageWithStudy(StudySession& session, const std::function<void()>& firstStudy, int libraryWriteLocation) {
   session.libraryInUse = kOwnLibrary;
   statusWord(session.con(), session.colours, Status::SaveGage);
   const SaveLock lock(session);
-  const LibraryFiles files = activeLibrary(session);
-  const int record = firstFreeRecord(readLibrary(session, location::kLibraryReadFree));
-  if (record > kMaxGages) {
+  const int record = takeNewGageRecord(session);
+  if (record == 0) {
     int which = 1;
     directoryFullNotice(session.con(), which);
     return false;
   }
-  const GageRecord gage = gageInMemory(session, files);
-  session.workspace.gageRecordNumber = record;
-  removeGageFiles(session, files.prefix, record, location::kRemoveLeftover);
-  firstStudy();
-  if (!saveStudy(session)) return false;
-  writeGageRecord(session, files, gage, record, libraryWriteLocation);
+  const GageRecord gage = gageRecordInMemory(session);
+  bool saved = false;
+  try {
+    firstStudy();
+    saved = saveStudy(session);
+  } catch (...) {
+    discardNewGageFiles(session, record);
+    throw;
+  }
+  if (!saved) {
+    discardNewGageFiles(session, record);
+    return false;
+  }
+  writeNewGageRecord(session, gage, libraryWriteLocation);
   return true;
 }
 
@@ -166,15 +206,15 @@ void gageSave(StudySession& session) {
     return;
   }
   statusWord(session.con(), session.colours, Status::SaveGage);
-  const SaveLock lock(session);
-  const LibraryFiles files = activeLibrary(session);
-  const int record = w.gageRecordNumber;
-  if (record > kMaxGages) {
-    int which = 1;
-    directoryFullNotice(session.con(), which);
-    return;
+  switch (writeGage(session)) {
+    case GageSaveOutcome::LibraryFull: {
+      int which = 1;
+      directoryFullNotice(session.con(), which);
+      break;
+    }
+    case GageSaveOutcome::GageChanged: gageChangedNotice(session.con(), session.colours); break;
+    case GageSaveOutcome::Saved: break;
   }
-  writeGageRecord(session, files, gageInMemory(session, files), record, location::kLibraryWriteGage);
 }
 
 }  // namespace workbench

@@ -34,7 +34,9 @@ std::string studyDataName(const std::string& prefix, int gage, int study) {
 
 std::vector<std::string> readLibrary(StudySession& session, int readLocation) {
   RecordFile library(session, activeLibrary(session).library, kGageRecordLength, location::kLibraryOpen);
-  const long n = library.records(location::kLibraryLength);
+  // Records past the last gage a library can hold are never used: a
+  // library of any length is read in bounded memory.
+  const long n = std::min<long>(library.records(location::kLibraryLength), kMaxGages);
   std::vector<std::string> records;
   records.reserve(static_cast<std::size_t>(n));
   for (long r = 1; r <= n; ++r) records.push_back(library.read(r, readLocation));
@@ -60,6 +62,22 @@ int firstFreeRecord(const std::vector<std::string>& records) {
   return static_cast<int>(records.size()) + 1;
 }
 
+void holdGageRecord(StudySession& session, std::string_view bytes) {
+  Workspace& w = session.workspace;
+  w.heldLibrary = activeLibrary(session).library;
+  w.heldGageRecord = rawField(bytes, 0, kGageRecordLength);
+}
+
+bool gageRecordUnchanged(StudySession& session) {
+  const Workspace& w = session.workspace;
+  if (w.heldGageRecord.empty()) return true;
+  const LibraryFiles files = activeLibrary(session);
+  if (w.heldLibrary != files.library || w.gageRecordNumber < 1) return false;
+  RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
+  if (w.gageRecordNumber > library.records(location::kLibraryLength)) return false;
+  return library.read(w.gageRecordNumber, location::kLibraryReadGage) == w.heldGageRecord;
+}
+
 bool gageInUse(StudySession& session, int record) {
   if (record < 1) return false;
   if (!session.files().exists(session.dataFile(activeLibrary(session).library))) return false;
@@ -75,6 +93,7 @@ void retrieveGage(StudySession& session, int record, bool withLastStudy) {
     RecordFile library(session, files.library, kGageRecordLength, location::kLibraryOpen);
     bytes = library.read(record, location::kLibraryReadGage);
   }
+  holdGageRecord(session, bytes);
   const GageRecord gage = splitGageRecord(bytes, files.keepsGageMark);
   Workspace& w = session.workspace;
   w.gageRecordNumber = record;

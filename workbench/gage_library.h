@@ -34,8 +34,9 @@ int heldCount(const StudySession& session, StudyText text);
 std::string studyIndexName(const std::string& prefix, int gage);
 std::string studyDataName(const std::string& prefix, int gage, int study);
 
-// Every record of the library, 75 bytes each; an empty or missing library
-// has none (and a missing one is created, as every open does).
+// Every record of the library up to the last a library holds (kMaxGages),
+// 75 bytes each; an empty or missing library has none (and a missing one is
+// created, as every open does).
 std::vector<std::string> readLibrary(StudySession& session, int readLocation);
 
 struct GageListEntry {
@@ -55,6 +56,15 @@ int firstFreeRecord(const std::vector<std::string>& records);
 // set) and, with withLastStudy, the last study of its directory. The study
 // part is cleared first, so no study of another gage stays in memory.
 void retrieveGage(StudySession& session, int record, bool withLastStudy);
+
+// The library record of the gage in memory as last read or written there
+// (`bytes` as the record reads back: cut or padded with blanks), kept to
+// check against before the next save by its record number.
+void holdGageRecord(StudySession& session, std::string_view bytes);
+// Whether the library still holds at the gage's record what this program
+// last read or wrote there; true when nothing is held (a gage not yet
+// saved). Read under the save lock by every save of an existing gage.
+bool gageRecordUnchanged(StudySession& session);
 
 // Whether record r of the library is a gage in use.
 bool gageInUse(StudySession& session, int record);

@@ -37,6 +37,8 @@ void clearWorkspace(StudySession& session) {
   w.studyNumberText.clear();
   emptyMeasurements(session);
   w.gageRecordNumber = 0;
+  w.heldLibrary.clear();
+  w.heldGageRecord.clear();
   w.gageStatus = kGageNew;
   clearStudyPart(session);
   w.indexStudies = 0;

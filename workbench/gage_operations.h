@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "workbench/gage_record.h"
 #include "workbench/study_session.h"
 
 namespace workbench {
@@ -14,6 +15,26 @@ namespace workbench {
 void gageDetail(StudySession& session);    // F1
 void gageRetrieve(StudySession& session);  // F4
 void gageSave(StudySession& session);      // F5
+
+// The file steps of the gage saves, without screen prompts; each holds the
+// save lock. GageChanged: the library record no longer holds what this
+// program last read or wrote there, and nothing was written.
+enum class GageSaveOutcome { Saved, LibraryFull, GageChanged };
+// The gage in memory at its record (an existing gage: gageStatus EDIT).
+GageSaveOutcome writeGage(StudySession& session);
+// The record a new gage of the program's own library takes, held with the
+// save lock the caller holds until its library record is written: the
+// first free record, the files a save cut short left there removed, the
+// Workspace's gage record set to it. 0 when the library is full.
+int takeNewGageRecord(StudySession& session);
+// The library record of the gage in memory (its mark the method's).
+GageRecord gageRecordInMemory(StudySession& session);
+// That record written at the gage's record: the last step of a new gage's
+// save, after its first study.
+void writeNewGageRecord(StudySession& session, const GageRecord& gage, int libraryWriteLocation);
+// Removes, without asking and without the ErrorTrap, what a new gage's save
+// cut short before its library record made at that record.
+void discardNewGageFiles(StudySession& session, int record);
 
 // Saves the gage in memory as a new gage with its first study, in the
 // program's own library. The save holds the save lock from the choice of
@@ -37,8 +58,10 @@ void resumeAfterTransfer(StudySession& session);
 
 // Marks the gage in memory deleted in the library and removes its files
 // (prefix + n + "." + extension in the data directory), then clears the
-// Workspace; without asking. A gage already marked deleted is left alone.
-void removeGageWithFiles(StudySession& session);
+// Workspace; without asking. A gage already marked deleted is left alone;
+// one whose record another program changed is left alone with the
+// GageChangedNotice.
+GageSaveOutcome removeGageWithFiles(StudySession& session);
 // Removes every file of gage n (prefix + n + "." + any extension) from the
 // data directory: how many there were, and the names of those that could
 // not be removed. With a trap location, a file that cannot be removed goes

@@ -101,6 +101,15 @@ void directoryFullNotice(console::Console& con, int& which) {
   which = 0;
 }
 
+void gageChangedNotice(console::Console& con, const ScreenColours& colours) {
+  auto& s = con.screen();
+  s.printAt(25, 1, "Gage Changed by Another Program: Retrieve It Again.  Any Key");
+  getKey(con);
+  colours.frame(s);
+  s.printAt(25, 1, std::string(79, ' '));
+  colours.normal(s);
+}
+
 void fieldKeyHelp(console::Console& con) {
   auto& s = con.screen();
   s.printAt(20, 28, "<Enter>  Next field");

@@ -50,6 +50,10 @@ void noticeBox(console::Console& con, const ScreenColours& colours, int column, 
 void showNotice(console::Console& con, const ScreenColours& colours, int column, Notice notice);
 // 1 parts (gage library full), 2 studies (study directory full); waits for F10.
 void directoryFullNotice(console::Console& con, int& which);
+// "Gage Changed by Another Program: Retrieve It Again.  Any Key" on row
+// 25 when a save finds the gage's library record or the study's entry
+// changed since this program read them; any key, then row 25 is blank.
+void gageChangedNotice(console::Console& con, const ScreenColours& colours);
 void fieldKeyHelp(console::Console& con);
 // Blanks the FieldKeyHelp lines, so that a box drawn across them leaves no
 // piece of them standing beside it.

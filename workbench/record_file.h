@@ -1,7 +1,8 @@
 #pragma once
 // A random-access file of fixed-length records as the gage and study
-// operations use it: every operation goes through the ErrorTrap with its own
-// location code, so a retry after F10 repeats just the failed step.
+// operations use it: every operation is a file step (file_step.h) with its
+// own location code, so a retry after F10 repeats just the failed step, and
+// a save without a screen learns which step failed.
 
 #include <cstddef>
 #include <string>
@@ -31,9 +32,11 @@ class RecordFile {
   // Records n, n + 1, ... (each recordLength bytes) in one write.
   void writeRecords(long n, std::string_view records, int location);
   void close(int location);
+  const std::string& name() const { return name_; }
 
  private:
   StudySession& session_;
+  std::string name_;
   std::size_t recordLength_;
   int handle_ = 0;
 };

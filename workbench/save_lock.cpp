@@ -43,11 +43,33 @@ void lockDataDirectory(console::FileSystem& files, console::Console& con, ErrorT
   });
 }
 
+namespace {
+
+// Without a screen: tries for the session's patience, then reports the lock
+// held as a failed step.
+void lockWithoutScreen(StudySession& session) {
+  const std::string name = session.dataFile(kSaveLockFile);
+  const auto take = [&] {
+    return session.runStep(location::kSaveLockOpen, kSaveLockFile, [&] { return session.files().tryLock(name); });
+  };
+  for (auto waited = std::chrono::milliseconds(0); !take(); waited += std::chrono::milliseconds(100)) {
+    if (waited >= session.saveLockPatience)
+      throw FileStepFault(console::fault::kDeviceUnavailable, location::kSaveLockBusy, kSaveLockFile,
+                          "the save lock is held by another program");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+}  // namespace
+
 SaveLock::SaveLock(StudySession& session) : session_(session) {
   if (session.saveLocks++ > 0) return;
   try {
-    lockDataDirectory(session.files(), session.con(), session.trap, session.dataFile(kSaveLockFile),
-                      session.saveLockPatience);
+    if (!session.screenPrompts)
+      lockWithoutScreen(session);
+    else
+      lockDataDirectory(session.files(), session.con(), session.trap, session.dataFile(kSaveLockFile),
+                        session.saveLockPatience);
   } catch (...) {
     --session.saveLocks;
     throw;

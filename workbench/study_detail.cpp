@@ -52,10 +52,14 @@ bool saveStudy(StudySession& session) {
     return false;
   }
   statusWord(session.con(), session.colours, Status::SaveStudy);
-  if (writeStudy(session) == StudySaveOutcome::DirectoryFull) {
-    int which = 2;
-    directoryFullNotice(session.con(), which);
-    return false;
+  switch (writeStudy(session)) {
+    case StudySaveOutcome::DirectoryFull: {
+      int which = 2;
+      directoryFullNotice(session.con(), which);
+      return false;
+    }
+    case StudySaveOutcome::GageChanged: gageChangedNotice(session.con(), session.colours); return false;
+    case StudySaveOutcome::Saved: break;
   }
   return true;
 }
@@ -108,7 +112,7 @@ void studyList(StudySession& session) {
 void deleteStudy(StudySession& session) {
   if (!inMemory(session, 10, {Needs::Study})) return;
   if (!confirm(session.con(), session.colours, 10, 8, Warning::StudyDeleted)) return;
-  deleteStudyFiles(session);
+  if (deleteStudyFiles(session) == StudyDeleteOutcome::GageChanged) gageChangedNotice(session.con(), session.colours);
 }
 
 void studies(StudySession& session) {

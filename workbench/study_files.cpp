@@ -42,6 +42,41 @@ StudyIndexEntry readEntry(RecordFile& index, long records, int s) {
 
 bool live(const StudyIndexEntry& e, int s) { return s >= 1 && e.studyNumber == s; }
 
+// An entry as the study in memory holds it: without the links, which are
+// the chain's and change as other studies are added or deleted.
+std::string entryWithoutLinks(StudyIndexEntry e) {
+  e.previous = 0;
+  e.next = 0;
+  return composeIndexEntry(e);
+}
+
+// Whether the gage's record and the study's entry (when the study in memory
+// was read or written) still hold what this program last saw there: the
+// check of every save by record or study number, under the save lock.
+bool studyUnchanged(StudySession& session, RecordFile& index, long records) {
+  const Workspace& w = session.workspace;
+  if (!gageRecordUnchanged(session)) return false;
+  if (w.heldStudyEntry.empty() || !w.studyLoaded || w.studyNumber < 1) return true;
+  return entryWithoutLinks(readEntry(index, records, w.studyNumber)) == w.heldStudyEntry;
+}
+
+// The data records 1 to the method's dataRecordCount of the study in memory,
+// each composed by the method over what the file holds there (`records`
+// records, none for a file made anew).
+std::string composeDataRecords(StudySession& session, RecordFile& file, long records) {
+  const int count = session.method.dataRecordCount(session);
+  std::string data;
+  for (int k = 1; k <= count; ++k) {
+    const long n = k + 1;
+    std::string record = n <= records ? file.read(n, location::kDataReadRecordForSave)
+                                      : std::string(kStudyRecordLength, '\0');
+    session.method.composeDataRecord(session, k, record);
+    record.resize(kStudyRecordLength, '\0');
+    data += record;
+  }
+  return data;
+}
+
 // Every entry of an open index (study s at index s - 1), at most 999.
 IndexEntries readEntries(RecordFile& index, long records) {
   IndexEntries entries;
@@ -117,6 +152,7 @@ void clearStudyPart(StudySession& session) {
   w.studyNumber = 0;
   w.studyPosition = 0;
   w.studyLoaded = false;
+  w.heldStudyEntry.clear();
 }
 
 void forgetStudy(StudySession& session) {
@@ -150,6 +186,7 @@ bool retrieveStudy(StudySession& session, int study) {
   w.studyNumberText = std::to_string(entry.studyNumber);
   w.studyPosition = entry.studyNumber;
   w.studyLoaded = true;
+  w.heldStudyEntry = entryWithoutLinks(entry);
 
   const std::string name = dataName(session, study);
   long dataRecords = 0;
@@ -176,27 +213,31 @@ bool retrieveStudy(StudySession& session, int study) {
   return true;
 }
 
-void saveStudyData(StudySession& session) {
+StudySaveOutcome writeStudyData(StudySession& session) {
   Workspace& w = session.workspace;
-  statusWord(session.con(), session.colours, Status::SaveStudy);
   const SaveLock lock(session);
+  {
+    RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
+    const bool unchanged = studyUnchanged(session, index, index.records(location::kIndexLength));
+    index.close(location::kIndexClose);
+    if (!unchanged) return StudySaveOutcome::GageChanged;
+  }
   RecordFile file(session, dataName(session, w.studyNumber), kStudyRecordLength, location::kDataOpen);
-  const long records = file.records(location::kDataLength);
-  const int count = session.method.dataRecordCount(session);
   // Every data record in one write: a save cut short leaves the study's
   // measurements as they were or all of them saved, never a part of them.
-  std::string data;
-  for (int k = 1; k <= count; ++k) {
-    const long n = k + 1;
-    std::string record = n <= records ? file.read(n, location::kDataReadRecordForSave)
-                                      : std::string(kStudyRecordLength, '\0');
-    session.method.composeDataRecord(session, k, record);
-    record.resize(kStudyRecordLength, '\0');
-    data += record;
-  }
+  const std::string data = composeDataRecords(session, file, file.records(location::kDataLength));
   if (!data.empty()) file.writeRecords(2, data, location::kDataWriteRecord);
   file.close(location::kDataClose);
   w.dataLoaded = true;
+  return StudySaveOutcome::Saved;
+}
+
+void saveStudyData(StudySession& session) {
+  statusWord(session.con(), session.colours, Status::SaveStudy);
+  if (writeStudyData(session) == StudySaveOutcome::GageChanged) {
+    gageChangedNotice(session.con(), session.colours);
+    return;
+  }
   statusWord(session.con(), session.colours, Status::EditData);
 }
 
@@ -227,11 +268,15 @@ void firstStudyDefaults(StudySession& session) {
   session.method.firstStudyTexts(session);
 }
 
-StudySaveOutcome writeStudy(StudySession& session) {
+StudySaveOutcome writeStudy(StudySession& session, StudyWrite what) {
   const SaveLock lock(session);
   Workspace& w = session.workspace;
   RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
   const long records = index.records(location::kIndexLength);
+  if (!studyUnchanged(session, index, records)) {
+    index.close(location::kIndexClose);
+    return StudySaveOutcome::GageChanged;
+  }
   StudyIndexEntry entry;
   int study = 0;
   if (w.studyLoaded && w.studyNumber > 0) {
@@ -267,29 +312,61 @@ StudySaveOutcome writeStudy(StudySession& session) {
   entry.partNumber = w.text(StudyText::PartNumber);
   entry.characteristic = w.text(StudyText::Characteristic);
 
-  // The study file is whole before the directory names it, and a new
-  // study's entry is written before anything leads to it: then the link
-  // from the chain's last study, then the header. Cut short before the
-  // link, nothing leads to the new study; between link and header, the
-  // header counts one study fewer than the list shows and names the one
-  // before it last (the programs read the header from the chain); the
-  // header never counts a study the chain does not reach, so deleting the
-  // last listed study still removes the gage.
-  {
-    RecordFile file(session, dataName(session, study), kStudyRecordLength, location::kDataOpen);
-    const std::string before =
-        file.records(location::kDataLength) >= 1 ? file.read(1, location::kDataReadHeaderForSave) : "";
-    const std::string header = composeStudyHeader(
+  // The study file is whole before the directory names it: a new study's
+  // file is made anew (a file left at its number by a save cut short is
+  // never taken over with what it holds) with its header record and, when
+  // asked, its measurements in one write. Then the link from the chain's
+  // last study, then the new study's entry, then the header. Cut short
+  // before the entry, the chain ends at a link to no study and the list is
+  // as it was; between entry and header, the header counts one study fewer
+  // than the list shows and names the one before it last (the programs read
+  // the header from the chain); no study of the directory is ever off the
+  // chain, and the header never counts a study the chain does not reach.
+  const std::string name = dataName(session, study);
+  bool entryWritten = false;
+  try {
+    if (created && dataFileExists(session, name))
+      session.runStep(location::kDataRemove, name, [&] { session.files().remove(session.dataFile(name)); });
+    RecordFile file(session, name, kStudyRecordLength, location::kDataOpen);
+    const long dataRecords = created ? 0 : file.records(location::kDataLength);
+    const std::string before = dataRecords >= 1 ? file.read(1, location::kDataReadHeaderForSave) : "";
+    std::string header = composeStudyHeader(
         *activeLibrary(session).header, [&](StudyText t) { return w.text(t); }, before);
-    file.write(1, header, location::kDataWriteHeader);
+    if (created && what == StudyWrite::WithMeasurements) {
+      setCountsFromTexts(session);  // the counts the method's data records follow
+      header.resize(kStudyRecordLength, ' ');
+      file.writeRecords(1, header + composeDataRecords(session, file, 0), location::kDataWriteRecord);
+    } else {
+      file.write(1, header, location::kDataWriteHeader);
+    }
     file.close(location::kDataClose);
-  }
-  index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
-  if (created) {
-    if (previous != 0) {
+    if (created && previous != 0) {
       last.next = study;
       index.write(previous + 1, composeIndexEntry(last), location::kIndexWriteLastEntry);
     }
+    entryWritten = true;
+    index.write(study + 1, composeIndexEntry(entry), location::kIndexWriteEntry);
+  } catch (...) {
+    // What a new study's save cut short before its entry made is nobody's:
+    // its file goes (a full disk would leave it empty). An entry whose
+    // write failed is read back first: what reached the disk keeps its file.
+    if (created) {
+      try {
+        auto& files = session.files();
+        bool entryThere = false;
+        if (entryWritten) {
+          const int h = files.open(session.dataFile(indexName(session)), kIndexRecordLength);
+          entryThere = live(splitIndexEntry(files.readRecord(h, study + 1)), study);
+          files.close(h);
+        }
+        if (!entryThere) files.remove(session.dataFile(name));
+      } catch (...) {
+        // Left for the next new study at this number, which makes it anew.
+      }
+    }
+    throw;
+  }
+  if (created) {
     index.write(1, composeIndexHeader(updated), location::kIndexWriteHeaderNew);
     w.indexStudies = updated.studies;
   }
@@ -300,10 +377,12 @@ StudySaveOutcome writeStudy(StudySession& session) {
   setCountsFromTexts(session);
   w.studyLoaded = true;
   w.studyPosition = study;
+  w.heldStudyEntry = entryWithoutLinks(entry);
+  if (created && what == StudyWrite::WithMeasurements) w.dataLoaded = true;
   return StudySaveOutcome::Saved;
 }
 
-bool deleteStudyFiles(StudySession& session) {
+StudyDeleteOutcome deleteStudyFiles(StudySession& session) {
   const SaveLock lock(session);
   Workspace& w = session.workspace;
   const int s = w.studyNumber;
@@ -311,6 +390,10 @@ bool deleteStudyFiles(StudySession& session) {
   {
     RecordFile index(session, indexName(session), kIndexRecordLength, location::kIndexOpen);
     const long records = index.records(location::kIndexLength);
+    if (!studyUnchanged(session, index, records)) {
+      index.close(location::kIndexClose);
+      return StudyDeleteOutcome::GageChanged;
+    }
     StudyIndexHeader header =
         records >= 1 ? splitIndexHeader(index.read(1, location::kIndexReadHeader)) : StudyIndexHeader{};
     const StudyIndexEntry entry = readEntry(index, records, s);
@@ -319,7 +402,7 @@ bool deleteStudyFiles(StudySession& session) {
       // unchain; the gage is read again as after a deletion.
       index.close(location::kIndexClose);
       retrieveGage(session, w.gageRecordNumber, true);
-      return false;
+      return StudyDeleteOutcome::Deleted;
     }
     // Only links to studies of the directory are followed; a damaged link
     // is left alone rather than written through.
@@ -334,9 +417,9 @@ bool deleteStudyFiles(StudySession& session) {
     // header counts.
     if (rest.empty() && !hasBefore && !hasAfter) {
       index.close(location::kIndexClose);
-      removeGageWithFiles(session);
+      if (removeGageWithFiles(session) == GageSaveOutcome::GageChanged) return StudyDeleteOutcome::GageChanged;
       w.gageRemoved = true;
-      return true;
+      return StudyDeleteOutcome::GageRemoved;
     }
     if (!hasAfter) header.lastStudy = hasBefore ? p : 0;
     header.studies = std::max(header.studies - 1, 1);  // a short count: other studies are still chained
@@ -362,12 +445,12 @@ bool deleteStudyFiles(StudySession& session) {
     }
     const std::string name = dataName(session, s);
     if (dataFileExists(session, name))
-      session.trap.run(location::kDataRemove, [&] { session.files().remove(session.dataFile(name)); });
+      session.runStep(location::kDataRemove, name, [&] { session.files().remove(session.dataFile(name)); });
     if (hasAfter) index.write(s + 1, deleted, location::kIndexWriteDeletedEntry);
     index.close(location::kIndexClose);
   }
   retrieveGage(session, w.gageRecordNumber, true);
-  return false;
+  return StudyDeleteOutcome::Deleted;
 }
 
 }  // namespace workbench

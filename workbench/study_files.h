@@ -51,21 +51,32 @@ std::string refusedStudyRule(const StudySession& session);
 // method's own first-study texts.
 void firstStudyDefaults(StudySession& session);
 
+// The file steps below hold the save lock and write nothing when the gage's
+// library record or the study's entry no longer hold what this program
+// last read or wrote there (GageChanged: another program changed them).
+enum class StudySaveOutcome { Saved, DirectoryFull, GageChanged };
+
 // Saves the measurements: data records 1 to the method's dataRecordCount
 // (file records 2 onward) of the study in memory, each composed by the
 // method over what the file holds there; records beyond them are neither
-// written nor removed, and the header record is not written. Shows
-// "SAVE STUDY  " while it works and "EDIT DATA   " when done, and sets the
+// written nor removed, and the header record is not written. Sets the
 // data-loaded flag.
+StudySaveOutcome writeStudyData(StudySession& session);
+// The same on the screen: "SAVE STUDY  " while it works and "EDIT DATA   "
+// when done, or the GageChangedNotice.
 void saveStudyData(StudySession& session);
 
-enum class StudySaveOutcome { Saved, DirectoryFull };
+enum class StudyWrite { Template, WithMeasurements };
 // Writes the study in memory (the counts checked before): an existing study
-// rewrites its entry and header record, a new one takes the next study number.
-StudySaveOutcome writeStudy(StudySession& session);
+// rewrites its entry and header record, a new one takes the next study
+// number, in a file made anew, with its measurements too when asked (then
+// the new study is whole before the directory names it).
+StudySaveOutcome writeStudy(StudySession& session, StudyWrite what = StudyWrite::Template);
 
-// Deletes the study in memory from the directory and removes its file. Returns
-// true when it was the gage's only study and the gage was removed with it.
-bool deleteStudyFiles(StudySession& session);
+// Deletes the study in memory from the directory and removes its file;
+// GageRemoved when it was the gage's only study and the gage was removed
+// with it.
+enum class StudyDeleteOutcome { Deleted, GageRemoved, GageChanged };
+StudyDeleteOutcome deleteStudyFiles(StudySession& session);
 
 }  // namespace workbench

@@ -69,7 +69,12 @@ bool liveStudy(const IndexEntries& entries, int s) {
 int firstStudy(const IndexEntries& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int s = static_cast<int>(i) + 1;
-    if (liveStudy(entries, s) && entries[i].previous == 0) return s;
+    if (!liveStudy(entries, s) || entries[i].previous != 0) continue;
+    // The first study of a deletion cut short after the next one became
+    // the first: the chain starts there.
+    const int next = entries[i].next;
+    if (next != s && liveStudy(entries, next) && entries[static_cast<std::size_t>(next - 1)].previous == 0) continue;
+    return s;
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "console/platform.h"
 #include "workbench/configuration.h"
 #include "workbench/error_trap.h"
+#include "workbench/file_step.h"
 #include "workbench/hand_off.h"
 #include "workbench/screen_colours.h"
 #include "workbench/study_program_description.h"
@@ -50,12 +51,29 @@ struct StudySession {
   // description's readLibraries (only while an option menu key that reads
   // it runs).
   int libraryInUse = kOwnLibrary;
+  // Whether a failed file step is answered on the screen by the ErrorTrap
+  // (the programs) or thrown back to the caller as a FileStepFault (a save
+  // without a screen).
+  bool screenPrompts = true;
 
   console::Console& con() { return platform.console; }
   console::Screen& screen() { return platform.console.screen(); }
   console::FileSystem& files() { return platform.files; }
   // DataPath + PathSeparator + name.
   std::string dataFile(std::string_view name) const { return dataFileName(config.dataPath, name); }
+
+  // Runs one file step on `file` at `location`; a failure goes to the
+  // ErrorTrap (and the step is retried after F10), or without screen
+  // prompts is thrown as a FileStepFault.
+  template <class Op>
+  decltype(auto) runStep(int location, std::string_view file, Op&& op) {
+    if (screenPrompts) return trap.run(location, op);
+    try {
+      return op();
+    } catch (const console::DeviceFault& f) {
+      throw FileStepFault(f.code(), location, std::string(file), f.what());
+    }
+  }
 };
 
 // The operations a study method supplies to the framework. Each returns to

@@ -36,6 +36,14 @@ struct Workspace {
   int indexStudies = 0;
   // Set when deleting the last study removed the gage with it.
   bool gageRemoved = false;
+  // The gage's library record (and that library) and the study's directory
+  // entry, its links left out, as this program last read or wrote them;
+  // empty for none. A save by record or study number writes only while the
+  // files still hold them: another program may have deleted the gage or the
+  // study since, or put another gage at its record.
+  std::string heldLibrary;
+  std::string heldGageRecord;
+  std::string heldStudyEntry;
 
   std::string& text(StudyText t) {
     return t == StudyText::Date ? studyDate : studyTexts[static_cast<std::size_t>(t)];

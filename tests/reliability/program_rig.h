@@ -6,8 +6,11 @@
 // the soak checks its invariants and the fault tests arm their faults).
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +33,20 @@
 #include "workbench/study_program.h"
 
 namespace reliability {
+
+// Runs body in a process of its own, which ends with body's result.
+inline pid_t startProcess(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  return child;
+}
+
+inline bool endedWell(pid_t child) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class SteppedConsole : public console::VirtualConsole {
  public:
@@ -222,8 +239,18 @@ inline std::vector<SavePath> savePaths(const StudyProgramUnderTest& under) {
       {"new study", "", gage1 + "{F7}{F1}", "{F5}", "{Esc}{Esc}Y"},
       {"study", "", gage1 + "{F7}{Enter}PART-9", "{F5}", "{Esc}{Esc}Y"},
       {"delete study", gage1 + "{F7}{F1}{F5}{Esc}{Esc}Y", gage1 + "{F7}", "{F6}Y", "{Esc}{Esc}Y", false},
+      {"delete first study", gage1 + "{F7}{F1}{F5}{Esc}{Esc}Y", gage1 + "{F7}{F4}1{Enter}Y", "{F6}Y", "{Esc}{Esc}Y",
+       false},
       {"delete gage", "", gage1, "{F6}{F1}", "{Esc}", false, true},
   };
+  // The last study deleted with its measurements: study 2, made with the
+  // keys of the method's first save path (its measurements' save).
+  if (!under.savePaths.empty()) {
+    const MethodSavePath& m = under.savePaths.front();
+    paths.push_back({"delete last study with measurements",
+                     gage1 + "{F7}{F1}{F5}{Esc}" + m.reach + m.save + m.finish + "{Esc}Y", gage1 + "{F7}", "{F6}Y",
+                     "{Esc}{Esc}Y", false});
+  }
   for (const MethodSavePath& m : under.savePaths)
     paths.push_back({m.name, m.setup, gage1 + m.reach, m.save, m.finish + "{Esc}Y"});
   return paths;

@@ -112,6 +112,9 @@ int relocate(const fs::path& dir, const std::string& keys, int killAt = 0, int f
 }
 
 
+// Y first when a journal is left, to the question that completes it.
+std::string answeringJournal(const fs::path& dir) { return fs::exists(dir / "DATA/RELOCATR.JNL") ? "Y" : ""; }
+
 // The files before and after an undisturbed transfer, and the operations
 // of the whole run and of the transfer from the C on.
 struct Undisturbed {
@@ -157,7 +160,7 @@ TEST(FaultMatrix, EveryFileOperationOfARelocation) {
         EXPECT_EQ(row25, "Data Disk is Full.  Esc to Continue.") << where;
       else  // a refused rename is told on row 17 instead, and kept for the next start
         EXPECT_TRUE(row25.empty() || row25.starts_with("SYSTEM ERROR  75  OCCURED ON LINE ")) << where << ": " << row25;
-      relocate(dir.path(), "x");
+      relocate(dir.path(), answeringJournal(dir.path()) + "x");
       if (files(dir.path()) == u.initial) relocate(dir.path(), transferKeys());
       EXPECT_TRUE(files(dir.path()) == u.final) << where;
     }
@@ -190,7 +193,7 @@ TEST(Killed, AtEveryFileOperationOfARelocationAndCompletedAtTheNextStart) {
     const Files killed = files(dir.path());
     if (killed != initial && killed != final) ++midway;
     // The next start completes a transfer under way; one not begun is done again.
-    relocate(dir.path(), "x");
+    relocate(dir.path(), answeringJournal(dir.path()) + "x");
     if (files(dir.path()) == initial) relocate(dir.path(), keys);
     EXPECT_TRUE(files(dir.path()) == final) << where;
   }

@@ -58,20 +58,6 @@ class Signal {
   int fd_[2] = {-1, -1};
 };
 
-// Runs body in a process of its own, which ends with body's result.
-pid_t startProcess(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  return child;
-}
-
-bool endedWell(pid_t child) {
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The CERTLOG stand-in in this process, its gages added on `today`.
 struct CertlogRun {
   CertlogRun(const fs::path& dir, const std::string& today) : files(dir), printer(dir / "LPT1") {
@@ -305,8 +291,10 @@ TEST_F(RelocatorBeside, SecondRelocatorStartedWhileTheFirstTransferRuns) {
   pid_t other = 0;
   slowRenames(relocator, [&] {
     other = startProcess([&] {
+      // The first one's journal is there: Y to the question, then the
+      // second waits for the locks, finds the transfer done and goes on.
       RelocatorRun second(dir.path());
-      return second.run(formKeys("2", "2", "DATA3") + "Cx").started == "CERTLOG" ? 0 : 1;
+      return second.run("Y" + formKeys("2", "2", "DATA3") + "Cx").started == "CERTLOG" ? 0 : 1;
     });
   });
   EXPECT_EQ(relocator.run(formKeys("1", "1", "DATA2") + "Cx").started, "CERTLOG");

@@ -239,14 +239,14 @@ TEST_F(InterruptionTest, BrokenOffAtEveryFileOperationAndCompletedAtTheNextStart
           EXPECT_TRUE(afterFirst == initial || afterFirst == final);
         }
 
-        auto second = relocate("");
+        auto second = relocate(answeringJournal(""));
         const Snapshot afterSecond = snapshot();
         if (afterFirst != initial && afterFirst != final) {
           EXPECT_EQ(afterSecond, final);
           EXPECT_EQ(second->con.text(17, 2, 47), "Interrupted transfer of gages 2 to 3 completed.");
         }
         if (afterSecond == initial) {
-          ASSERT_EQ(relocate(keys)->started, "CERTLOG");
+          ASSERT_EQ(relocate(answeringJournal(keys))->started, "CERTLOG");
           EXPECT_EQ(snapshot(), final);
         } else {
           EXPECT_EQ(afterSecond, final);
@@ -269,10 +269,10 @@ TEST_F(InterruptionTest, CompletionBrokenOffAgainIsCompletedLater) {
       faults.failNth(FaultOp::Rename, 6, 71);
       relocate(keys);
       faults.failNth(op, nth, 71);
-      auto second = relocate("{Esc}");
+      auto second = relocate(answeringJournal("{Esc}"));
       faults.clear();
       const bool broke = second->exitStatus.has_value();
-      relocate("");
+      relocate(answeringJournal(""));
       EXPECT_EQ(snapshot(), final);
       if (!broke) break;
     }
@@ -295,6 +295,10 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
       {"G-3 put back", 6, [&] { write("DATA/G-3", "put here meanwhile"); }},
       {"a gage added to NEW", 1, [&] { write("NEW/GAGE-LIB", read("NEW/GAGE-LIB") + gageRecord("NEW", 3)); }},
       {"NEW's library removed", 6, [&] { fs::remove(dir.path() / "NEW/GAGE-LIB"); }},
+      {"a gage taken out of NEW", 1, [&] {
+         const std::string lib = read("NEW/GAGE-LIB");
+         write("NEW/GAGE-LIB", lib.substr(0, lib.size() - 100));
+       }},
       {"a gage added to DATA before its library was rebuilt", 1,
        [&] { write("DATA/GAGE-LIB", read("DATA/GAGE-LIB") + gageRecord("OLD", 7)); }},
       {"a gage added to DATA after its library was rebuilt", 6,
@@ -314,10 +318,10 @@ TEST_F(InterruptionTest, FilesChangedSinceTheBreakAreLeftAsTheyAre) {
     ASSERT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
     c.make();
     const Snapshot before = snapshot();
-    auto r = relocate("");
+    auto r = relocate(answeringJournal(""));
     ASSERT_TRUE(r->waiting);
     EXPECT_EQ(r->message().substr(0, 42), "Interrupted transfer cannot be completed: ");
-    EXPECT_EQ(relocate("x")->started, "CERTLOG");
+    EXPECT_EQ(relocate(answeringJournal("x"))->started, "CERTLOG");
     EXPECT_EQ(snapshot(), before);  // the journal kept, nothing else done
   }
 }
@@ -331,7 +335,7 @@ TEST_F(InterruptionTest, LongNameOfTheFileAtFaultKeepsItsEnd) {
   faults.failNth(FaultOp::Rename, 4, 71);
   relocate(transferKeys("2", "3", longDir) + "{Esc}");
   write(longDir + "/GAGE-LIB", gageRecord("NEW", 1) + gageRecord("NEW", 2));  // gages put there since
-  auto r = relocate("");
+  auto r = relocate(answeringJournal(""));
   ASSERT_TRUE(r->waiting);
   EXPECT_EQ(r->message(), "Interrupted transfer cannot be completed: ...RECTORY-WITH-A-LONG-NAME\\GAGE-LIB");
 }
@@ -383,6 +387,39 @@ TEST_F(InterruptionTest, PlantedJournalPassesTheFormsChecksBeforeAnyChange) {
     EXPECT_EQ(relocate("x")->started, "CERTLOG");
     EXPECT_EQ(snapshot(), before);  // not a file moved or written, no lock file made
   }
+}
+
+// A journal that passes the checks, but names a directory the operator
+// never chose (put there by hand, or left by another run): row 17 says what
+// it would complete and asks; N or Esc leave it and every file as they are
+// and go to CERTLOG, Y completes it.
+TEST_F(InterruptionTest, AJournalIsCompletedOnlyWhenTheOperatorSaysSo) {
+  const auto plant = [&] {
+    layOut();
+    fs::create_directory(dir.path() / "LAB2");
+    console::FileSystem files(dir.path());
+    const auto plan = relocation::planTransfer(files, "DATA\\", "LAB2\\", 2, 3, 6).plan;
+    ASSERT_TRUE(plan);
+    write("DATA/RELOCATR.JNL", relocation::encodeJournal(*plan));
+  };
+  const std::string question = "Complete Transfer of Gages 2 to 3 to LAB2\\ ? (Y/N)";
+  for (const char* answer : {"N", "{Esc}"}) {
+    SCOPED_TRACE(answer);
+    plant();
+    const Snapshot before = snapshot();
+    auto asked = relocate("");
+    ASSERT_TRUE(asked->waiting);
+    EXPECT_EQ(workbench::trimTrailingBlanks(asked->message()), question);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(relocate(std::string("x") + answer)->started, "CERTLOG");  // other keys are not an answer
+    EXPECT_EQ(snapshot(), before);
+  }
+  plant();
+  auto completed = relocate("Y");
+  ASSERT_TRUE(completed->waiting);  // in the form
+  EXPECT_EQ(workbench::trimTrailingBlanks(completed->message()), "Interrupted transfer of gages 2 to 3 completed.");
+  EXPECT_FALSE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
+  EXPECT_TRUE(fs::exists(dir.path() / "LAB2/GAGE-LIB"));
 }
 
 // The files as the programs see them: the hidden temporary file a killed
@@ -438,10 +475,10 @@ TEST_F(InterruptionTest, KilledAtAnyMomentAndCompletedAtTheNextStart) {
     runKilledAfter(std::chrono::microseconds(delay));
     const Snapshot killed = visible(snapshot());
     if (killed != initial && killed != final) ++midway;
-    relocate("");
+    relocate(answeringJournal(""));
     const Snapshot restarted = visible(snapshot());
     if (restarted == initial) {
-      relocate(script);
+      relocate(answeringJournal(script));
       EXPECT_EQ(visible(snapshot()), final);
     } else {
       EXPECT_EQ(restarted, final);
@@ -484,7 +521,7 @@ TEST_F(InterruptionTest, FirstMoveRefusedLeavesNothingToComplete) {
     faults.failNth(FaultOp::Rename, 2, code);
     relocate(formKeys("2", "3", "NEW") + "Cx");
     EXPECT_TRUE(fs::exists(dir.path() / "DATA/RELOCATR.JNL"));
-    EXPECT_TRUE(relocate("")->waiting);
+    EXPECT_TRUE(relocate(answeringJournal(""))->waiting);
     EXPECT_EQ(snapshot(), expectedAfter(initial, 2, 3));
   }
 }

@@ -113,6 +113,12 @@ class RelocatorTest : public ::testing::Test {
     return r;
   }
 
+  // The keys of a run that may start on a journal another run left: Y first
+  // when there is one, to the question that completes it.
+  std::string answeringJournal(std::string_view script) const {
+    return (fs::exists(dir.path() / "DATA/RELOCATR.JNL") ? "Y" : "") + std::string(script);
+  }
+
   // The keys that fill in the form (the fields start with N, N and the
   // current path) and press F1.
   static std::string formKeys(const std::string& start, const std::string& end, const std::string& path) {

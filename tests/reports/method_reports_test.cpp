@@ -118,6 +118,12 @@ TEST(LinearityStudyReport, PublishedLinearityStudyWithItsFittedLine) {
   EXPECT_NEAR(valueOf(figure(line, "Slope")), 0.1317, 5e-5);
   EXPECT_NEAR(valueOf(figure(line, "Intercept")), -0.7367, 5e-5);
   EXPECT_NEAR(valueOf(figure(line, "% Linearity")), 13.1667, 5e-4);
+  // The screen's goodness of fit is of the five part averages; the one over
+  // all 60 readings, as the manual gives it (0.71), stands beside it.
+  EXPECT_EQ(figure(line, "r_squared")["label"], "Goodness of fit (R squared) of the part averages");
+  EXPECT_NEAR(valueOf(figure(line, "r_squared")), 0.977907, 5e-6);
+  EXPECT_EQ(figure(line, "r_squared_all_readings")["label"], "Goodness of fit (R squared) over all readings");
+  EXPECT_NEAR(valueOf(figure(line, "r_squared_all_readings")), 0.7143184, 5e-7);
   // The bias view of the same study: the regression of bias (reading -
   // master) on the reference over all 60 readings, and each reference's
   // average bias, as the manual publishes them.
@@ -144,6 +150,7 @@ TEST(LinearityStudyReport, OnePartHasNoLineAndSaysWhy) {
   const Json& slope = figure(section(j, "Least-squares line of accuracy against master"), "Slope");
   EXPECT_TRUE(slope["value"].is_null());
   EXPECT_NE(slope["reason"].get<std::string>().find("one part"), std::string::npos);
+  EXPECT_EQ(figure(section(j, "line"), "r_squared_all_readings")["reason"], "needs 3 readings and 2 masters for a line");
   EXPECT_EQ(count(html(dir.path().string(), "SLP"), "class=\"mark fit\""), 0u);
 }
 

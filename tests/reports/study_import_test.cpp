@@ -297,7 +297,9 @@ TEST(StudyImport, WaitsForTheSaveLockOfAnotherProgramThenStopsWithoutWriting) {
   ::close(ready[0]);
   ::close(ready[1]);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find(workbench::kSaveLockWaiting), std::string::npos) << r.err;
+  EXPECT_EQ(r.err,
+            "msr-report: the data directory is in use by another program (its SAVE.LCK is held): nothing was saved; "
+            "try again when it is done\n");
   EXPECT_EQ(filesOf(dir.path()), before);
 }
 
@@ -451,6 +453,29 @@ TEST(StudyImport, RefusesAGageNumberTakenOrMissingAndAGageOfLongMethodData) {
   EXPECT_EQ(longData.status, 1);
   EXPECT_NE(longData.err.find("takes its readings from a long method study"), std::string::npos) << longData.err;
   EXPECT_EQ(filesOf(accuracyDir.path()), accuracyBefore);
+}
+
+// --data names a host directory as it is spelt: a backslash is a character
+// of its name, not a DOS separator, so the study goes into that directory
+// and nowhere else.
+TEST(StudyImport, ADataDirectoryWithABackslashInItsNameIsTheDirectoryNamed) {
+  const std::string csv = "part,operator,trial,reading\n1,A,1,1\n1,A,2,1\n1,B,1,1\n1,B,2,1\n";
+  for (const char* name : {"lab\\2024", "d\\..\\out"}) {
+    SCOPED_TRACE(name);
+    testsupport::TempDirectory top;
+    const fs::path data = top.path() / name;
+    fs::create_directories(data);
+    fs::create_directories(top.path() / "out");
+    const CommandRun r =
+        runWithInput({"--data", data.string(), "import", "AVR", "G-1", "-", "--new-gage", "N", "T"}, csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_TRUE(fs::exists(data / "GLN-LIB"));
+    EXPECT_TRUE(fs::exists(data / "GLN-1.1"));
+    EXPECT_TRUE(fs::is_empty(top.path() / "out"));
+    const CommandRun listed = run({"--data", data.string(), "list", "AVR", "G-1"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+  }
 }
 
 }  // namespace

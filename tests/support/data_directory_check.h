@@ -5,6 +5,7 @@
 // every study the chain leads to has a whole header record. Returns the
 // problems found, one line each; none when the files are sound.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,6 +83,21 @@ inline std::vector<std::string> dataDirectoryProblems(const std::filesystem::pat
     if (!oneShort && !chain.empty() && header.lastStudy != chain.back())
       complain(indexName + " header names study " + std::to_string(header.lastStudy) + " last, the chain ends at " +
                std::to_string(chain.back()));
+    // Every study of the directory is on the chain, but for one a deletion
+    // cut short has passed by: its neighbours on the chain already link to
+    // each other, or the one after it already starts the chain. A last study is marked deleted before the link to it goes,
+    // and a new study is linked before its entry is written, so neither
+    // leaves an entry that nothing leads to.
+    for (int s = 1; s <= static_cast<int>(entries.size()); ++s) {
+      if (!wb::liveStudy(entries, s) || std::find(chain.begin(), chain.end(), s) != chain.end()) continue;
+      const wb::StudyIndexEntry& e = entries[static_cast<std::size_t>(s - 1)];
+      const auto on = [&](int t) { return std::find(chain.begin(), chain.end(), t) != chain.end(); };
+      const bool passedBy = e.next != 0 && on(e.next) &&
+                            (e.previous == 0 ? chain.front() == e.next
+                                             : on(e.previous) &&
+                                                   entries[static_cast<std::size_t>(e.previous - 1)].next == e.next);
+      if (!passedBy) complain(indexName + " holds study " + std::to_string(s) + ", which is not on the chain");
+    }
     for (int s : chain) {
       const std::string dataName = program.filePrefix + std::to_string(n) + "." + std::to_string(s);
       const auto size = std::filesystem::exists(dataDir / dataName) ? std::filesystem::file_size(dataDir / dataName) : 0;

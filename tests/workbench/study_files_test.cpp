@@ -78,6 +78,18 @@ TEST_F(StudyFiles, FirstSaveOfANewGageWritesLibraryIndexAndFirstStudy) {
   EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday));
 }
 
+// A file left at the next study number by a save cut short before its entry
+// (an import killed after writing its readings) is nobody's: the next new
+// study there is made anew, with none of its records.
+TEST_F(StudyFiles, ANewStudyMakesALeftoverFileAtItsNumberAnew) {
+  LongRig rig;
+  rig.saveNewGage("G-1");
+  rig.write("GLN-1.2", std::string(3 * kStudyRecordLength, 'x'));
+  rig.saveNewStudy("P-2");
+  EXPECT_EQ(rig.session.workspace.studyNumber, 2);
+  EXPECT_EQ(rig.read("GLN-1.2"), kFirstStudyHeader);
+}
+
 TEST_F(StudyFiles, DeletedGageRecordsAreReusedInOrder) {
   LongRig rig;
   rig.write("GLN-LIB", gageRecord("A") + deletedGage() + gageRecord("C") + gageRecord("D") + deletedGage());
@@ -123,7 +135,7 @@ TEST_F(StudyFiles, DeletingTheMiddleOfThreeStudiesRelinksTheChain) {
                                        indexEntry("2", "1", "3", kToday, "P2") +
                                        indexEntry("3", "2", "0", kToday, "P3"));
   ASSERT_TRUE(retrieveStudy(rig.session, 2));
-  EXPECT_FALSE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(deleteStudyFiles(rig.session), StudyDeleteOutcome::Deleted);
   EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("2", "3") + indexEntry("1", "0", "3", kToday) +
                                        indexEntry("0", "-99", "-99", kToday, "P2") +
                                        indexEntry("3", "1", "0", kToday, "P3"));
@@ -155,7 +167,7 @@ TEST_F(StudyFiles, DeletionCutShortAfterItsHeaderIsDoneAgain) {
   retrieveGage(rig.session, 1, true);
   EXPECT_EQ(rig.session.workspace.studyNumber, 2);
   EXPECT_EQ(rig.session.workspace.indexStudies, 2);
-  EXPECT_FALSE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(deleteStudyFiles(rig.session), StudyDeleteOutcome::Deleted);
   EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday) +
                                        indexEntry("0", "-99", "-99", kToday, "P2"));
   EXPECT_FALSE(rig.exists("GLN-1.2"));
@@ -170,7 +182,7 @@ TEST_F(StudyFiles, DeletingTheLastListedStudyRemovesTheGageWhateverTheHeaderCoun
   rig.write("GLN-1.IDX", indexHeader("3", "3") + indexEntry("1", "0", "3", kToday));
   retrieveGage(rig.session, 1, true);
   ASSERT_EQ(rig.session.workspace.studyNumber, 1);
-  EXPECT_TRUE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(deleteStudyFiles(rig.session), StudyDeleteOutcome::GageRemoved);
   EXPECT_EQ(rig.read("GLN-LIB"), deletedGage());
   EXPECT_FALSE(rig.exists("GLN-1.IDX"));
   EXPECT_FALSE(rig.exists("GLN-1.1"));
@@ -205,7 +217,7 @@ TEST_F(StudyFiles, DeletingTheOnlyStudyRemovesTheGage) {
   rig.saveNewGage("G1");
   rig.saveNewGage("G2");
   rig.write("GLN-17.IDX", "keep");
-  EXPECT_TRUE(deleteStudyFiles(rig.session));
+  EXPECT_EQ(deleteStudyFiles(rig.session), StudyDeleteOutcome::GageRemoved);
   EXPECT_EQ(rig.read("GLN-LIB"), gageRecord("G1") + deletedGage());
   EXPECT_FALSE(rig.exists("GLN-2.IDX"));
   EXPECT_FALSE(rig.exists("GLN-2.1"));
