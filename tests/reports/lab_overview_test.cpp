@@ -287,11 +287,11 @@ TEST_F(LabOverview, JsonValidatesAgainstTheSchemaAndCsvLoadsInPandas) {
       {"overview.json", {"--data", lab().string(), "overview", "--json"}},
       {"damaged.json", {"--data", damaged.string(), "overview", "--json"}},
       {"trend.json", {"--data", lab().string(), "trend", "SLP", "SLP-001", "--json"}},
-      {"overview.csv", {"--data", lab().string(), "overview", "--csv"}},
-      {"trend.csv", {"--data", lab().string(), "trend", "CGK", "CGK-001", "--csv"}},
+      {"overview-headlines.csv", {"--data", lab().string(), "overview", "--csv"}},
+      {"trend-headlines.csv", {"--data", lab().string(), "trend", "CGK", "CGK-001", "--csv"}},
   };
   for (const auto& o : outputs) std::ofstream(out / o.file, std::ios::binary) << run(o.arguments).out;
-  const std::string command = reportstest::python() + " '" MSR_SOURCE_DIR "/tests/reports/check_overview.py' '" MSR_SOURCE_DIR
+  const std::string command = reportstest::python() + " '" MSR_SOURCE_DIR "/tests/reports/check_exports.py' '" MSR_SOURCE_DIR
                               "/reports/schema/lab-overview.schema.json' '" + out.string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
