@@ -15,7 +15,8 @@ std::string yesNo(bool known, bool yes) { return known ? (yes ? "yes" : "no") : 
 
 Section type1Section(const Type1Results& c, const Type1Specification& specification) {
   const Type1FigureTexts t = type1FigureTexts(c, specification);
-  const std::string why = shortfallReason(c);
+  // The reason may name a reading as typed: the files' code page becomes UTF-8.
+  const std::string why = fileText(shortfallReason(c));
   // A result with the page's text; when it is not available, the study's
   // reason stands in its note.
   const auto shown = [&](std::string id, std::string name, float v, const std::string& text, std::string note = {}) {
@@ -70,7 +71,7 @@ Section type1Section(const Type1Results& c, const Type1Specification& specificat
                                  available(c.resolutionPercent) ? "20 x resolution > T"
                                  : available(c.tolerance)       ? why
                                                                 : noTolerance));
-  for (const std::string& notice : type1Notices(c)) s.notes.push_back(notice);
+  for (const std::string& notice : type1Notices(c)) s.notes.push_back(fileText(notice));
   return s;
 }
 

@@ -311,8 +311,10 @@ struct ImportCommand {
   }
   // Refuses an option of another program's own.
   void checkOwnOptions(const MethodExport& m) const {
-    for (const auto& [name, option] : ownOptions) {
-      if (option->count() == 0) continue;
+    for (const auto& entry : ownOptions) {
+      // A copy, not the structured binding: clang 14 captures no binding in a lambda.
+      const auto& name = entry.first;
+      if (entry.second->count() == 0) continue;
       const auto& own = m.side.import.textOptions;
       const bool taken = name == "--master" ? !m.side.import.masterHelp.empty()
                                             : std::any_of(own.begin(), own.end(),
