@@ -311,9 +311,10 @@ struct ImportCommand {
   }
   // Refuses an option of another program's own.
   void checkOwnOptions(const MethodExport& m) const {
-    for (const auto& [name, option] : ownOptions) {
+    for (const auto& [given, option] : ownOptions) {
       if (option->count() == 0) continue;
       const auto& own = m.side.import.textOptions;
+      const std::string& name = given;  // a structured binding is not captured by clang 14
       const bool taken = name == "--master" ? !m.side.import.masterHelp.empty()
                                             : std::any_of(own.begin(), own.end(),
                                                           [&](const ImportTextOption& o) { return o.name == name; });
