@@ -15,7 +15,8 @@ std::string yesNo(bool known, bool yes) { return known ? (yes ? "yes" : "no") : 
 
 Section type1Section(const Type1Results& c, const Type1Specification& specification) {
   const Type1FigureTexts t = type1FigureTexts(c, specification);
-  const std::string why = shortfallReason(c);
+  // As UTF-8: the reason may quote a reading as the file holds it.
+  const std::string why = fileText(shortfallReason(c));
   // A result with the page's text; when it is not available, the study's
   // reason stands in its note.
   const auto shown = [&](std::string id, std::string name, float v, const std::string& text, std::string note = {}) {
@@ -61,7 +62,7 @@ Section type1Section(const Type1Results& c, const Type1Specification& specificat
                                  yesNo(available(c.p), c.biasSignificant)));
   s.figures.push_back(textFigure("type1.resolution_coarse", "Resolution above 5 % of T",
                                  yesNo(available(c.resolutionPercent), c.resolutionTooCoarse)));
-  for (const std::string& notice : type1Notices(c)) s.notes.push_back(notice);
+  for (const std::string& notice : type1Notices(c)) s.notes.push_back(fileText(notice));  // may quote a reading
   return s;
 }
 

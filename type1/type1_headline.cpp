@@ -1,5 +1,6 @@
 #include "type1/type1_headline.h"
 
+#include "methodkit/report_model.h"
 #include "type1/type1_report_layout.h"
 
 namespace capability {
@@ -15,7 +16,9 @@ const methodkit::HeadlineKind& type1HeadlineKind() {
 
 methodkit::Headline type1Headline(const Type1Results& r) {
   // The notice without its "N/A: ": the standing says N/A already.
-  std::string why = shortfallReason(r);
+  // As UTF-8 for the overview: the reason may quote a reading as the file
+  // holds it.
+  std::string why = methodkit::fileText(shortfallReason(r));
   if (why.starts_with("N/A: ")) why.erase(0, 5);
   methodkit::Headline h;
   // The texts as the report screen shows them, a decimal more where 3
