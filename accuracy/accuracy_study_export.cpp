@@ -52,8 +52,7 @@ struct AccuracyData {
 
 AccuracyData readAccuracy(StudyReport& r, const StudyFile& study, const GageInfo& gage) {
   AccuracyData a;
-  a.source = gage.gage.mark == static_cast<char>(DataSource::LongMethodData) ? DataSource::LongMethodData
-                                                                             : DataSource::RawData;
+  a.source = dataSourceOfMark(gage.gage.mark);
   a.n = countIn(r, study, countRule(accuracyProgram().studyTemplate, StudyText::RepeatedMeasurements),
                 "Number of Repeated Measurements");
   splitSummaryRecord(study.dataRecords[0], a.source, a.data);

@@ -39,7 +39,6 @@ bool studyVariationTaken(double l, const Type1Ranges& ranges) {
   return l >= ranges.lowestVariation && l <= ranges.highestVariation;
 }
 
-
 // Whole units of `decimals` places of a text, exact for texts of 8
 // characters.
 double unitsOf(std::string_view text, int decimals) {
@@ -57,15 +56,9 @@ bool coarseResolution(int readingDecimals, const Type1Specification& spec) {
   return 100.0 * resolution > static_cast<double>(kCoarseResolutionPercent) * tolerance;
 }
 
-}  // namespace
-
-Type1Results computeType1(std::span<const std::string> typed, const Type1Specification& spec) {
-  Type1Results r;
-  for (float* f : {&r.standardDeviation, &r.bias, &r.cg, &r.cgk, &r.percentVariationEV,
-                   &r.percentVariationEVBias, &r.biasPercentOfTolerance, &r.t, &r.p, &r.confidenceLow,
-                   &r.confidenceHigh, &r.resolution, &r.resolutionPercent})
-    *f = kNotAvailable;
-
+// The readings typed that are numbers, blank ones left out; the first that
+// is not a number is named in r.
+std::vector<std::string> numberReadings(std::span<const std::string> typed, Type1Results& r) {
   std::vector<std::string> readings;
   for (std::size_t i = 0; i < typed.size(); ++i) {
     const std::string& text = typed[i];
@@ -79,6 +72,102 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
     }
     readings.push_back(text);
   }
+  return readings;
+}
+
+// The readings as whole units of the last decimal of the readings and the
+// reference, counted from the reference: exact differences of the texts.
+struct ReadingUnits {
+  std::vector<float> units;
+  float mean = 0.0f;           // of the units, in single precision
+  double scale = 1.0;          // units per value
+  double referenceUnits = 0.0;
+};
+
+ReadingUnits unitsFromReference(const std::vector<std::string>& readings, const std::string& reference,
+                                int decimals) {
+  ReadingUnits u;
+  const std::string referenceText[] = {reference};
+  const int unitDecimals = std::max(decimals, decimalsOf(referenceText));
+  u.scale = workbench::detail::kExactPowers[static_cast<std::size_t>(unitDecimals)];
+  u.referenceUnits = std::nearbyint(workbench::valueOf(reference) * u.scale);
+  float sum = 0.0f;
+  for (const std::string& text : readings) {
+    u.units.push_back(static_cast<float>(std::nearbyint(workbench::valueOf(text) * u.scale) - u.referenceUnits));
+    sum += u.units.back();
+  }
+  u.mean = sum / static_cast<float>(readings.size());
+  return u;
+}
+
+// The bias and the mean, the resolution and the shares of the tolerance
+// they take.
+void takeBiasAndResolution(Type1Results& r, const ReadingUnits& u, const Type1Specification& spec) {
+  r.bias = u.mean / static_cast<float>(u.scale);
+  // The reference's units are whole and the mean's the decimal text of a
+  // single: their sum is exact, its quotient the double nearest the mean.
+  r.mean = (u.referenceUnits + workbench::decimalTextValue(u.mean)) / u.scale;
+  r.resolution = 1.0f / static_cast<float>(workbench::detail::kExactPowers[static_cast<std::size_t>(r.decimals)]);
+  if (available(r.tolerance)) {
+    r.biasPercentOfTolerance = methodkit::percentOf(std::fabs(r.bias), r.tolerance);
+    r.resolutionPercent = methodkit::percentOf(r.resolution, r.tolerance);
+    r.resolutionTooCoarse = available(r.resolutionPercent) && coarseResolution(r.decimals, spec);
+  }
+}
+
+// The standard deviation s (n - 1) in units.
+float spreadUnits(const ReadingUnits& u) {
+  float squares = 0.0f;
+  for (float x : u.units) squares += (x - u.mean) * (x - u.mean);
+  return std::sqrt(squares / static_cast<float>(u.units.size() - 1));
+}
+
+// The t-test of the bias against 0, with its 95 % confidence interval.
+void takeBiasTest(Type1Results& r, const ReadingUnits& u, float sUnits) {
+  const float rootN = std::sqrt(static_cast<float>(r.readings));
+  r.t = u.mean / (sUnits / rootN);
+  const boost::math::students_t_distribution<float> t(static_cast<float>(r.degreesOfFreedom));
+  r.p = checked(2.0f * boost::math::cdf(boost::math::complement(t, std::fabs(r.t))));
+  const float critical = boost::math::quantile(boost::math::complement(t, (1.0f - kConfidence) / 2.0f));
+  const float halfWidth = critical * (r.standardDeviation / rootN);
+  r.confidenceLow = r.bias - halfWidth;
+  r.confidenceHigh = r.bias + halfWidth;
+  r.biasSignificant = r.p < kSignificance;
+}
+
+// Why Cg and Cgk cannot be had, the first that applies; None when they can.
+Type1Shortfall indexShortfall(const Type1Results& r, double l, const Type1Ranges& ranges) {
+  if (!available(r.tolerance)) return Type1Shortfall::NoTolerance;
+  if (!toleranceShareTaken(r.tolerancePercent, ranges)) return Type1Shortfall::ToleranceShare;
+  if (!studyVariationTaken(l, ranges)) return Type1Shortfall::StudyVariation;
+  if (r.readings < kFewestReadings) return Type1Shortfall::FewReadings;
+  return Type1Shortfall::None;
+}
+
+// Cg, Cgk, the %Var figures and the verdict.
+void takeIndices(Type1Results& r) {
+  const float allowed = r.tolerancePercent / 100.0f * r.tolerance;
+  r.cg = quotient(allowed, r.studyVariation * r.standardDeviation);
+  r.cgk = quotient(allowed / 2.0f - std::fabs(r.bias), r.studyVariation / 2.0f * r.standardDeviation);
+  r.percentVariationEV = quotient(r.tolerancePercent, r.cg);
+  if (available(r.cgk) && r.cgk > 0.0f)
+    r.percentVariationEVBias = quotient(r.tolerancePercent, r.cgk);
+  else
+    r.shortfall = Type1Shortfall::CgkNotPositive;
+  if (available(r.cg) && available(r.cgk))
+    r.verdict = reachesCapableIndex(r.cg) && reachesCapableIndex(r.cgk) ? Type1Verdict::Capable
+                                                                          : Type1Verdict::NotCapable;
+}
+
+}  // namespace
+
+Type1Results computeType1(std::span<const std::string> typed, const Type1Specification& spec) {
+  Type1Results r;
+  for (float* f : {&r.standardDeviation, &r.bias, &r.cg, &r.cgk, &r.percentVariationEV,
+                   &r.percentVariationEVBias, &r.biasPercentOfTolerance, &r.t, &r.p, &r.confidenceLow,
+                   &r.confidenceHigh, &r.resolution, &r.resolutionPercent})
+    *f = kNotAvailable;
+  const std::vector<std::string> readings = numberReadings(typed, r);
   const int n = static_cast<int>(readings.size());
   r.readings = n;
   r.planned = methodkit::blankText(spec.plannedReadings) ? 0 : workbench::countOfText(spec.plannedReadings);
@@ -98,85 +187,22 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
     return r;
   }
 
-  // Whole units of the last decimal of the readings and the reference,
-  // counted from the reference: exact differences of the texts.
-  const std::string referenceText[] = {spec.referenceValue};
-  const int unitDecimals = std::max(r.decimals, decimalsOf(referenceText));
-  const double scale = workbench::detail::kExactPowers[static_cast<std::size_t>(unitDecimals)];
-  const double referenceUnits = std::nearbyint(workbench::valueOf(spec.referenceValue) * scale);
-  std::vector<float> units;
-  float sum = 0.0f;
-  for (const std::string& text : readings) {
-    units.push_back(static_cast<float>(std::nearbyint(workbench::valueOf(text) * scale) - referenceUnits));
-    sum += units.back();
-  }
-  const float unitsPerValue = static_cast<float>(scale);
-  const float meanUnits = sum / static_cast<float>(n);
-  r.bias = meanUnits / unitsPerValue;
-  // The reference's units are whole and the mean's the decimal text of a
-  // single: their sum is exact, its quotient the double nearest the mean.
-  r.mean = (referenceUnits + workbench::decimalTextValue(meanUnits)) / scale;
-
-  r.resolution = 1.0f / static_cast<float>(workbench::detail::kExactPowers[static_cast<std::size_t>(r.decimals)]);
-  const bool toleranceKnown = available(r.tolerance);
-  if (toleranceKnown) {
-    r.biasPercentOfTolerance = methodkit::percentOf(std::fabs(r.bias), r.tolerance);
-    r.resolutionPercent = methodkit::percentOf(r.resolution, r.tolerance);
-    r.resolutionTooCoarse = available(r.resolutionPercent) && coarseResolution(r.decimals, spec);
-  }
-
+  const ReadingUnits units = unitsFromReference(readings, spec.referenceValue, r.decimals);
+  takeBiasAndResolution(r, units, spec);
   if (n < 2) {
     r.shortfall = Type1Shortfall::OneReading;
     return r;
   }
   r.degreesOfFreedom = n - 1;
-  float squares = 0.0f;
-  for (float u : units) squares += (u - meanUnits) * (u - meanUnits);
-  const float sUnits = std::sqrt(squares / static_cast<float>(n - 1));
-  r.standardDeviation = sUnits / unitsPerValue;
+  const float sUnits = spreadUnits(units);
+  r.standardDeviation = sUnits / static_cast<float>(units.scale);
   if (!(sUnits > 0.0f)) {
     r.shortfall = Type1Shortfall::NoSpread;
     return r;
   }
-
-  // The t-test of the bias against 0.
-  const float rootN = std::sqrt(static_cast<float>(n));
-  r.t = meanUnits / (sUnits / rootN);
-  const boost::math::students_t_distribution<float> t(static_cast<float>(r.degreesOfFreedom));
-  r.p = checked(2.0f * boost::math::cdf(boost::math::complement(t, std::fabs(r.t))));
-  const float critical = boost::math::quantile(boost::math::complement(t, (1.0f - kConfidence) / 2.0f));
-  const float halfWidth = critical * (r.standardDeviation / rootN);
-  r.confidenceLow = r.bias - halfWidth;
-  r.confidenceHigh = r.bias + halfWidth;
-  r.biasSignificant = r.p < kSignificance;
-
-  if (!toleranceKnown) {
-    r.shortfall = Type1Shortfall::NoTolerance;
-    return r;
-  }
-  if (!toleranceShareTaken(r.tolerancePercent, spec.ranges)) {
-    r.shortfall = Type1Shortfall::ToleranceShare;
-    return r;
-  }
-  if (!studyVariationTaken(l, spec.ranges)) {
-    r.shortfall = Type1Shortfall::StudyVariation;
-    return r;
-  }
-  if (n < kFewestReadings) {
-    r.shortfall = Type1Shortfall::FewReadings;
-    return r;
-  }
-  const float allowed = r.tolerancePercent / 100.0f * r.tolerance;
-  r.cg = quotient(allowed, r.studyVariation * r.standardDeviation);
-  r.cgk = quotient(allowed / 2.0f - std::fabs(r.bias), r.studyVariation / 2.0f * r.standardDeviation);
-  r.percentVariationEV = quotient(r.tolerancePercent, r.cg);
-  if (available(r.cgk) && r.cgk > 0.0f)
-    r.percentVariationEVBias = quotient(r.tolerancePercent, r.cgk);
-  else
-    r.shortfall = Type1Shortfall::CgkNotPositive;
-  if (available(r.cg) && available(r.cgk))
-    r.verdict = reachesCapableIndex(r.cg) && reachesCapableIndex(r.cgk) ? Type1Verdict::Capable
-                                                                          : Type1Verdict::NotCapable;
+  takeBiasTest(r, units, sUnits);
+  r.shortfall = indexShortfall(r, l, spec.ranges);
+  if (r.shortfall == Type1Shortfall::None) takeIndices(r);
   return r;
 }
 

@@ -15,7 +15,7 @@ std::string yesNo(bool known, bool yes) { return known ? (yes ? "yes" : "no") : 
 
 Section type1Section(const Type1Results& c, const Type1Specification& specification) {
   const Type1FigureTexts t = type1FigureTexts(c, specification);
-  // As UTF-8: the reason may quote a reading as the file holds it.
+  // The reason may name a reading as typed: the files' code page becomes UTF-8.
   const std::string why = fileText(shortfallReason(c));
   // A result with the page's text; when it is not available, the study's
   // reason stands in its note.
@@ -25,17 +25,22 @@ Section type1Section(const Type1Results& c, const Type1Specification& specificat
     f.asShown = true;  // the HTML writes the page's places as they stand
     return f;
   };
+  const std::string noTolerance(shortfallText(Type1Shortfall::NoTolerance));
   Section s{"Type 1 Gage Study", {}, {}, {}, "type1"};
-  s.figures.push_back(numberFigure("type1.n", "Readings n", c.readings, t.readings, "the readings that are not blank"));
-  s.figures.push_back(figureOf("type1.reference", "Reference value", c.reference));
-  s.figures.push_back(shown("type1.mean", "Mean", static_cast<float>(c.mean), t.mean));
+  s.figures.push_back(numberFigure("type1.n", "Readings n", c.readings, t.readings, "the readings that are numbers"));
+  s.figures.push_back(shown("type1.reference", "Reference value", c.reference, t.reference));
+  // The mean as the computation keeps it, in double: every digit of its text.
+  Figure mean = available(c.bias) ? numberFigure("type1.mean", "Mean", c.mean, t.mean)
+                                  : textFigure("type1.mean", "Mean", t.mean, why);
+  mean.asShown = true;
+  s.figures.push_back(std::move(mean));
   s.figures.push_back(shown("type1.s", "Standard deviation s", c.standardDeviation, t.deviation, "n - 1"));
   s.figures.push_back(shown("type1.bias", "Bias (mean - reference)", c.bias, t.bias));
-  s.figures.push_back(figureOf("type1.tolerance", "Tolerance T", c.tolerance,
-                               available(c.tolerance) ? "|Maximum Spec. - Minimum Spec.|"
-                                                      : std::string(shortfallText(Type1Shortfall::NoTolerance))));
-  s.figures.push_back(figureOf("type1.k_percent", "Percent of tolerance K (%)", c.tolerancePercent));
-  s.figures.push_back(figureOf("type1.study_variation", "Study variation L (sd)", c.studyVariation));
+  s.figures.push_back(shown("type1.tolerance", "Tolerance T", c.tolerance, t.tolerance,
+                            "|Maximum Spec. - Minimum Spec.|"));
+  if (!available(c.tolerance)) s.figures.back().note = noTolerance;
+  s.figures.push_back(shown("type1.k_percent", "Percent of tolerance K (%)", c.tolerancePercent, t.tolerancePercent));
+  s.figures.push_back(shown("type1.study_variation", "Study variation L (sd)", c.studyVariation, t.studyVariation));
   s.figures.push_back(shown("type1.cg", "Cg", c.cg, t.cg, "(K/100 x T) / (L x s)"));
   s.figures.push_back(shown("type1.cgk", "Cgk", c.cgk, t.cgk, "(K/200 x T - |bias|) / (L/2 x s)"));
   s.figures.push_back(shown("type1.var_ev", "%Var(EV)", c.percentVariationEV, t.percentVariationEV, "K / Cg"));
@@ -44,8 +49,9 @@ Section type1Section(const Type1Results& c, const Type1Specification& specificat
   s.figures.push_back(
       shown("type1.bias_percent_tolerance", "|Bias| % of T", c.biasPercentOfTolerance, t.biasPercentOfTolerance));
   s.figures.push_back(shown("type1.t", "t (bias / standard error)", c.t, t.t));
-  s.figures.push_back(numberFigure("type1.df", "Degrees of freedom", c.degreesOfFreedom,
-                                   std::to_string(c.degreesOfFreedom), "n - 1"));
+  s.figures.push_back(c.degreesOfFreedom > 0 ? numberFigure("type1.df", "Degrees of freedom", c.degreesOfFreedom,
+                                                            t.degreesOfFreedom, "n - 1")
+                                             : textFigure("type1.df", "Degrees of freedom", t.degreesOfFreedom, why));
   s.figures.push_back(shown("type1.p", "P-value of the bias (two-sided)", c.p, t.p));
   s.figures.push_back(
       shown("type1.ci_low", "95 % confidence interval of the bias, low", c.confidenceLow, t.confidenceLow));
@@ -59,10 +65,13 @@ Section type1Section(const Type1Results& c, const Type1Specification& specificat
                                      ? why
                                      : "capable when Cg and Cgk reach 1.33"));
   s.figures.push_back(textFigure("type1.bias_significant", "Bias significant at 5 %",
-                                 yesNo(available(c.p), c.biasSignificant)));
+                                 yesNo(available(c.p), c.biasSignificant), available(c.p) ? "p < 0.05" : why));
   s.figures.push_back(textFigure("type1.resolution_coarse", "Resolution above 5 % of T",
-                                 yesNo(available(c.resolutionPercent), c.resolutionTooCoarse)));
-  for (const std::string& notice : type1Notices(c)) s.notes.push_back(fileText(notice));  // may quote a reading
+                                 yesNo(available(c.resolutionPercent), c.resolutionTooCoarse),
+                                 available(c.resolutionPercent) ? "20 x resolution > T"
+                                 : available(c.tolerance)       ? why
+                                                                : noTolerance));
+  for (const std::string& notice : type1Notices(c)) s.notes.push_back(fileText(notice));
   return s;
 }
 

@@ -30,10 +30,10 @@ struct MethodExport {
 
 // The study programs the tool knows, in the order of the program table.
 const std::vector<MethodExport>& methodExports();
-// The program of a code (AVR, RNG, ... in any case); a ReportError naming
+// The program of a code (as the command line gives it, in any case); a ReportError naming
 // the codes otherwise.
 const MethodExport& methodExport(std::string_view code);
-// "AVR, RNG, BIA, SLP or CGK": the codes, for the help of a command.
+// The codes of the programs, the last after "or", for the help of a command.
 std::string programCodes();
 
 // The report of one study: the method's model with the program's name and

@@ -151,7 +151,7 @@ const char* const kPageStyle =
     ".st{font-weight:bold;white-space:nowrap}.st::before{content:'';display:inline-block;width:10px;height:10px;"
     "border-radius:5px;margin-right:6px;background:currentColor}"
     ".st-unacceptable{color:#c62828}.st-marginal{color:#a15c00}.st-acceptable{color:#2e7d32}.st-na{color:#616161}"
-    ".reason,.note{color:#444;font-size:90%}svg.spark{display:block}ul.damage li{color:#b00}"
+    ".reason,.note{color:#444;font-size:90%}td.reason{min-width:16em}svg.spark{display:block}ul.damage li{color:#b00}"
     "#filters{margin:8px 0}#filters label{margin-right:16px}th[data-dir]::after{content:' \\25B4'}"
     "th[data-dir='-1']::after{content:' \\25BE'}figure.chart-block{margin:16px 0}"
     "svg.chart{display:block;width:100%;max-width:960px;height:auto}.ct{font-size:14px;font-weight:bold}"
@@ -224,21 +224,25 @@ std::string standingCell(Standing s) {
          "\" data-n>" + htmlEscaped(standingWord(s)) + "</td>";
 }
 
-// A small line of the first headline figure over the gage's studies, with
-// the figure's limits as faint lines.
+// A small line of the first headline figure any of the gage's studies has,
+// over its studies, with the figure's limits as faint lines.
 std::string sparkline(const GageRow& r) {
-  if (r.trend.empty() || r.program->side.headlineKind.columns.empty()) return "";
-  const HeadlineColumn& column = r.program->side.headlineKind.columns.front();
+  const HeadlineColumn* column = nullptr;
   std::vector<std::optional<double>> values;
-  for (const StudyHeadline& s : r.trend) {
-    const HeadlineFigure* f = s.headline.figure(column.id);
-    values.push_back(f ? f->value : std::nullopt);
-  }
   double low = INFINITY, high = -INFINITY;
-  for (const auto& v : values)
-    if (v) low = std::min(low, *v), high = std::max(high, *v);
+  for (const HeadlineColumn& c : r.program->side.headlineKind.columns) {
+    values.clear();
+    for (const StudyHeadline& s : r.trend) {
+      const HeadlineFigure* f = s.headline.figure(c.id);
+      values.push_back(f ? f->value : std::nullopt);
+      if (values.back()) low = std::min(low, *values.back()), high = std::max(high, *values.back());
+    }
+    column = &c;
+    if (std::isfinite(low)) break;
+  }
   if (!std::isfinite(low)) return "<span class=\"note\">no figures</span>";
-  for (const double l : column.limits) low = std::min(low, l), high = std::max(high, l);
+  const HeadlineColumn& chosen = *column;
+  for (const double l : chosen.limits) low = std::min(low, l), high = std::max(high, l);
   if (high - low < 1e-12) high = low + 1.0;
   const double w = 120, ht = 28, pad = 3;
   const double last = static_cast<double>(values.size() - 1);
@@ -247,8 +251,8 @@ std::string sparkline(const GageRow& r) {
   std::ostringstream s;
   s << std::fixed << std::setprecision(1);
   s << "<svg class=\"spark\" width=\"" << w << "\" height=\"" << ht << "\" viewBox=\"0 0 " << w << " " << ht
-    << "\" role=\"img\"><title>" << htmlEscaped(column.label) << " over " << values.size() << " studies</title>";
-  for (const double l : column.limits)
+    << "\" role=\"img\"><title>" << htmlEscaped(chosen.label) << " over " << values.size() << " studies</title>";
+  for (const double l : chosen.limits)
     s << "<line class=\"limit\" x1=\"0\" x2=\"" << w << "\" y1=\"" << y(l) << "\" y2=\"" << y(l)
       << "\" stroke=\"#bbb\" stroke-dasharray=\"2,2\"/>";
   std::string points;
@@ -371,7 +375,7 @@ std::string overviewHtml(const LabOverview& lab, const std::vector<const MethodE
   for (std::size_t i = 0; i < lab.rows.size(); ++i) {
     const GageRow& r = lab.rows[i];
     h << "<tr data-program=\"" << htmlEscaped(r.program->program) << "\" data-standing=\"" << standingClass(r.standing())
-      << "\">" << standingCell(r.standing()) << "<td>" << htmlEscaped(r.program->program) << "</td><td>";
+      << "\">" << standingCell(r.standing()) << "<td>" << htmlEscaped(r.program->program) << "</td><td class=\"nw\">";
     if (const auto link = reportLinks.find(i); link != reportLinks.end())
       h << "<a href=\"" << htmlEscaped(link->second) << "\">" << htmlEscaped(r.number()) << "</a>";
     else

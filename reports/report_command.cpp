@@ -311,10 +311,11 @@ struct ImportCommand {
   }
   // Refuses an option of another program's own.
   void checkOwnOptions(const MethodExport& m) const {
-    for (const auto& [given, option] : ownOptions) {
-      if (option->count() == 0) continue;
+    for (const auto& entry : ownOptions) {
+      // A copy, not the structured binding: clang 14 captures no binding in a lambda.
+      const auto& name = entry.first;
+      if (entry.second->count() == 0) continue;
       const auto& own = m.side.import.textOptions;
-      const std::string& name = given;  // a structured binding is not captured by clang 14
       const bool taken = name == "--master" ? !m.side.import.masterHelp.empty()
                                             : std::any_of(own.begin(), own.end(),
                                                           [&](const ImportTextOption& o) { return o.name == name; });

@@ -165,7 +165,7 @@ Json jsonTable(const Table& t) {
       const TableCell cell = cellAt(t, r, c);
       values[columnKey(t, c)] = optionalNumber(cell.value);
       texts[columnKey(t, c)] = cell.text;
-      if (!cell.value && notAvailable(cell.text)) reasons[columnKey(t, c)] = cell.reason;
+      if (!cell.value && (notAvailable(cell.text) || !cell.reason.empty())) reasons[columnKey(t, c)] = cell.reason;
     }
     Json row{{"id", rowKey(t, r)}, {"label", t.rowLabels.at(r)}, {"values", std::move(values)},
              {"texts", std::move(texts)}};

@@ -16,8 +16,6 @@ const methodkit::HeadlineKind& type1HeadlineKind() {
 
 methodkit::Headline type1Headline(const Type1Results& r) {
   // The notice without its "N/A: ": the standing says N/A already.
-  // As UTF-8 for the overview: the reason may quote a reading as the file
-  // holds it.
   std::string why = methodkit::fileText(shortfallReason(r));
   if (why.starts_with("N/A: ")) why.erase(0, 5);
   methodkit::Headline h;

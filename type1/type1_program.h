@@ -19,8 +19,8 @@ inline constexpr int kLocationPrintReport = 601;
 // The hand-off writes HANDOFF.DAT at this code and starts LEDGPOST at the next.
 inline constexpr int kLocationTransfer = 602;
 
-// The specification texts of the study in memory, as the computation reads
-// them (methodkit's Type1Specification, named here by type1_study.h).
+// The specification texts of the study in memory, as the computation reads them
+// (Type1Specification comes from type1/type1_study.h).
 Type1Specification specificationOf(const workbench::StudySession& session);
 
 class Type1Method : public workbench::StudyMethod {

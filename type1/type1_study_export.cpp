@@ -6,7 +6,9 @@
 #include "type1/type1_program.h"
 #include "type1/type1_records.h"
 #include "type1/type1_report_side.h"
+#include "methodkit/type1_figures.h"
 #include "methodkit/type1_report_section.h"
+#include "workbench/numbers.h"
 
 namespace capability {
 
@@ -35,7 +37,14 @@ void addReadings(StudyReport& r, const Type1Readings& readings, const std::strin
   for (int i = 1; i <= kMaxReadings; ++i) {
     const std::string text = fileText(readings.text(i));
     if (text.empty()) continue;
-    r.readings.addRow(std::to_string(i), std::to_string(i), {textCell(text)});
+    // A reading that is not a number (from a file written before the grid
+    // took numbers only) has no value, and says why.
+    TableCell cell = textCell(text);
+    if (workbench::isNumberText(text))
+      cell.value = workbench::valueOf(text);
+    else
+      cell.reason = "not a number";
+    r.readings.addRow(std::to_string(i), std::to_string(i), {std::move(cell)});
     r.tidyReadings.push_back({0, "", i, text, false, reference});
   }
 }
@@ -72,6 +81,10 @@ StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
   const std::string reference = study.text(kReferenceValue);
   const Type1Results c = computeType1Of(study, readings);
   addReadings(r, readings, fileText(reference));
+  // What the readings lack beside the template: a reading that is not a
+  // number, fewer (or more) readings than planned.
+  if (c.notANumber > 0) r.dataNotes.push_back(shortfallReason(c).substr(5));
+  if (c.planned > 0 && c.readings != c.planned) r.dataNotes.push_back(plannedNotice(c));
   r.sections.push_back(type1Section(c, specificationOf(study)));
   for (Chart& chart : type1Charts(readingTexts(readings), c)) r.charts.push_back(std::move(chart));
   return r;

@@ -77,6 +77,15 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
       {20, placed({{2, "Gage capable"}, {41, "No significant bias"}})}};
   for (const auto& [row, text] : rows) EXPECT_EQ(report.row(row).substr(0, text.size()), text) << report.dump();
 
+  // N: the study's own texts and its notices, then Esc back to the page.
+  terminal->keys({"N"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "TYPE 1 GAGE STUDY REPORT - STUDY AND NOTICES"));
+  EXPECT_TRUE(terminal->waitForText(6, 41, "Unit:                  MM"));
+  EXPECT_TRUE(terminal->waitForText(8, 41, "Readings Planned:      25"));
+  EXPECT_TRUE(terminal->waitForText(11, 2, "None"));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
+
   terminal->keys({"P"});
   ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
                                 "the report printed"));

@@ -18,9 +18,7 @@ using fuzzcheck::require;
 namespace {
 
 bool knownKey(const console::KeyValue& key) {
-  if (console::isExtended(key))
-    return std::string_view(";<=>?@ABCDGHIKMOPQRSst").find(key[1]) != std::string_view::npos ||
-           key[1] == console::key::kCtrlPgUp || key[1] == console::key::kCtrlPgDn;
+  if (console::isExtended(key)) return std::string_view(";<=>?@ABCDGHIKMOPQRSstv\x84").find(key[1]) != std::string_view::npos;
   if (key.size() != 1) return false;
   const unsigned char c = static_cast<unsigned char>(key[0]);
   return c == 8 || c == 13 || c == 27 || (c >= 32 && c <= 126);

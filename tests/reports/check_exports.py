@@ -5,7 +5,9 @@ check_exports.py SCHEMA DIR: every *.json in DIR validates against the
 schema and names each section, figure, table, column and row by an id of
 its own; every *-figures.csv loads in pandas with a numeric value column and
 an id of its own on each row, and every *-readings.csv with numeric part,
-trial and reading columns (a reading column of ratings holds no number). Exits 77
+trial and reading columns (a reading column of ratings holds no number),
+and every *-headlines.csv (the overview's and the trend's) with numeric
+study counts and headline figure columns (those after "reason"). Exits 77
 when jsonschema or pandas is not installed.
 """
 import json
@@ -55,6 +57,16 @@ for path in sorted(pathlib.Path(sys.argv[2]).iterdir()):
         for what, ids in groups.items():
             for twice in sorted({i for i in ids if ids.count(i) > 1}):
                 failures.append(f"{path.name}: {what} id {twice} stands more than once")
+    elif path.name.endswith("-headlines.csv"):
+        frame = pandas.read_csv(path, keep_default_na=False, na_values=[""])
+        counts = [c for c in ("studies", "latest_study", "study", "gage_record") if c in frame.columns]
+        figures = list(frame.columns[list(frame.columns).index("reason") + 1:])
+        for column in counts + figures:
+            if frame[column].dtype.kind not in "if":
+                failures.append(f"{path.name}: {column} column is {frame[column].dtype}")
+        if not figures or frame[figures].notna().sum().sum() == 0:
+            failures.append(f"{path.name}: no figures")
+        print(f"{path.name}: {len(frame)} rows, {len(figures)} figure columns")
     elif path.name.endswith("-figures.csv"):
         frame = pandas.read_csv(path, keep_default_na=False, na_values=[""])
         if frame["value"].dtype.kind != "f":

@@ -287,11 +287,11 @@ TEST_F(LabOverview, JsonValidatesAgainstTheSchemaAndCsvLoadsInPandas) {
       {"overview.json", {"--data", lab().string(), "overview", "--json"}},
       {"damaged.json", {"--data", damaged.string(), "overview", "--json"}},
       {"trend.json", {"--data", lab().string(), "trend", "SLP", "SLP-001", "--json"}},
-      {"overview.csv", {"--data", lab().string(), "overview", "--csv"}},
-      {"trend.csv", {"--data", lab().string(), "trend", "CGK", "CGK-001", "--csv"}},
+      {"overview-headlines.csv", {"--data", lab().string(), "overview", "--csv"}},
+      {"trend-headlines.csv", {"--data", lab().string(), "trend", "CGK", "CGK-001", "--csv"}},
   };
   for (const auto& o : outputs) std::ofstream(out / o.file, std::ios::binary) << run(o.arguments).out;
-  const std::string command = reportstest::python() + " '" MSR_SOURCE_DIR "/tests/reports/check_overview.py' '" MSR_SOURCE_DIR
+  const std::string command = reportstest::python() + " '" MSR_SOURCE_DIR "/tests/reports/check_exports.py' '" MSR_SOURCE_DIR
                               "/reports/schema/lab-overview.schema.json' '" + out.string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
@@ -371,6 +371,14 @@ TEST_F(LabOverview, HtmlPageSortsAndFiltersInAHeadlessBrowser) {
   std::string sorted;
   for (const std::string& n : numbers) sorted += (sorted.empty() ? "" : ",") + n;
   EXPECT_NE(dom.find("SORTED " + sorted + "</pre>"), std::string::npos) << dom;
+
+  // The screenshot of the page; kept where MSR_REPORT_SHOTS names.
+  const char* keep = std::getenv("MSR_REPORT_SHOTS");
+  const fs::path shot = keep ? fs::path(keep) / "overview.png" : scratch_.path() / "shot.png";
+  reportstest::runBrowser(exe, scratch_.path() / "profile",
+                          {"--screenshot='" + shot.string() + "'", "--window-size=1600,1000", "--hide-scrollbars"}, page);
+  ASSERT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 20000u);
 }
 
 TEST_F(LabOverview, PdfOfAReportAndOfTheOverviewHoldTheirFigures) {

@@ -91,6 +91,40 @@ TEST(AccuracyStudyReport, RawReadingsWithTheType1StudyBeside) {
   EXPECT_EQ(figure(t, "Bias significant at 5 %")["text"], "no");
 }
 
+// The Type 1 study beside raw readings is MSR-CGK's section: its ids, the
+// reference as the single it is (5.95, not the double of that single), the
+// lab's K and L from the options; fewer than 10 readings give no verdict,
+// and say why.
+TEST(AccuracyStudyReport, TheType1StudyBesideRawReadingsIsMsrCgksSection) {
+  testsupport::TempDirectory dir;
+  reportstest::plantRawAccuracyStudy(dir.path(), reportstest::kRawReadings, "5.95",
+                                     {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
+  const CommandRun r = run({"--data", dir.path().string(), "export", "--json", "BIA", "G-1", "1", "--k-percent",
+                            "15", "--spread", "4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json j = Json::parse(r.out);
+  const Json& t = section(j, "type1");
+  EXPECT_EQ(figure(t, "type1.reference")["value"].get<double>(), 5.95);
+  EXPECT_EQ(figure(t, "type1.mean")["text"], "6.000");
+  EXPECT_EQ(figure(t, "type1.k_percent")["value"].get<double>(), 15.0);
+  EXPECT_EQ(figure(t, "type1.study_variation")["value"].get<double>(), 4.0);
+  // Cg = 0.15 x 2 / (4 s) with s = sqrt(0.12 / 9).
+  EXPECT_NEAR(figure(t, "type1.cg")["value"].get<double>(), 0.649519, 1e-5);
+  EXPECT_EQ(figure(t, "type1.verdict")["text"], "Gage not capable");
+  for (const char* gone : {"type1.master", "type1.average", "type1.spread"})
+    EXPECT_THROW(figure(t, gone), std::runtime_error) << gone;
+
+  testsupport::TempDirectory five;
+  reportstest::plantRawAccuracyStudy(five.path(), {"6.0", "6.1", "5.9", "6.0", "6.0"}, "5.95",
+                                     {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"}});
+  const Json fewReadings = exported(five.path().string(), "BIA");
+  const Json& few = section(fewReadings, "type1");
+  EXPECT_EQ(figure(few, "type1.verdict")["text"], "N/A");
+  EXPECT_EQ(figure(few, "type1.verdict")["reason"], "N/A: fewer than 10 readings, no Cg, Cgk or verdict");
+  EXPECT_TRUE(figure(few, "type1.cg")["value"].is_null());
+  EXPECT_FALSE(figure(few, "type1.t")["value"].is_null());  // the bias test stands
+}
+
 TEST(AccuracyStudyReport, LongMethodDataGivesEachOperatorAndTheGrandFigures) {
   testsupport::TempDirectory dir;
   reportstest::plantLongMethodDataAccuracyStudy(dir.path(), {{StudyText::Process, "0.50"}});

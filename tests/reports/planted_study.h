@@ -189,8 +189,10 @@ inline void plantLinearityStudy(const std::filesystem::path& dir, const std::vec
 
 // A Type 1 study of MSR-CGK: the readings of the master part against its
 // reference value, K 20 % and 6 sd.
+// The planned number of readings is the number given, unless one is named.
 inline void plantType1Study(const std::filesystem::path& dir, const std::vector<std::string>& readings,
-                            const std::string& reference, const std::string& minimum, const std::string& maximum) {
+                            const std::string& reference, const std::string& minimum, const std::string& maximum,
+                            const std::string& planned = {}) {
   capability::Type1Readings r;
   for (std::size_t i = 0; i < readings.size(); ++i) r.text(static_cast<int>(i) + 1) = readings[i];
   std::vector<std::string> records;
@@ -201,7 +203,7 @@ inline void plantType1Study(const std::filesystem::path& dir, const std::vector<
               {workbench::StudyText::MaximumSpec, maximum},
               {capability::kTolerancePercent, "20"},
               {capability::kStudyVariation, "6"},
-              {capability::kPlannedReadings, std::to_string(readings.size())}},
+              {capability::kPlannedReadings, planned.empty() ? std::to_string(readings.size()) : planned}},
              records);
 }
 

@@ -78,6 +78,18 @@ TEST_F(StudyFiles, FirstSaveOfANewGageWritesLibraryIndexAndFirstStudy) {
   EXPECT_EQ(rig.read("GLN-1.IDX"), indexHeader("1", "1") + indexEntry("1", "0", "0", kToday));
 }
 
+// A file left at the next study number by a save cut short before its entry
+// (an import killed after writing its readings) is nobody's: the next new
+// study there is made anew, with none of its records.
+TEST_F(StudyFiles, ANewStudyMakesALeftoverFileAtItsNumberAnew) {
+  LongRig rig;
+  rig.saveNewGage("G-1");
+  rig.write("GLN-1.2", std::string(3 * kStudyRecordLength, 'x'));
+  rig.saveNewStudy("P-2");
+  EXPECT_EQ(rig.session.workspace.studyNumber, 2);
+  EXPECT_EQ(rig.read("GLN-1.2"), kFirstStudyHeader);
+}
+
 TEST_F(StudyFiles, DeletedGageRecordsAreReusedInOrder) {
   LongRig rig;
   rig.write("GLN-LIB", gageRecord("A") + deletedGage() + gageRecord("C") + gageRecord("D") + deletedGage());
