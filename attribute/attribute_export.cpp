@@ -212,12 +212,15 @@ Section effectivenessSection(const StoredStudy& s) {
 Table crossTable(std::string title, std::string id, const std::string& rows, const CrossTable& table,
                  const std::vector<std::string>& categories) {
   Table t{std::move(title), rows, {}, {}, {}, std::move(id)};
-  for (const std::string& c : categories) t.addColumn(c, methodkit::idOf(c));
-  for (std::size_t i = 0; i < categories.size(); ++i) {
+  // The ratings as typed, in the files' code page: written as UTF-8.
+  std::vector<std::string> labels;
+  for (const std::string& c : categories) labels.push_back(methodkit::fileText(c));
+  for (const std::string& c : labels) t.addColumn(c, methodkit::idOf(c));
+  for (std::size_t i = 0; i < labels.size(); ++i) {
     std::vector<TableCell> row;
-    for (std::size_t j = 0; j < categories.size(); ++j)
+    for (std::size_t j = 0; j < labels.size(); ++j)
       row.push_back({std::to_string(table[i][j]), static_cast<double>(table[i][j])});
-    t.addRow(categories[i], methodkit::idOf(categories[i]), std::move(row));
+    t.addRow(labels[i], methodkit::idOf(labels[i]), std::move(row));
   }
   return t;
 }

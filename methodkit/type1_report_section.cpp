@@ -9,12 +9,24 @@ namespace methodkit {
 
 namespace {
 
+// The figures' texts as the report page writes them, in UTF-8: the
+// reference and specifications are as typed, in the files' code page.
+Type1FigureTexts inUtf8(Type1FigureTexts t) {
+  for (std::string* text :
+       {&t.readings, &t.reference, &t.tolerance, &t.tolerancePercent, &t.studyVariation, &t.mean, &t.deviation,
+        &t.bias, &t.biasPercentOfTolerance, &t.cg, &t.cgk, &t.percentVariationEV, &t.percentVariationEVBias,
+        &t.degreesOfFreedom, &t.t, &t.p, &t.confidenceLow, &t.confidenceHigh, &t.interval, &t.resolution,
+        &t.resolutionPercent, &t.verdict, &t.biasTest})
+    *text = fileText(*text);
+  return t;
+}
+
 std::string yesNo(bool known, bool yes) { return known ? (yes ? "yes" : "no") : std::string(workbench::kNotAvailableText); }
 
 }  // namespace
 
 Section type1Section(const Type1Results& c, const Type1Specification& specification) {
-  const Type1FigureTexts t = type1FigureTexts(c, specification);
+  const Type1FigureTexts t = inUtf8(type1FigureTexts(c, specification));
   // The reason may name a reading as typed: the files' code page becomes UTF-8.
   const std::string why = fileText(shortfallReason(c));
   // A result with the page's text; when it is not available, the study's
