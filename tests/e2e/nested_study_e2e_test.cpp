@@ -27,12 +27,7 @@ const std::vector<std::vector<std::string>> kByOperator = {
 class NestedStudyProgram : public SuiteTest {};
 
 TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferred) {
-  start("MSR-HUB");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
-  terminal->keys({"F2"});
-  ASSERT_TRUE(terminal->waitForText(11, 4, "<F7> Gage R&R Nested (Destructive)"));
-  terminal->keys({"F7"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kNestedTitle));
+  ASSERT_NO_FATAL_FAILURE(startFromStudyMenu("MSR-NST"));
 
   ASSERT_NO_FATAL_FAILURE(createFirstGage(kNestedTitle, "b-7", "burst tester", "hydraulic", "DATA/GNS-LIB"));
 
@@ -63,10 +58,7 @@ TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferr
   ASSERT_EQ(study.size(), 13 * 140u);
   EXPECT_EQ(study.substr(140, 20), "010112.3    12.5    ");
   EXPECT_EQ(study.substr(9 * 140, 20), "030112.2    12.4    ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kNestedTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kNestedTitle));
 
   terminal->keys({"F8"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"));
@@ -78,37 +70,24 @@ TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferr
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"));
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   const std::string printout = read("LPT1");
   EXPECT_NE(printout.find("\r\nTotal Gage R&R    0.0889      67.57    0.298161    1.788966    82.20   89.45\r\n"),
             std::string::npos)
       << printout;
   EXPECT_EQ(printout.substr(printout.size() - 4), ".\r\n\f");
-  terminal->keys({"T"});
-  ASSERT_TRUE(terminal->waitForText(1, 1, "LEDGPOST"));
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return logLines().size() == 14; }, "the transfer logged"));
-  const std::vector<std::string> lines = logLines();
-  EXPECT_EQ(lines[5], "7");  // resume flag: MSR-NST
-  EXPECT_EQ(lines[6], "1");  // gage record
-  EXPECT_EQ(lines[7], "1");  // study position
-  EXPECT_EQ(lines[8], "GRR %SV: 82.2         %Tol: 89.45            ");
-  EXPECT_EQ(lines[12], "Verdict: Gage system needs improvement       ");
-
-  // Any key: MSR-NST again, with the same gage and study and its readings.
-  terminal->keys({"Enter"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kNestedTitle));
-  terminal->keys({"F8"});
-  ASSERT_TRUE(terminal->waitForText(3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"));
+  // T: LEDGPOST logs the results; MSR-NST again, with the same gage and
+  // study and its readings.
+  ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-NST",
+                                             {"GRR %SV: 82.2         %Tol: 89.45            ",
+                                              "Repeat. %SV: 43.3     %Tol: 47.12            ",
+                                              "Reprod. %SV: 69.87    %Tol: 76.03            ",
+                                              "ndc: 1                Part %SV: 56.95        ",
+                                              "Verdict: Gage system needs improvement       "},
+                                             3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"}));
   EXPECT_TRUE(terminal->waitForText(5, 18, "B-7"));
   EXPECT_TRUE(terminal->waitForText(19, 26, "82.20"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kNestedTitle));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
-  terminal->type("y");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  ASSERT_NO_FATAL_FAILURE(leaveToMainMenu(kNestedTitle));
 }
 
 }  // namespace
