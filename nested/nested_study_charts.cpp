@@ -139,7 +139,8 @@ Chart rangeChart(const NestedReadings& readings, const NestedCounts& c) {
   }
   const RangeSums r = averageRange(readings, c);
   if (r.parts > 0) {
-    chart.limits.push_back({"UCL", kD4[static_cast<std::size_t>(c.readings)] * r.average()});
+    chart.limits.push_back(
+        {"UCL", kD4[static_cast<std::size_t>(c.readings)] * r.average(), methodkit::LineRole::UpperControlLimit});
     chart.limits.push_back({"R-bar", r.average()});
   }
   return chart;
@@ -166,9 +167,10 @@ Chart xBarChart(const NestedReadings& readings, const NestedCounts& c) {
   if (parts == 0) return chart;
   const double centre = grand / parts;
   const double spread = kA2[static_cast<std::size_t>(c.readings)] * averageRange(readings, c).average();
-  chart.limits.push_back({"UCL", centre + spread});
+  // The points beyond the limits are marked and named on the chart.
+  chart.limits.push_back({"UCL", centre + spread, methodkit::LineRole::UpperControlLimit});
   chart.limits.push_back({"X-double-bar", centre});
-  chart.limits.push_back({"LCL", centre - spread});
+  chart.limits.push_back({"LCL", centre - spread, methodkit::LineRole::LowerControlLimit});
   return chart;
 }
 

@@ -27,8 +27,8 @@ const std::vector<std::vector<std::string>> kByOperator = {
 class NestedStudyProgram : public SuiteTest {};
 
 TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferred) {
+  // MSR-HUB's Study menu row 11: <F7> Gage R&R Nested (Destructive).
   ASSERT_NO_FATAL_FAILURE(startFromStudyMenu("MSR-NST"));
-
   ASSERT_NO_FATAL_FAILURE(createFirstGage(kNestedTitle, "b-7", "burst tester", "hydraulic", "DATA/GNS-LIB"));
 
   // The template: date kept, part number, characteristic, unit and the
@@ -76,8 +76,7 @@ TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferr
             std::string::npos)
       << printout;
   EXPECT_EQ(printout.substr(printout.size() - 4), ".\r\n\f");
-  // T: LEDGPOST logs the results; MSR-NST again, with the same gage and
-  // study and its readings.
+  // MSR-NST again, with the same gage and study and its readings.
   ASSERT_NO_FATAL_FAILURE(transferAndResume({"MSR-NST",
                                              {"GRR %SV: 82.2         %Tol: 89.45            ",
                                               "Repeat. %SV: 43.3     %Tol: 47.12            ",

@@ -14,6 +14,7 @@
 #include "longmethod/long_computation.h"
 #include "manual_long_study.h"
 #include "planted_study.h"
+#include "accuracy/accuracy_computation.h"
 #include "linearity/linearity_bias.h"
 #include "linearity/linearity_computation.h"
 #include "methodkit/type1_computation.h"
@@ -247,6 +248,35 @@ TEST(ExportIds, EachLinearityIdNamesItsQuantityOfTheComputation) {
   expectFigure(biasSection, "bias.slope", bias.slope, false);
   expectFigure(biasSection, "bias.intercept", bias.intercept, false);
   expectAllChecked(biasSection, {"bias.slope", "bias.intercept"});
+}
+
+TEST(ExportIds, EachAccuracyIdNamesItsQuantityOfTheComputation) {
+  testsupport::TempDirectory dir;
+  const auto& readings = reportstest::kRawReadings;
+  reportstest::plantRawAccuracyStudy(dir.path(), readings, "5.95",
+                                     {{StudyText::MinimumSpec, "5.0"}, {StudyText::MaximumSpec, "7.0"},
+                                      {StudyText::Process, "0.50"}});
+  accuracy::AccuracyStudy study;
+  const int n = static_cast<int>(readings.size());
+  for (int i = 1; i <= n; ++i) study.text(i) = readings[static_cast<std::size_t>(i - 1)];
+  study.text(accuracy::kMasterText) = "5.95";
+  const accuracy::AccuracyResults c =
+      accuracy::computeAccuracy(study, accuracy::DataSource::RawData, n, {"5.0", "7.0", "0.50"});
+  const Json j = Json::parse(run({"--data", dir.path().string(), "export", "--json", "BIA", "G-1", "1"}).out);
+  const Json& figures = section(j, "accuracy");
+  using R = accuracy::AccuracyResults;
+  std::set<std::string> checked;
+  for (const auto& [id, element] : {std::pair{"average", R::kAverage}, {"tolerance", R::kTolerance},
+                                    {"process", R::kProcess}, {"accuracy", R::accuracy(1)},
+                                    {"percent_tolerance", R::percentTolerance(1)},
+                                    {"percent_process", R::percentVariation(1)}}) {
+    expectFigure(figures, id, resultOf(c[element]), true);
+    checked.insert(id);
+  }
+  expectFigure(figures, "measurements", c.measurements, false);
+  expectFigure(figures, "data_decimals", c.format.decimals, false);
+  checked.insert({"measurements", "data_decimals"});
+  expectAllChecked(figures, checked);
 }
 
 }  // namespace

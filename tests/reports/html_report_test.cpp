@@ -97,7 +97,8 @@ const MethodPage kPages[] = {
      },
      {"Components of variation", "Readings by operator", "Readings by part within operator", "Range chart by operator",
       "X-bar chart by operator"},
-     {"Nested Analysis of Variance", "Part (Operator)", "Gage R&amp;R % Tolerance", "89.45", "X-double-bar", "UCL"},
+     {"Nested Analysis of Variance", "Part (Operator)", "Gage R&amp;R % Tolerance", "89.45", "X-double-bar", "UCL",
+      "Beyond the control limits: Operator A, A3: 12.05 below LCL"},
      3300},
 };
 
