@@ -222,9 +222,10 @@ ReportLayout effectivenessPage(const ReportStudyTexts& study, const AttributeRes
     layout.push_back(noticeLine(r));
     return layout;
   }
+  // Not a binary study with a standard (or no figures at all): the reason
+  // alone. A rate without ratings to count is N/A in its own column.
   const Reason why = r.appraisers.front().effectiveness.reason;
-  if (why != Reason::None && why != Reason::NoRejectStandard && why != Reason::NoAcceptStandard &&
-      r.appraisers.front().missRate.reason == why) {
+  if (why != Reason::None) {
     layout.push_back(headingLine(5, "Effectiveness, miss and false alarm rates:"));
     layout.push_back(headingLine(6, std::string(reasonText(why))));
     return layout;

@@ -127,6 +127,18 @@ TEST(AttributeReport, OneTrialOneAppraiserAndNoCompletePartAreNotices) {
   }
 }
 
+TEST(AttributeReport, ARateWithoutRatingsToCountIsNotAvailableInItsColumn) {
+  // Every standard G: no miss rate, and so no verdict; A's 2 of 2 parts
+  // agree, 15.81 (0.025^(1/2)) to 100 %, its 4 ratings of G parts none NG.
+  AttributeRig rig;
+  rig.study(fixture("G G G  G G\nG G G  G NG\n", 2, 2), "B");
+  EXPECT_FALSE(rig.report("E"));
+  EXPECT_EQ(rig.row(6), rowOf({{2, "A"}, {14, "100.00 15.81-100.00"}, {36, "N/A"}, {58, "0.00 0.00-60.24"}}));
+  EXPECT_EQ(rig.row(7), rowOf({{14, "Acceptable"}, {36, "N/A"}, {58, "Acceptable"}}));
+  EXPECT_EQ(rig.row(17), rowOf({{2, "Verdict:"}, {14, "N/A"}}));
+  EXPECT_EQ(rig.row(21), rowOf({{2, "N/A: no part whose standard is not the accept rating"}}));
+}
+
 TEST(AttributeReport, PrintSendsEveryPageAndTheFormFeed) {
   AttributeRig rig;
   rig.study(fixture(kBinaryStudy, 3, 3), "B");
