@@ -21,7 +21,7 @@ Section type1Section(const Type1Results& c, const Type1Specification& specificat
   // reason stands in its note.
   const auto shown = [&](std::string id, std::string name, float v, const std::string& text, std::string note = {}) {
     Figure f = figureOf(std::move(id), std::move(name), v, available(v) ? std::move(note) : why);
-    f.text = text;
+    f.text = fileText(text);  // the reference stands as typed, in the files' code page
     f.asShown = true;  // the HTML writes the page's places as they stand
     return f;
   };
