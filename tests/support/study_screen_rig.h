@@ -4,10 +4,13 @@
 // heading "ACME GAGE LAB", and the method's data entry and report run on a
 // key script.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "console/program_start.h"
 #include "study_session_rig.h"
+#include "workbench/gage_operations.h"
 #include "workbench/study_session.h"
 
 namespace testsupport {
@@ -49,6 +52,27 @@ struct StudyScreenRig : StudySessionRig<Method> {
   }
 
   std::string row(int r) const { return this->p.con.row(r); }
+
+  // A new gage with the number saved, and its first study with it.
+  void newGageSaved(const std::string& number) {
+    workbench::clearWorkspace(this->session);
+    this->session.workspace.gageNumber = number;
+    workbench::gageSave(this->session);
+  }
+  // On the study detail: `enters` Enters to a field, the text typed over
+  // it, and F5; true when it returned before the keys were used up.
+  bool studyFieldTyped(int enters, const std::string& typed) {
+    std::string keys;
+    for (int i = 0; i < enters; ++i) keys += "{Enter}";
+    return this->run(keys + typed + "{F5}", workbench::studies);
+  }
+  // A save of the study detail refused: INVALID DATA, the rule on the
+  // bottom row, and the study file (of DATA) as it was before.
+  void expectRefused(const std::string& rule, const std::string& file, const std::string& before) {
+    EXPECT_EQ(this->text(2, 65, 13), "INVALID DATA ");
+    EXPECT_EQ(row(25), (rule + std::string(80, ' ')).substr(0, 80));
+    EXPECT_EQ(this->readData(file), before);
+  }
 };
 
 }  // namespace testsupport

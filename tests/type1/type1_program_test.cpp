@@ -138,21 +138,15 @@ TEST(Type1Template, KStudyVariationAndReadingsOutsideTheirRangesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
     Type1Rig rig;
-    workbench::clearWorkspace(rig.session);
-    rig.session.workspace.gageNumber = "T-1";
-    workbench::gageSave(rig.session);
+    rig.newGageSaved("T-1");
     const std::string before = rig.readData("GCG-1.1");
     EXPECT_EQ(before.substr(34, 10), "20  6   50");
-    std::string keys;
-    for (int i = 0; i < c.enters; ++i) keys += "{Enter}";
-    EXPECT_FALSE(rig.run(keys + c.typed + "{F5}", workbench::studies));
+    EXPECT_FALSE(rig.studyFieldTyped(c.enters, c.typed));
     if (c.saved) {
       const std::string typed = c.typed.substr(0, c.typed.find('{'));
       EXPECT_EQ(rig.readData("GCG-1.1").substr(c.offset, c.width), (typed + "    ").substr(0, c.width));
     } else {
-      EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ");
-      EXPECT_EQ(rig.row(25), (c.rule + std::string(80, ' ')).substr(0, 80));
-      EXPECT_EQ(rig.readData("GCG-1.1"), before);
+      rig.expectRefused(c.rule, "GCG-1.1", before);
       // The key taken, the bottom row is blank again.
       EXPECT_FALSE(rig.run("{F5}x", workbench::studies));
       EXPECT_EQ(rig.row(25), std::string(80, ' '));
