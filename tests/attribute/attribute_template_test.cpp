@@ -52,23 +52,16 @@ TEST(AttributeTemplate, FieldsInTheirOrderAndTheFirstStudysDefaults) {
 TEST(AttributeTemplate, WhatDoesNotFitIsRefusedWithItsRule) {
   // Three Enters reach the appraisers, four the parts, five the trials, six
   // the scale, seven the accept rating, eight the standard.
-  struct Case {
-    int enters;
-    std::string typed;
-    std::size_t offset, width;
-    bool saved;
-    std::string rule = {};
-  };
   const std::string scale = "Rating Scale: B, N or O", standard = "Known Standard: Y or N",
                     accept = "Accept Rating: needed for a binary scale with a standard";
-  const Case cases[] = {
+  const testsupport::StudyFieldCase cases[] = {
       {3, "0", 0, 2, false, "Number of Appraisers: 1 to 5"}, {3, "6", 0, 2, false, "Number of Appraisers: 1 to 5"},
       {3, "5", 0, 2, true},
       {4, "51", 2, 2, false, "Number of Parts: 1 to 50"},     {5, "6", 4, 2, false, "Number of Trials: 1 to 5"},
       {6, "X", 6, 1, false, scale},  {6, "N", 6, 1, true},    {6, "O", 6, 1, true},
       {7, "NG", 7, 3, true},         {8, "X", 10, 1, false, standard}, {8, "Y", 10, 1, false, accept},
   };
-  for (const Case& c : cases) {
+  for (const testsupport::StudyFieldCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
     AttributeRig rig;
     rig.newGageSaved("T-1");

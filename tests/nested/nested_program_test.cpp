@@ -224,7 +224,7 @@ TEST(NestedReport, TransferHandsFiveResultLinesWithResumeFlagSeven) {
   NestedRig rig;
   rig.typed(kBurst);
   EXPECT_EQ(rig.reportStarted("T"), "LEDGPOST");
-  const auto values = workbench::decodeHandOff(rig.p.readFile(workbench::kHandOffFile));
+  const auto values = rig.handOff();
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->resumeFlag, 7);
   EXPECT_EQ(values->studyPosition, 1);
@@ -238,9 +238,7 @@ TEST(NestedReport, TransferHandsFiveResultLinesWithResumeFlagSeven) {
 TEST(NestedReport, NeedsAGageAndSavedReadings) {
   NestedRig rig;
   rig.typed(kBurst);
-  rig.session.workspace.dataLoaded = false;
-  EXPECT_TRUE(rig.report("x"));
-  EXPECT_EQ(rig.text(17, 15, 41), "No Study Data in Memory for Current Gage.");
+  rig.expectReportNeedsSavedData();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "console/program_start.h"
 #include "study_session_rig.h"
 #include "workbench/gage_operations.h"
+#include "workbench/hand_off.h"
 #include "workbench/study_session.h"
 
 namespace testsupport {
@@ -20,6 +22,16 @@ struct RigGage {
   std::string number;
   std::string name;
   std::string type;
+};
+
+// A field of the study detail typed over (after `enters` Enters) and F5:
+// saved, the file's bytes at offset, width; or refused with its rule.
+struct StudyFieldCase {
+  int enters;
+  std::string typed;
+  std::size_t offset, width;
+  bool saved;
+  std::string rule = {};
 };
 
 template <class Method>
@@ -72,6 +84,19 @@ struct StudyScreenRig : StudySessionRig<Method> {
     EXPECT_EQ(this->text(2, 65, 13), "INVALID DATA ");
     EXPECT_EQ(row(25), (rule + std::string(80, ' ')).substr(0, 80));
     EXPECT_EQ(this->readData(file), before);
+  }
+
+  // What the report's T wrote to HANDOFF.DAT for LEDGPOST.
+  std::optional<workbench::HandOffValues> handOff() {
+    return workbench::decodeHandOff(this->p.readFile(workbench::kHandOffFile));
+  }
+
+  // The report refused while the study's data is not in memory: it returns
+  // before the next key, its notice on row 17.
+  void expectReportNeedsSavedData() {
+    this->session.workspace.dataLoaded = false;
+    EXPECT_TRUE(report("x"));
+    EXPECT_EQ(this->text(17, 15, 41), "No Study Data in Memory for Current Gage.");
   }
 };
 
