@@ -83,7 +83,7 @@ StudyReport type1StudyReport(const StudyFile& study, const GageInfo& gage) {
   addReadings(r, readings, fileText(reference));
   // What the readings lack beside the template: a reading that is not a
   // number, fewer (or more) readings than planned.
-  if (c.notANumber > 0) r.dataNotes.push_back(fileText(shortfallReason(c).substr(5)));
+  if (c.notANumber > 0) r.dataNotes.push_back(fileText(shortfallReason(c).substr(5)));  // quotes the reading
   if (c.planned > 0 && c.readings != c.planned) r.dataNotes.push_back(plannedNotice(c));
   r.sections.push_back(type1Section(c, specificationOf(study)));
   for (Chart& chart : type1Charts(readingTexts(readings), c)) r.charts.push_back(std::move(chart));

@@ -16,7 +16,7 @@
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/study_session.h"
-#include "study_session_rig.h"
+#include "study_screen_rig.h"
 
 namespace accuracytest {
 
@@ -26,17 +26,11 @@ inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::siz
   return testsupport::framedRow(texts).substr(0, width);
 }
 
-struct AccuracyRig : testsupport::StudySessionRig<accuracy::AccuracyMethod> {
-  AccuracyRig(char source, int n) : StudySessionRig(accuracy::accuracyProgram()) {
-    testsupport::openFirstStudy(p, session, "G-7");
-    session.config.reportHeading = "ACME GAGE LAB";
-    workbench::Workspace& w = session.workspace;
-    w.gageName = "CALIPER";
-    w.gageType = "DIAL";
+struct AccuracyRig : testsupport::StudyScreenRig<accuracy::AccuracyMethod> {
+  AccuracyRig(char source, int n)
+      : StudyScreenRig(accuracy::accuracyProgram(), {"G-7", "CALIPER", "DIAL"}, "12-01-2026") {
     method.dataSource = source;
-    w.studyLoaded = true;
-    w.studyDate = "12-01-2026";
-    w.setCount(workbench::StudyText::RepeatedMeasurements, n);
+    session.workspace.setCount(workbench::StudyText::RepeatedMeasurements, n);
   }
 
   void spec(const std::string& minimum, const std::string& maximum, const std::string& process) {
@@ -46,12 +40,6 @@ struct AccuracyRig : testsupport::StudySessionRig<accuracy::AccuracyMethod> {
     session.workspace.text(StudyText::Process) = process;
   }
 
-  bool entry(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
-  }
-  bool report(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.report(s); });
-  }
   // The program the operation started, empty when none.
   template <class Op>
   std::string startedBy(const std::string& script, Op&& op) {
@@ -63,6 +51,7 @@ struct AccuracyRig : testsupport::StudySessionRig<accuracy::AccuracyMethod> {
     return {};
   }
 
+  // The accuracy screens' rows to column 76.
   std::string row(int r) const { return p.con.row(r).substr(0, 76); }
 };
 

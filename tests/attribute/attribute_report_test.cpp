@@ -171,7 +171,7 @@ TEST(AttributeReport, TransferHandsFiveResultLinesWithResumeFlagSix) {
   AttributeRig rig;
   rig.study(fixture(kBinaryStudy, 3, 3), "B");
   EXPECT_EQ(rig.reportStarted("T"), "LEDGPOST");
-  const auto values = workbench::decodeHandOff(rig.p.readFile(workbench::kHandOffFile));
+  const auto values = rig.handOff();
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->resumeFlag, 6);
   const std::array<std::string, 5> expected = {
@@ -184,9 +184,7 @@ TEST(AttributeReport, TransferHandsFiveResultLinesWithResumeFlagSix) {
 TEST(AttributeReport, NeedsAGageAndSavedRatings) {
   AttributeRig rig;
   rig.study(fixture(kBinaryStudy, 3, 3), "B");
-  rig.session.workspace.dataLoaded = false;
-  EXPECT_TRUE(rig.report("x"));
-  EXPECT_EQ(rig.text(17, 15, 41), "No Study Data in Memory for Current Gage.");
+  rig.expectReportNeedsSavedData();
 }
 
 }  // namespace

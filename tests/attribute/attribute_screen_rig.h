@@ -6,9 +6,8 @@
 
 #include "attribute/attribute_program.h"
 #include "attribute_fixtures.h"
-#include "console/program_start.h"
 #include "golden_row.h"
-#include "study_session_rig.h"
+#include "study_screen_rig.h"
 #include "virtual_platform.h"
 #include "workbench/study_session.h"
 
@@ -16,15 +15,9 @@ namespace attributetest {
 
 inline std::string rowOf(const std::vector<testsupport::Placed>& texts) { return testsupport::framedRow(texts); }
 
-struct AttributeRig : testsupport::StudySessionRig<attribute::AttributeMethod> {
-  AttributeRig() : StudySessionRig(attribute::attributeProgram()) {
-    testsupport::openFirstStudy(p, session, "G-9");
-    session.config.reportHeading = "ACME GAGE LAB";
+struct AttributeRig : testsupport::StudyScreenRig<attribute::AttributeMethod> {
+  AttributeRig() : StudyScreenRig(attribute::attributeProgram(), {"G-9", "PLUG GAGE", "GO/NO-GO"}, "12-01-2026") {
     workbench::Workspace& w = session.workspace;
-    w.gageName = "PLUG GAGE";
-    w.gageType = "GO/NO-GO";
-    w.studyLoaded = true;
-    w.studyDate = "12-01-2026";
     counts(3, 10, 3);
     w.text(attribute::kRatingScale) = "B";
     w.text(attribute::kAcceptRating) = "G";
@@ -47,23 +40,6 @@ struct AttributeRig : testsupport::StudySessionRig<attribute::AttributeMethod> {
     session.workspace.text(attribute::kKnownStandard) = f.study.knownStandard ? "Y" : "N";
     session.workspace.dataLoaded = true;
   }
-
-  bool entry(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
-  }
-  bool report(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.report(s); });
-  }
-  std::string reportStarted(const std::string& script) {
-    try {
-      report(script);
-    } catch (const console::ProgramStarted& started) {
-      return started.name;
-    }
-    return {};
-  }
-
-  std::string row(int r) const { return p.con.row(r); }
 };
 
 }  // namespace attributetest

@@ -28,9 +28,7 @@ TEST(AttributeProgram, ItsRowOfTheProgramTable) {
 
 TEST(AttributeTemplate, FieldsInTheirOrderAndTheFirstStudysDefaults) {
   AttributeRig rig;
-  workbench::clearWorkspace(rig.session);
-  rig.session.workspace.gageNumber = "T-1";
-  workbench::gageSave(rig.session);
+  rig.newGageSaved("T-1");
   // Appraisers 3, parts 10, trials 3, binary, no accept rating, no known
   // standard (which would need one), then Performed By and the comment.
   const std::string header = rig.readData("GAT-1.1");
@@ -54,46 +52,31 @@ TEST(AttributeTemplate, FieldsInTheirOrderAndTheFirstStudysDefaults) {
 TEST(AttributeTemplate, WhatDoesNotFitIsRefusedWithItsRule) {
   // Three Enters reach the appraisers, four the parts, five the trials, six
   // the scale, seven the accept rating, eight the standard.
-  struct Case {
-    int enters;
-    std::string typed;
-    std::size_t offset, width;
-    bool saved;
-    std::string rule = {};
-  };
   const std::string scale = "Rating Scale: B, N or O", standard = "Known Standard: Y or N",
                     accept = "Accept Rating: needed for a binary scale with a standard";
-  const Case cases[] = {
+  const testsupport::StudyFieldCase cases[] = {
       {3, "0", 0, 2, false, "Number of Appraisers: 1 to 5"}, {3, "6", 0, 2, false, "Number of Appraisers: 1 to 5"},
       {3, "5", 0, 2, true},
       {4, "51", 2, 2, false, "Number of Parts: 1 to 50"},     {5, "6", 4, 2, false, "Number of Trials: 1 to 5"},
       {6, "X", 6, 1, false, scale},  {6, "N", 6, 1, true},    {6, "O", 6, 1, true},
       {7, "NG", 7, 3, true},         {8, "X", 10, 1, false, standard}, {8, "Y", 10, 1, false, accept},
   };
-  for (const Case& c : cases) {
+  for (const testsupport::StudyFieldCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
     AttributeRig rig;
-    workbench::clearWorkspace(rig.session);
-    rig.session.workspace.gageNumber = "T-1";
-    workbench::gageSave(rig.session);
+    rig.newGageSaved("T-1");
     const std::string before = rig.readData("GAT-1.1");
-    std::string keys;
-    for (int i = 0; i < c.enters; ++i) keys += "{Enter}";
-    EXPECT_FALSE(rig.run(keys + c.typed + "{F5}", workbench::studies));
+    EXPECT_FALSE(rig.studyFieldTyped(c.enters, c.typed));
     if (c.saved) {
       EXPECT_EQ(rig.readData("GAT-1.1").substr(c.offset, c.width), (c.typed + "   ").substr(0, c.width));
     } else {
-      EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ");
-      EXPECT_EQ(rig.row(25), (c.rule + std::string(80, ' ')).substr(0, 80));
-      EXPECT_EQ(rig.readData("GAT-1.1"), before);
+      rig.expectRefused(c.rule, "GAT-1.1", before);
     }
   }
   // An ordinal accept rating is a whole number; with one given, a binary
   // study with a standard saves.
   AttributeRig rig;
-  workbench::clearWorkspace(rig.session);
-  rig.session.workspace.gageNumber = "T-1";
-  workbench::gageSave(rig.session);
+  rig.newGageSaved("T-1");
   EXPECT_FALSE(rig.run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}O{Enter}G{F5}", workbench::studies));
   EXPECT_EQ(rig.row(25).substr(0, 29), "Accept Rating: a whole number");
   EXPECT_FALSE(rig.run("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}B{Enter}ok{Enter}y{F5}", workbench::studies));

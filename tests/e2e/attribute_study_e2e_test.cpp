@@ -67,10 +67,7 @@ TEST_F(AttributeStudyProgram, GoNoGoStudyTypedInByAppraiserReportedPrintedAndTra
   ASSERT_EQ(study.size(), 5 * 140u);
   EXPECT_EQ(study.substr(140, 25), " G  G  G           G  G  ");
   EXPECT_EQ(study.substr(4 * 140, 25), " NG G  NG          NG NG ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kAttributeTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kAttributeTitle));
 
   // Within and against the standard each appraiser agrees on 3 of 4 parts,
   // 19.41 to 99.37 %; all four ratings agree on parts 1 and 3, 6.76 to
@@ -85,9 +82,7 @@ TEST_F(AttributeStudyProgram, GoNoGoStudyTypedInByAppraiserReportedPrintedAndTra
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "ATTRIBUTE AGREEMENT REPORT"));
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   const std::string printout = read("LPT1");
   EXPECT_NE(printout.find("\r\nA            75.00 19.41-99.37     25.00 0.63-80.59      0.00 0.00-60.24\r\n"),
             std::string::npos)
@@ -105,12 +100,7 @@ TEST_F(AttributeStudyProgram, GoNoGoStudyTypedInByAppraiserReportedPrintedAndTra
                                              3, 9, "ATTRIBUTE AGREEMENT REPORT"}));
   EXPECT_TRUE(terminal->waitForText(5, 18, "P-5"));
   EXPECT_TRUE(terminal->waitForText(20, 46, "2/4"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kAttributeTitle));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
-  terminal->type("y");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  ASSERT_NO_FATAL_FAILURE(leaveToMainMenu(kAttributeTitle));
 }
 
 }  // namespace

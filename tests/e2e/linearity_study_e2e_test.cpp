@@ -70,10 +70,7 @@ TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
   ASSERT_EQ(study.size(), 14 * 140u);
   EXPECT_EQ(study.substr(140 + 1, 48), "2.00    4.00    6.00    8.00    10.00   " + std::string(8, ' '));
   EXPECT_EQ(study.substr(13 * 140 + 1, 40), "2.40    3.80    6.10    7.70    9.40    ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLinearityTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kLinearityTitle));
 
   // F8. The figures, worked apart from the program in single precision:
   // averages 2.4916666 4.125 6.0249996 7.7083325 9.383333, accuracies
@@ -93,9 +90,7 @@ TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
   for (const auto& [row, text] : rows) EXPECT_EQ(report.row(row).substr(0, text.size()), text) << report.dump();
   EXPECT_TRUE(report.has(6, 41, "Process (6 Std. Dev.): 6")) << report.dump();
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   const std::string printout = read("LPT1");
   for (const char* line : {
            "\r\n MASTER    2.00       4.00       6.00       8.00      10.00\r\n",
@@ -120,13 +115,8 @@ TEST_F(LinearityStudy, PublishedStudyTypedInReportedPrintedAndTransferred) {
                                              2, 9, "GAGE LINEARITY REPORT"}));
   EXPECT_TRUE(terminal->waitForText(4, 18, "G-7"));
   EXPECT_TRUE(terminal->waitForText(18, 2, "Accuracy =  0.13 * (Master Meas.) - 0.74"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLinearityTitle));
   // Leaving asks about unsaved data (the gage came back by a retrieve).
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
-  terminal->type("y");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  ASSERT_NO_FATAL_FAILURE(leaveToMainMenu(kLinearityTitle));
 }
 
 }  // namespace

@@ -58,10 +58,7 @@ TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferr
   ASSERT_EQ(study.size(), 13 * 140u);
   EXPECT_EQ(study.substr(140, 20), "010112.3    12.5    ");
   EXPECT_EQ(study.substr(9 * 140, 20), "030112.2    12.4    ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kNestedTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kNestedTitle));
 
   terminal->keys({"F8"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"));
@@ -73,9 +70,7 @@ TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferr
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"));
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   const std::string printout = read("LPT1");
   EXPECT_NE(printout.find("\r\nTotal Gage R&R    0.0889      67.57    0.298161    1.788966    82.20   89.45\r\n"),
             std::string::npos)
@@ -91,12 +86,7 @@ TEST_F(NestedStudyProgram, BurstTestTypedInByOperatorReportedPrintedAndTransferr
                                              3, 9, "GAGE R&R NESTED - ANALYSIS OF VARIANCE"}));
   EXPECT_TRUE(terminal->waitForText(5, 18, "B-7"));
   EXPECT_TRUE(terminal->waitForText(19, 26, "82.20"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kNestedTitle));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
-  terminal->type("y");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  ASSERT_NO_FATAL_FAILURE(leaveToMainMenu(kNestedTitle));
 }
 
 }  // namespace

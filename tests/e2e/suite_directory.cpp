@@ -71,6 +71,28 @@ void SuiteTest::transferAndResume(const TransferAndResume& row, std::vector<std:
   ASSERT_TRUE(terminal->waitForText(row.reportRow, row.reportColumn, row.reportText));
 }
 
+void SuiteTest::backToOptionMenu(std::string_view menuTitle) {
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, menuTitle));
+}
+
+void SuiteTest::printReport() {
+  terminal->keys({"P"});
+  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
+                                "the report printed"));
+}
+
+void SuiteTest::leaveToMainMenu(std::string_view menuTitle) {
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(2, 9, menuTitle));
+  terminal->keys({"Escape"});
+  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
+  terminal->type("y");
+  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+}
+
 void SuiteTest::failOnErrorOutput() const {
   std::ifstream in(scratch_ / "stderr", std::ios::binary);
   const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -64,6 +64,16 @@ class SuiteTest : public ::testing::Test {
   // report of the same gage and study. log: the log's lines, if asked for.
   void transferAndResume(const TransferAndResume& row, std::vector<std::string>* log = nullptr);
 
+  // From a study program's data entry, after F5 saved the data: Esc back to
+  // STUDY DETAIL and Esc again to the option menu (its title).
+  void backToOptionMenu(std::string_view menuTitle);
+  // From the program's report: P, and wait until LPT1 holds the form feed
+  // that ends the printout.
+  void printReport();
+  // From the program's report: Esc to the option menu (its title), Esc, and
+  // y to the question about unsaved data; MSR-HUB's main menu comes back.
+  void leaveToMainMenu(std::string_view menuTitle);
+
   std::unique_ptr<TmuxSession> terminal;
 
  private:

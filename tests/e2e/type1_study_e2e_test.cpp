@@ -50,10 +50,7 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
   ASSERT_EQ(study.size(), 6 * 140u);
   EXPECT_EQ(study.substr(140, 17), " 5.002   4.998   ");
   EXPECT_EQ(study.substr(3 * 140, 41), " 5.002   5.001   4.998   5.000   5.001   ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kType1Title));
 
   terminal->keys({"F8"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
@@ -86,9 +83,7 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
   terminal->keys({"Escape"});
   ASSERT_TRUE(terminal->waitForText(3, 9, "TYPE 1 GAGE STUDY REPORT"));
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   const std::string printout = read("LPT1");
   EXPECT_NE(printout.find("\r\nCg:              3.790                  Cgk:                   3.700\r\n"),
             std::string::npos)
@@ -106,12 +101,7 @@ TEST_F(Type1StudyProgram, MasterPartReadingsTypedInReportedPrintedAndTransferred
                                              3, 9, "TYPE 1 GAGE STUDY REPORT"}));
   EXPECT_TRUE(terminal->waitForText(5, 18, "M-5"));
   EXPECT_TRUE(terminal->waitForText(16, 18, "3.790"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kType1Title));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(15, 15, "Any Data NOT Saved will be Lost."));
-  terminal->type("y");
-  ASSERT_TRUE(terminal->waitForText(7, 15, "<F1> Calibration"));
+  ASSERT_NO_FATAL_FAILURE(leaveToMainMenu(kType1Title));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "virtual_platform.h"
 #include "workbench/field_editor.h"
 #include "workbench/study_session.h"
-#include "study_session_rig.h"
+#include "study_screen_rig.h"
 
 namespace lineartest {
 
@@ -26,15 +26,9 @@ inline std::string pad(const std::string& text, std::size_t width) {
   return out;
 }
 
-struct LinearityRig : testsupport::StudySessionRig<linearity::LinearityMethod> {
-  LinearityRig(int parts, int trials) : StudySessionRig(linearity::linearityProgram()) {
-    testsupport::openFirstStudy(p, session, "G-7");
-    session.config.reportHeading = "ACME GAGE LAB";
-    workbench::Workspace& w = session.workspace;
-    w.gageName = "MICROMETER";
-    w.gageType = "OUTSIDE";
-    w.studyDate = "12-01-2026";
-    w.studyLoaded = true;
+struct LinearityRig : testsupport::StudyScreenRig<linearity::LinearityMethod> {
+  LinearityRig(int parts, int trials)
+      : StudyScreenRig(linearity::linearityProgram(), {"G-7", "MICROMETER", "OUTSIDE"}, "12-01-2026") {
     setCounts(parts, trials);
   }
 

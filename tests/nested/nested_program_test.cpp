@@ -81,22 +81,16 @@ TEST(NestedTemplate, StudyVariationHistoricalDeviationAndCountsOutsideTheirRange
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
     NestedRig rig;
-    workbench::clearWorkspace(rig.session);
-    rig.session.workspace.gageNumber = "T-1";
-    workbench::gageSave(rig.session);
+    rig.newGageSaved("T-1");
     const std::string before = rig.readData("GNS-1.1");
     EXPECT_EQ(before.substr(26, 18), "        6   3 5 2 ");
-    std::string keys;
-    for (int i = 0; i < c.enters; ++i) keys += "{Enter}";
-    EXPECT_FALSE(rig.run(keys + c.typed + "{F5}", workbench::studies));
+    EXPECT_FALSE(rig.studyFieldTyped(c.enters, c.typed));
     if (c.rule.empty()) {
       const std::string typed = c.typed.substr(0, c.typed.find('{'));
       EXPECT_EQ(rig.readData("GNS-1.1").substr(c.offset, c.width), (typed + "        ").substr(0, c.width));
       EXPECT_EQ(rig.row(25), std::string(80, ' '));
     } else {
-      EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ");
-      EXPECT_EQ(rig.row(25), (c.rule + std::string(80, ' ')).substr(0, 80));
-      EXPECT_EQ(rig.readData("GNS-1.1"), before);
+      rig.expectRefused(c.rule, "GNS-1.1", before);
     }
   }
 }
@@ -230,7 +224,7 @@ TEST(NestedReport, TransferHandsFiveResultLinesWithResumeFlagSeven) {
   NestedRig rig;
   rig.typed(kBurst);
   EXPECT_EQ(rig.reportStarted("T"), "LEDGPOST");
-  const auto values = workbench::decodeHandOff(rig.p.readFile(workbench::kHandOffFile));
+  const auto values = rig.handOff();
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->resumeFlag, 7);
   EXPECT_EQ(values->studyPosition, 1);
@@ -244,9 +238,7 @@ TEST(NestedReport, TransferHandsFiveResultLinesWithResumeFlagSeven) {
 TEST(NestedReport, NeedsAGageAndSavedReadings) {
   NestedRig rig;
   rig.typed(kBurst);
-  rig.session.workspace.dataLoaded = false;
-  EXPECT_TRUE(rig.report("x"));
-  EXPECT_EQ(rig.text(17, 15, 41), "No Study Data in Memory for Current Gage.");
+  rig.expectReportNeedsSavedData();
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 
 #include <cstdio>
 
-#include "console/program_start.h"
 #include "golden_row.h"
 #include "nested/nested_program.h"
 #include "nested_fixtures.h"
-#include "study_session_rig.h"
+#include "study_screen_rig.h"
 #include "virtual_platform.h"
 #include "workbench/study_session.h"
 
@@ -19,15 +18,9 @@ namespace nestedtest {
 
 inline std::string rowOf(const std::vector<testsupport::Placed>& texts) { return testsupport::framedRow(texts); }
 
-struct NestedRig : testsupport::StudySessionRig<nested::NestedMethod> {
-  NestedRig() : StudySessionRig(nested::nestedProgram()) {
-    testsupport::openFirstStudy(p, session, "B-7");
-    session.config.reportHeading = "ACME GAGE LAB";
+struct NestedRig : testsupport::StudyScreenRig<nested::NestedMethod> {
+  NestedRig() : StudyScreenRig(nested::nestedProgram(), {"B-7", "BURST TESTER", "HYDRAULIC"}, "01-04-2027") {
     workbench::Workspace& w = session.workspace;
-    w.gageName = "BURST TESTER";
-    w.gageType = "HYDRAULIC";
-    w.studyLoaded = true;
-    w.studyDate = "01-04-2027";
     using workbench::StudyText;
     w.text(StudyText::PartNumber) = "HOSE 12";
     w.text(StudyText::Characteristic) = "BURST PRESSURE";
@@ -56,22 +49,6 @@ struct NestedRig : testsupport::StudySessionRig<nested::NestedMethod> {
     session.workspace.dataLoaded = true;
   }
 
-  bool entry(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
-  }
-  bool report(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.report(s); });
-  }
-  std::string reportStarted(const std::string& script) {
-    try {
-      report(script);
-    } catch (const console::ProgramStarted& started) {
-      return started.name;
-    }
-    return {};
-  }
-
-  std::string row(int r) const { return p.con.row(r); }
   void dump() const {
     for (int r = 1; r <= 25; ++r) std::printf("%2d|%s|\n", r, p.con.row(r).c_str());
   }

@@ -121,38 +121,25 @@ TEST(Type1Template, KStudyVariationAndReadingsOutsideTheirRangesAreRefused) {
   // Typed over the first study's K 20, 6 sd and 50 readings: seven Enters
   // reach K, eight the study variation, nine the number of readings.
   // A refused field is named with its rule on the bottom row.
-  struct Case {
-    int enters;
-    std::string typed;
-    std::size_t offset, width;
-    bool saved;
-    std::string rule = {};
-  };
   const std::string k = "Percent of Tolerance K: 1 to 50", l = "Study Variation: 4, 5.15 or 6",
                     n = "Number of Readings: 10 to 50";
-  const Case cases[] = {
+  const testsupport::StudyFieldCase cases[] = {
       {7, "0{Del}", 34, 4, false, k}, {7, "60", 34, 4, false, k}, {7, "1{Del}", 34, 4, true},  {7, "50", 34, 4, true},
       {8, "5", 38, 4, false, l},      {8, "7", 38, 4, false, l},  {8, "5.15", 38, 4, true},    {8, "4", 38, 4, true},
       {9, "9{Del}", 42, 2, false, n}, {9, "51", 42, 2, false, n}, {9, "10", 42, 2, true},
   };
-  for (const Case& c : cases) {
+  for (const testsupport::StudyFieldCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.enters) + " " + c.typed);
     Type1Rig rig;
-    workbench::clearWorkspace(rig.session);
-    rig.session.workspace.gageNumber = "T-1";
-    workbench::gageSave(rig.session);
+    rig.newGageSaved("T-1");
     const std::string before = rig.readData("GCG-1.1");
     EXPECT_EQ(before.substr(34, 10), "20  6   50");
-    std::string keys;
-    for (int i = 0; i < c.enters; ++i) keys += "{Enter}";
-    EXPECT_FALSE(rig.run(keys + c.typed + "{F5}", workbench::studies));
+    EXPECT_FALSE(rig.studyFieldTyped(c.enters, c.typed));
     if (c.saved) {
       const std::string typed = c.typed.substr(0, c.typed.find('{'));
       EXPECT_EQ(rig.readData("GCG-1.1").substr(c.offset, c.width), (typed + "    ").substr(0, c.width));
     } else {
-      EXPECT_EQ(rig.text(2, 65, 13), "INVALID DATA ");
-      EXPECT_EQ(rig.row(25), (c.rule + std::string(80, ' ')).substr(0, 80));
-      EXPECT_EQ(rig.readData("GCG-1.1"), before);
+      rig.expectRefused(c.rule, "GCG-1.1", before);
       // The key taken, the bottom row is blank again.
       EXPECT_FALSE(rig.run("{F5}x", workbench::studies));
       EXPECT_EQ(rig.row(25), std::string(80, ' '));
@@ -368,7 +355,7 @@ TEST(Type1Report, TransferHandsFiveResultLinesWithResumeFlagFive) {
   Type1Rig rig;
   rig.typedReadings(kMasterReadings);
   EXPECT_EQ(rig.reportStarted("T"), "LEDGPOST");
-  const auto values = workbench::decodeHandOff(rig.p.readFile(workbench::kHandOffFile));
+  const auto values = rig.handOff();
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(values->resumeFlag, 5);
   EXPECT_EQ(values->gageRecordNumber, 1);
@@ -383,9 +370,7 @@ TEST(Type1Report, TransferHandsFiveResultLinesWithResumeFlagFive) {
 TEST(Type1Report, NeedsAGageAndSavedReadings) {
   Type1Rig rig;
   rig.typedReadings(kMasterReadings);
-  rig.session.workspace.dataLoaded = false;
-  EXPECT_TRUE(rig.report("x"));
-  EXPECT_EQ(rig.text(17, 15, 41), "No Study Data in Memory for Current Gage.");
+  rig.expectReportNeedsSavedData();
 }
 
 }  // namespace

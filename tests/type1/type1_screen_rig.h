@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "type1/type1_program.h"
-#include "console/program_start.h"
 #include "golden_row.h"
-#include "study_session_rig.h"
+#include "study_screen_rig.h"
 #include "virtual_platform.h"
 #include "workbench/study_session.h"
 #include "type1_master_study.h"
@@ -21,15 +20,9 @@ inline std::string rowOf(const std::vector<testsupport::Placed>& texts, std::siz
   return testsupport::framedRow(texts).substr(0, width);
 }
 
-struct Type1Rig : testsupport::StudySessionRig<capability::Type1Method> {
-  Type1Rig() : StudySessionRig(capability::type1Program()) {
-    testsupport::openFirstStudy(p, session, "G-9");
-    session.config.reportHeading = "ACME GAGE LAB";
+struct Type1Rig : testsupport::StudyScreenRig<capability::Type1Method> {
+  Type1Rig() : StudyScreenRig(capability::type1Program(), {"G-9", "MICROMETER", "DIGITAL"}, "12-01-2026") {
     workbench::Workspace& w = session.workspace;
-    w.gageName = "MICROMETER";
-    w.gageType = "DIGITAL";
-    w.studyLoaded = true;
-    w.studyDate = "12-01-2026";
     using workbench::StudyText;
     w.text(capability::kReferenceValue) = "5.000";
     w.text(StudyText::MinimumSpec) = "4.9";
@@ -43,23 +36,6 @@ struct Type1Rig : testsupport::StudySessionRig<capability::Type1Method> {
     for (std::size_t i = 0; i < readings.size(); ++i) method.readings.text(static_cast<int>(i) + 1) = readings[i];
     session.workspace.dataLoaded = true;
   }
-
-  bool entry(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.dataEntry(s); });
-  }
-  bool report(const std::string& script) {
-    return run(script, [&](workbench::StudySession& s) { method.report(s); });
-  }
-  std::string reportStarted(const std::string& script) {
-    try {
-      report(script);
-    } catch (const console::ProgramStarted& started) {
-      return started.name;
-    }
-    return {};
-  }
-
-  std::string row(int r) const { return p.con.row(r); }
 };
 
 }  // namespace type1test
