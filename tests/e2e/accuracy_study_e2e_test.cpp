@@ -56,10 +56,7 @@ TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {
   ASSERT_TRUE(terminal->waitForText(2, 65, "EDIT DATA"));
   ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("DATA/GLN-1.1").size() == 3 * 140; },
                                 "the readings written"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kLongMethodTitle));
   const std::string longFiles = longMethodFiles();
 
   // Back in MSR-HUB: the Study menu's F3 starts MSR-BIA.
@@ -108,9 +105,7 @@ TEST_F(AccuracyStudy, FromLongMethodDataThroughReportPrintAndTransferAndBack) {
   EXPECT_TRUE(report.has(19, 2, "Grand        1.27           0.02                4.0              3.3"))
       << report.dump();
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   ASSERT_TRUE(terminal->waitForText(2, 9, kAccuracyTitle));
   const std::string printout = read("LPT1");
   for (const char* line : {"\r\nMaster Avg: 1.25\r\n",

@@ -98,10 +98,7 @@ TEST_F(LongMethodStudy, TypedInVerifiedReportedPrintedAndTransferred) {
   EXPECT_EQ(study.substr(140 + 1, 16), "1.20    1.22    ");
   EXPECT_EQ(study.substr(140 + 41, 16), "1.21    1.23    ");
   EXPECT_EQ(study.substr(280 + 1, 16), "1.30    1.31    ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kLongMethodTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kLongMethodTitle));
 
   // F8: every range of A and of B within the UCL, then the report.
   const std::string printout = verifyReportAndPrint();

@@ -85,18 +85,13 @@ TEST_F(ShortMethodStudy, TypedInReportedPrintedTransferredAndResumed) {
   ASSERT_EQ(study.size(), 6 * 140u);
   EXPECT_EQ(study.substr(140, 140), std::string(1, '\0') + "0.85    0.80    " + std::string(123, ' '));
   EXPECT_EQ(study.substr(5 * 140 + 1, 16), "0.50    0.60    ");
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, "STUDY DETAIL"));
-  terminal->keys({"Escape"});
-  ASSERT_TRUE(terminal->waitForText(2, 9, kShortMethodTitle));
+  ASSERT_NO_FATAL_FAILURE(backToOptionMenu(kShortMethodTitle));
 
   terminal->keys({"F8"});
   ASSERT_TRUE(terminal->waitForText(2, 9, kReportTitle));
   expectReportFigures();
 
-  terminal->keys({"P"});
-  ASSERT_TRUE(terminal->waitFor([&](const Screen&) { return read("LPT1").find('\f') != std::string::npos; },
-                                "the report printed"));
+  ASSERT_NO_FATAL_FAILURE(printReport());
   const std::string printout = read("LPT1");
   for (const char* line : {
            "\r\n                      RANGE (SHORT) METHOD\r\n",
