@@ -7,6 +7,7 @@
 
 #include "type1/type1_headline.h"
 #include "type1/type1_program.h"
+#include "workbench/numbers.h"
 
 namespace capability {
 
@@ -29,6 +30,13 @@ ImportedReadings takeType1(const ReadingsFile& file, const ImportRequest& option
   if (n < planned.minimum || n > planned.maximum)
     file.fail(program.programName + " takes " + std::to_string(planned.minimum) + " to " +
               std::to_string(planned.maximum) + " readings; the file has " + std::to_string(n));
+  // A reading is a number, as the readings grid takes it ("1e-3", "0..1"
+  // and "-" are refused there too); a blank one stays blank.
+  for (const std::string column : {"reading", "master"})
+    if (const int c = file.column(column); c >= 0)
+      for (const CsvRow& row : file.rows())
+        if (const std::string text = readingText(file, row, c); !text.empty() && !workbench::isNumberText(text))
+          file.fail(row, c, "\"" + text + "\" is not a number");
   // In the order of the rows, or numbered by trial as the readings export
   // writes them; the reference value from --master or the master column.
   OrderedReadings ordered = orderedReadings(file, program.programName, "readings", planned.maximum);
