@@ -1,8 +1,8 @@
 # The study programs of the suite, each declared in its own folder's
 # CMakeLists.txt by one line
 #
-#   msr_study_program(MSR-AVR longmethod main.cpp
-#                     CODE longmethod::studyProgramCode HEADER longmethod/long_method_program.h)
+#   msr_study_program(NAME LIBRARY main.cpp
+#                     CODE namespace::studyProgramCode HEADER folder/program.h)
 #
 # (the program's name, its method library, the file holding its main(), and
 # the function of the method library that gives the program's code,

@@ -1,7 +1,8 @@
 #pragma once
-// The layouts of a long method study's files (GLN- prefix): the study header
-// record and the LongDataRecord of each part. MSR-AVR writes them; MSR-BIA
-// reads them when it works from the long method's library.
+// The layouts of a long method study's files: the study header record and
+// the LongDataRecord of each part. The long method's program writes them; a
+// program that reads the long method's library (its readLibraries) reads
+// them with these.
 
 #include <array>
 #include <cstddef>

@@ -60,7 +60,7 @@ std::vector<std::string> reportPaperLines(const ReportLayout& layout);
 struct GageHeaderTexts {
   std::string gageNumber, gageName, gageType, partNumber, characteristic, performedBy, comment;
   // The right column of its first three rows: label at 41, text at 64
-  // (MSR-AVR: minimum spec, maximum spec, process); "Characteristic:" is
+  // (e.g. minimum spec, maximum spec, process); "Characteristic:" is
   // the fourth. An entry without a label leaves its row's right column
   // empty.
   struct Right {

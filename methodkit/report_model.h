@@ -147,8 +147,8 @@ struct ReadingRow {
 };
 
 struct StudyReport {
-  std::string program;  // "MSR-AVR"
-  std::string method;   // "Average and range (long) method"
+  std::string program;  // the program's name, from its row of the program table
+  std::string method;   // the line that says what the method is, from its report side
   std::string gageNumber, gageName, gageType;
   int gageRecord = 0;
   int studyNumber = 0;

@@ -206,7 +206,9 @@ Type1Results computeType1(std::span<const std::string> typed, const Type1Specifi
   return r;
 }
 
-bool studyVariationTaken(std::string_view text) { return studyVariationTaken(workbench::valueOf(text), Type1Ranges{}); }
+bool studyVariationTaken(std::string_view text, const Type1Ranges& ranges) {
+  return studyVariationTaken(workbench::valueOf(text), ranges);
+}
 
 std::string_view shortfallText(Type1Shortfall shortfall) {
   switch (shortfall) {

@@ -37,8 +37,8 @@ namespace methodkit {
 // The texts of the study the computation reads: the reference value, the
 // specifications, K (%) and the study variation L.
 // The K (percent of the tolerance) and L (study variation in standard
-// deviations) a study takes. MSR-CGK's template takes K from 1 to 50 and L
-// of 4, 5.15 or 6 only; the Type 1 study the report tool puts beside an
+// deviations) a study takes. The standing ranges are those of the Type 1
+// study program's template, K from 1 to 50 and L of 4, 5.15 or 6 only; the Type 1 study the report tool puts beside an
 // accuracy study's raw readings takes the ranges of its own options.
 struct Type1Ranges {
   double lowestPercent = 1.0, highestPercent = 50.0;  // K, both taken
@@ -53,7 +53,7 @@ struct Type1Specification {
   std::string maximumSpec;
   std::string tolerancePercent;
   std::string studyVariation;
-  // MSR-CGK's template ranges unless given.
+  // The template's standing ranges unless given.
   Type1Ranges ranges = {};
   // The number of readings the template plans; blank where none is planned.
   std::string plannedReadings = {};
@@ -130,8 +130,8 @@ inline bool fewerThanPlanned(const Type1Results& r) { return r.planned > 0 && r.
 // Over the readings as typed (blank ones left out, wherever they stand).
 Type1Results computeType1(std::span<const std::string> readings, const Type1Specification& specification);
 
-// Whether a study of MSR-CGK takes the study variation text: 4, 5.15 or 6.
-bool studyVariationTaken(std::string_view text);
+// Whether the study variation text is one of the ranges' values.
+bool studyVariationTaken(std::string_view text, const Type1Ranges& ranges);
 
 // The notice a shortfall gives, empty for None; the reading that is not a
 // number is named by shortfallReason.

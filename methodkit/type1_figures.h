@@ -1,9 +1,9 @@
 #pragma once
-// Every figure of a Type 1 study as MSR-CGK's report writes it: the places
+// Every figure of a Type 1 study as the Type 1 study's report writes it: the places
 // of each figure from the readings' decimals, a figure against its decimal
 // limit with the decimals that keep paper and verdict agreed, the texts of
 // the whole report and its notices. The report tool writes the same texts
-// for MSR-CGK's studies and for the Type 1 study of an accuracy study's raw
+// for the Type 1 study program's studies and for the Type 1 study of an accuracy study's raw
 // readings.
 
 #include <string>

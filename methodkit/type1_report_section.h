@@ -1,9 +1,9 @@
 #pragma once
 // The Type 1 study as the report tool exports it: one section (ids type1.*)
-// with every figure of MSR-CGK's report page, each value the computed
+// with every figure of the Type 1 study's report page, each value the computed
 // single, each text the page's, each N/A with the study's reason; and the
 // run chart and histogram of the readings with the reference,
-// reference +- K/200 x T and mean +- L/2 x s. MSR-CGK's studies and the
+// reference +- K/200 x T and mean +- L/2 x s. The Type 1 study program's studies and the
 // Type 1 study beside an accuracy study's raw readings are exported by it.
 
 #include <span>

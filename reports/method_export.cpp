@@ -31,7 +31,7 @@ const std::vector<MethodExport>& methodExports() {
       const methodkit::StudyProgramCode& code = methodkit::studyProgramCode(row->name);
       if (!code.reportSide) continue;  // a program the tool does not offer
       const workbench::StudyProgramDescription& d = code.program();
-      // Its code is what follows the dash of the program's name ("MSR-AVR").
+      // Its code is what follows the dash of the program's name.
       all.push_back({d.programName.substr(d.programName.find('-') + 1), d.programName, filesOf(d), &d, code.makeMethod,
                      code.reportSide()});
     }

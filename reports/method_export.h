@@ -21,7 +21,7 @@ using namespace methodkit;  // the report model, which the tool renders
 
 struct MethodExport {
   std::string code;     // "AVR", as given on the command line
-  std::string program;  // "MSR-AVR"
+  std::string program;  // the program's name, from its row of the program table
   ProgramFiles files;
   const workbench::StudyProgramDescription* description = nullptr;
   std::unique_ptr<workbench::StudyMethod> (*makeMethod)() = nullptr;

@@ -28,11 +28,11 @@ namespace reports {
 
 // Where a program keeps its files.
 struct ProgramFiles {
-  std::string library;  // "GLN-LIB"
-  std::string prefix;   // "GLN-"
+  std::string library;  // the gage library's file name, from the program's row
+  std::string prefix;   // the prefix of its index and study files
   bool keepsDataSource = false;
   const workbench::StudyHeaderLayout* header = nullptr;
-  std::string program{};  // "MSR-AVR", as messages name the library's gages
+  std::string program{};  // the program's name, as messages name the library's gages
 };
 
 class DataDirectory {
@@ -76,7 +76,7 @@ std::optional<std::string> libraryDamage(const DataDirectory& dir, const Program
 // gage: compared without the blanks around them and regardless of case.
 bool sameGageNumber(std::string_view a, std::string_view b);
 // The gage whose number is `number` (by sameGageNumber); a ReportError when
-// there is none ("no gage G-9 in MSR-AVR", then `whenMissing`) or when
+// there is none ("no gage G-9 in" and the program's name, then `whenMissing`) or when
 // several gages carry it.
 GageEntry findGage(const DataDirectory& dir, const ProgramFiles& program, std::string_view number,
                    std::string_view whenMissing = {});

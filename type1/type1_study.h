@@ -69,7 +69,6 @@ using methodkit::plannedNotice;
 using methodkit::reachesCapableIndex;
 using methodkit::shortfallReason;
 using methodkit::shortfallText;
-using methodkit::studyVariationTaken;
 using methodkit::type1FigureTexts;
 using methodkit::Type1FigureTexts;
 using methodkit::type1Notices;
@@ -80,5 +79,10 @@ using methodkit::Type1Shortfall;
 using methodkit::Type1Specification;
 using methodkit::Type1Verdict;
 using methodkit::verdictText;
+
+// Whether MSR-CGK's template takes the study variation text: 4, 5.15 or 6.
+inline bool studyVariationTaken(std::string_view text) {
+  return methodkit::studyVariationTaken(text, methodkit::Type1Ranges{});
+}
 
 }  // namespace capability
