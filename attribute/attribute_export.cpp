@@ -70,8 +70,8 @@ void addAgreement(Section& section, const std::string& id, const std::string& na
   section.figures.push_back(agreementFigure(id + ".inspected", name + ": inspected", a.inspected, ok,
                                             ok ? std::to_string(a.inspected) : na, a.reason));
   section.figures.push_back(agreementFigure(id + ".percent", name + " (%)", a.percent, ok, percentFigure(a), a.reason));
-  const std::string low = ok ? intervalFigure(a).substr(0, intervalFigure(a).find('-')) : na;
-  const std::string high = ok ? intervalFigure(a).substr(intervalFigure(a).find('-') + 1) : na;
+  const std::string low = ok ? percentText(a.interval.low) : na;
+  const std::string high = ok ? percentText(a.interval.high) : na;
   section.figures.push_back(
       agreementFigure(id + ".ci_low", name + ": 95% CI low (%)", a.interval.low, ok, low, a.reason));
   section.figures.push_back(

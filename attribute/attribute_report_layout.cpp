@@ -83,13 +83,15 @@ std::string ratedPair(const std::string& row, const std::string& column) { retur
 
 }  // namespace
 
+std::string percentText(double percent) { return fixed(percent, kPercentPlaces); }
+
 std::string percentFigure(const Agreement& a) {
-  return a.available() ? fixed(a.percent, kPercentPlaces) : std::string(workbench::kNotAvailableText);
+  return a.available() ? percentText(a.percent) : std::string(workbench::kNotAvailableText);
 }
 
 std::string intervalFigure(const Agreement& a) {
   if (!a.available()) return std::string(workbench::kNotAvailableText);
-  return fixed(a.interval.low, kPercentPlaces) + "-" + fixed(a.interval.high, kPercentPlaces);
+  return percentText(a.interval.low) + "-" + percentText(a.interval.high);
 }
 
 std::string statisticFigure(const Statistic& s) {

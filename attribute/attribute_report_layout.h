@@ -28,6 +28,8 @@
 
 namespace attribute {
 
+// A percentage with its two decimals, no sign on a zero: "84.00".
+std::string percentText(double percent);
 // "84.00"; "N/A" when not available.
 std::string percentFigure(const Agreement& a);
 // "70.89-92.83".
