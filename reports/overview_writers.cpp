@@ -1,7 +1,6 @@
 #include "reports/overview_writers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <nlohmann/json.hpp>
@@ -19,12 +18,6 @@ using methodkit::HeadlineFigure;
 using methodkit::Standing;
 
 namespace {
-
-std::string number(double v) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
 
 std::string standingWord(Standing s) { return std::string(methodkit::standingText(s)); }
 
@@ -56,11 +49,6 @@ std::vector<std::string> columnIds(const std::vector<const MethodExport*>& progr
     for (const HeadlineColumn& c : m->side.headlineKind.columns)
       if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) ids.push_back(c.id);
   return ids;
-}
-
-void csvLine(std::string& out, const std::vector<std::string>& fields) {
-  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + csvField(fields[i]);
-  out += "\r\n";
 }
 
 Json figureJson(const MethodExport& m, const HeadlineFigure& f) {
@@ -283,7 +271,7 @@ std::string sparkline(const GageRow& r) {
 std::string figuresCell(const GageRow& r) {
   std::string attributes;
   if (r.latest && !r.latest->headline.figures.empty() && r.latest->headline.figures.front().value)
-    attributes = " data-k=\"" + number(*r.latest->headline.figures.front().value) + "\" data-n";
+    attributes = " data-k=\"" + decimalText(*r.latest->headline.figures.front().value) + "\" data-n";
   std::string figures;
   if (r.latest)
     for (const HeadlineFigure& f : r.latest->headline.figures)
@@ -321,7 +309,7 @@ std::string overviewCsv(const LabOverview& lab, const std::vector<const MethodEx
   std::vector<std::string> heading = {"program",      "gage_number", "gage_name", "gage_type", "gage_record",
                                       "studies",      "latest_study", "latest_date", "standing", "reason"};
   heading.insert(heading.end(), ids.begin(), ids.end());
-  csvLine(out, heading);
+  csvRow(out, heading);
   for (const GageRow& r : lab.rows) {
     std::vector<std::string> line = {r.program->program,       r.number(),          fileText(r.gage.gage.name),
                                      fileText(r.gage.gage.type), std::to_string(r.gage.record),
@@ -329,9 +317,9 @@ std::string overviewCsv(const LabOverview& lab, const std::vector<const MethodEx
                                      standingWord(r.standing()), reasonText(r)};
     for (const std::string& id : ids) {
       const HeadlineFigure* f = r.latest ? r.latest->headline.figure(id) : nullptr;
-      line.push_back(f && f->value ? number(*f->value) : "");
+      line.push_back(f && f->value ? decimalText(*f->value) : "");
     }
-    csvLine(out, line);
+    csvRow(out, line);
   }
   return out;
 }
@@ -427,15 +415,15 @@ std::string trendCsv(const GageRow& g) {
   std::string out;
   std::vector<std::string> heading = {"program", "gage_number", "study", "date", "standing", "reason"};
   for (const HeadlineColumn& c : m.side.headlineKind.columns) heading.push_back(c.id);
-  csvLine(out, heading);
+  csvRow(out, heading);
   for (const StudyHeadline& s : g.trend) {
     std::vector<std::string> line = {m.program, g.number(), std::to_string(s.number), s.date,
                                      standingWord(s.headline.standing), s.headline.reason};
     for (const HeadlineColumn& c : m.side.headlineKind.columns) {
       const HeadlineFigure* f = s.headline.figure(c.id);
-      line.push_back(f && f->value ? number(*f->value) : "");
+      line.push_back(f && f->value ? decimalText(*f->value) : "");
     }
-    csvLine(out, line);
+    csvRow(out, line);
   }
   return out;
 }

@@ -21,12 +21,6 @@ namespace reports {
 
 namespace {
 
-std::string number(double v) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
-
 // ---------------------------------------------------------------------------
 // CSV
 
@@ -76,19 +70,22 @@ std::string csvField(const std::string& text) {
   return out + '"';
 }
 
-namespace {
-
-void csvRow(std::string& out, std::initializer_list<std::string> fields) {
-  bool first = true;
-  for (const std::string& f : fields) {
-    if (!first) out += ',';
-    out += csvField(f);
-    first = false;
-  }
+void csvRow(std::string& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + csvField(fields[i]);
   out += "\r\n";
 }
 
-std::string valueText(const std::optional<double>& v) { return v ? number(*v) : std::string(); }
+std::string decimalText(double v) {
+  // 32 places hold the shortest form of every double.
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+namespace {
+
+
+std::string valueText(const std::optional<double>& v) { return v ? decimalText(*v) : std::string(); }
 
 std::string joinedId(std::initializer_list<std::string_view> parts) {
   std::string out;

@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "methodkit/report_model.h"
 
@@ -31,5 +32,9 @@ void writeOut(const std::string& text, const std::string& file, std::ostream& ou
 // A CSV field: quoted when it must be, a text a spreadsheet would take for a
 // formula written as text.
 std::string csvField(const std::string& text);
+// A CSV row of those fields, ended by CR LF, onto out.
+void csvRow(std::string& out, const std::vector<std::string>& fields);
+// A figure's value in the files: the shortest decimal that reads back as v.
+std::string decimalText(double v);
 
 }  // namespace reports
