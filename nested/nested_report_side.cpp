@@ -13,8 +13,6 @@ namespace {
 
 using workbench::StudyText;
 
-// Columns operator, part and reading, trial where the file has it; the
-// readings export's master column stays empty.
 // The study's own texts given as options: the study variation (6 unless
 // given) and the historical standard deviation, held to the template's rules.
 std::string studyVariationText(const methodkit::ImportRequest& request) {
@@ -31,6 +29,8 @@ void checkHistorical(const methodkit::ImportRequest& request) {
     throw methodkit::ReportError("--historical-sd \"" + given->second + "\" is not a standard deviation above 0");
 }
 
+// Columns operator, part and reading, trial where the file has it; the
+// readings export's master column stays empty.
 methodkit::ImportedReadings takeReadings(const methodkit::ReadingsFile& file, const methodkit::ImportRequest& request,
                                          workbench::StudyMethod& method) {
   const std::string studyVariation = studyVariationText(request);
