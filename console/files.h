@@ -34,6 +34,9 @@ struct EntryIdentity {
 // The most a small text file of the suite (CAL.CNF, CAL.PTH, HANDOFF.DAT)
 // may hold.
 inline constexpr std::size_t kSmallTextLimit = 64 * 1024;
+// The most a text file that grows with the suite's use (RELOCATR's transfer
+// journal, a line per gage moved; LEDGPOST's log) may hold.
+inline constexpr std::size_t kLargeTextLimit = 16 * 1024 * 1024;
 
 // What a host file is when it is not a regular file, links followed: "a
 // directory", "a FIFO", "a device", "a socket", "a link to nothing"; empty

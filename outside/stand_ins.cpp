@@ -200,7 +200,7 @@ int runLedgpostOver(console::Platform& p, std::span<const workbench::SuiteProgra
   for (const auto& line : shown) s.printAt(row++, 1, line.label + line.value);
 
   try {
-    std::string log = p.files.exists(kLedgpostLog) ? p.files.readText(kLedgpostLog, 16 * 1024 * 1024) : std::string();
+    std::string log = p.files.exists(kLedgpostLog) ? p.files.readText(kLedgpostLog, console::kLargeTextLimit) : std::string();
     log += formatLogBlock(p.console.today(), v);
     p.files.writeText(kLedgpostLog, log);
     s.printAt(18, 1, std::string("Logged to ") + kLedgpostLog + ".");

@@ -153,9 +153,8 @@ std::optional<TransferPlan> pendingTransfer(console::FileSystem& files, workbenc
                                             std::string_view currentPath) {
   const std::string journal = std::string(currentPath) + kTransferJournal;
   if (!files.exists(journal)) return std::nullopt;
-  // A journal holds a line per gage moved: larger than the small text files.
   const std::string text =
-      trap.run(location::kReadJournal, [&] { return files.readText(journal, 16 * 1024 * 1024); });
+      trap.run(location::kReadJournal, [&] { return files.readText(journal, console::kLargeTextLimit); });
   std::optional<TransferPlan> plan = decodeJournal(text);
   if (!plan) throw JournalUnreadable{};
   return plan;

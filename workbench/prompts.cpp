@@ -101,13 +101,17 @@ void directoryFullNotice(console::Console& con, int& which) {
   which = 0;
 }
 
-void gageChangedNotice(console::Console& con, const ScreenColours& colours) {
+void bottomRowNotice(console::Console& con, const ScreenColours& colours, const std::string& text) {
   auto& s = con.screen();
-  s.printAt(25, 1, "Gage Changed by Another Program: Retrieve It Again.  Any Key");
+  s.printAt(25, 1, text);
   getKey(con);
   colours.frame(s);
   s.printAt(25, 1, std::string(79, ' '));
   colours.normal(s);
+}
+
+void gageChangedNotice(console::Console& con, const ScreenColours& colours) {
+  bottomRowNotice(con, colours, "Gage Changed by Another Program: Retrieve It Again.  Any Key");
 }
 
 void fieldKeyHelp(console::Console& con) {

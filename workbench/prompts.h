@@ -2,6 +2,8 @@
 // The small prompts the entry screens share: StatusWord, WarningBox with its
 // ConfirmPrompt, NoticeBox, DirectoryFullNotice, FieldKeyHelp, ClearArea.
 
+#include <string>
+
 #include "console/console.h"
 #include "workbench/screen_colours.h"
 
@@ -50,6 +52,8 @@ void noticeBox(console::Console& con, const ScreenColours& colours, int column, 
 void showNotice(console::Console& con, const ScreenColours& colours, int column, Notice notice);
 // 1 parts (gage library full), 2 studies (study directory full); waits for F10.
 void directoryFullNotice(console::Console& con, int& which);
+// A text on row 25 until any key, then row 25 blank again.
+void bottomRowNotice(console::Console& con, const ScreenColours& colours, const std::string& text);
 // "Gage Changed by Another Program: Retrieve It Again.  Any Key" on row
 // 25 when a save finds the gage's library record or the study's entry
 // changed since this program read them; any key, then row 25 is blank.

@@ -40,15 +40,10 @@ bool saveStudy(StudySession& session) {
   if (!countsInRange(session) || !session.method.studyTextsValid(session)) {
     statusWord(session.con(), session.colours, Status::InvalidData);
     // The refused field and its rule wait on the bottom row with the key.
-    const std::string rule = refusedStudyRule(session);
-    auto& s = session.screen();
-    if (!rule.empty()) s.printAt(25, 1, rule.substr(0, 79));
-    getKey(session.con());
-    if (!rule.empty()) {
-      session.colours.frame(s);
-      s.printAt(25, 1, std::string(79, ' '));
-      session.colours.normal(s);
-    }
+    if (const std::string rule = refusedStudyRule(session); rule.empty())
+      getKey(session.con());
+    else
+      bottomRowNotice(session.con(), session.colours, rule.substr(0, 79));
     return false;
   }
   statusWord(session.con(), session.colours, Status::SaveStudy);
